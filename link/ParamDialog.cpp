@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QResizeEvent>
-#include <QThread>
 #include <QTimer>
 #include <QtEndian>
 
@@ -148,12 +147,9 @@ int ParamDialog::run(bool show)
         m_pLabel->hide();
         m_pProgressBar->hide();
         setObjectName(QStringLiteral("ParamDialog"));
-        for (;;) {
-            QCoreApplication::processEvents();
-            if (m_result != -1)
-                break;
-            QThread::msleep(1);
-        }
+        // Every reply and every tick wakes the loop, so it needs no polling.
+        while (m_result == -1)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return m_result == 1 ? 1 : 0;
 }
