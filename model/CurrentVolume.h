@@ -4,6 +4,8 @@
 
 #include <array>
 
+class QTextStream;
+
 // Live volume state: the three general levels, the music source now playing and the mutes.
 struct CurrentVolume
 {
@@ -15,4 +17,7 @@ struct CurrentVolume
     qint32 micLevel = -6;
     qint32 effectLevel = -6;
     std::array<bool, MuteCount> mute = {};
+
+    // Streams and text (the volume is not filed)
+    void writeText(QTextStream &out) const;
 };

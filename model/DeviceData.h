@@ -62,6 +62,10 @@ struct DeviceData
     // parametric filters, high-pass at 20 Hz and second-order low-pass at 20000 Hz.
     static EQSet micTypeEQ();
     static EQSet speakerTypeEQ();
+
+    // Streams: the device-file body (volume and connected are not filed)
+    QDataStream &write(QDataStream &out) const;
+    QDataStream &read(QDataStream &in);
 };
 
 // Fills the model with the built-in defaults: device-setting levels and auto-lock, the remote

@@ -53,6 +53,11 @@ struct EQSet
     void setLpfFrequency(double hz);
     QColor passFilterColor() const;
 
+    // Streams and text: only the first groupCount groups are filed
+    QDataStream &write(QDataStream &out) const;
+    QDataStream &read(QDataStream &in);
+    void writeText(QTextStream &out) const;
+
     std::array<EQGroup, 2> groups;
     qint32 groupCount = 0;
     qint32 editMode = 0;

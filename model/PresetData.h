@@ -16,4 +16,9 @@ struct PresetData
     SubSetting t7_sub;
     SurSetting t8_sur;
     CurrentVolume volume; // follows the preset only; the live state is DeviceData::volume
+
+    // Streams and text (the volume is not filed)
+    QDataStream &write(QDataStream &out) const;
+    QDataStream &read(QDataStream &in);
+    void writeText(QTextStream &out) const;
 };
