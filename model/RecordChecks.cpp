@@ -27,18 +27,26 @@ struct NamedValue
     double value;
 };
 
-bool allFinite(std::initializer_list<NamedValue> values, const QString &where)
+// The place is named only when a value is refused.
+template<typename Where>
+bool allFinite(std::initializer_list<NamedValue> values, Where where)
 {
     for (const NamedValue &v : values)
         if (!std::isfinite(v.value))
-            return refuse(where, v.name, v.value);
+            return refuse(where(), v.name, v.value);
     return true;
 }
 
-bool filterInRange(const EQFilter &f, const QString &where)
+bool allFinite(std::initializer_list<NamedValue> values, const QString &where)
 {
+    return allFinite(values, [&where] { return where; });
+}
+
+bool filterInRange(const EQFilter &f, const QString &group, int slot)
+{
+    const auto where = [&] { return group + QStringLiteral(" filter %1").arg(slot); };
     if (!inside(f.type, EQFilterPeak, EQFilterLowPass4))
-        return refuse(where, "filter type", f.type);
+        return refuse(where(), "filter type", f.type);
     return allFinite({{"frequency", f.freq}, {"Q", f.q}, {"gain", f.gain}}, where);
 }
 
@@ -58,7 +66,7 @@ bool groupInRange(const EQGroup &g, EQLayout layout, const QString &where)
     if (!inside(g.selectedCurve, 0, g.usedCount - 1))
         return refuse(where, "selected filter", g.selectedCurve);
     for (int i = 0; i < EQGroup::SlotCount; ++i)
-        if (!filterInRange(g.filters[size_t(i)], where + QStringLiteral(" filter %1").arg(i)))
+        if (!filterInRange(g.filters[size_t(i)], where, i))
             return false;
     return true;
 }
