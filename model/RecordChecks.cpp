@@ -115,41 +115,37 @@ bool presetInRange(const PresetData &p, const QString &where)
                      where);
 }
 
-bool listIndexInRange(const PresetList &list, const QString &where)
+// The current index, and each entry of the list's class with its content in range.
+template<typename Item, typename Check>
+bool listInRange(const PresetList &list, const QString &where, Check contentInRange)
 {
     if (!inside(list.currentIndex(), 0, list.count() - 1))
         return refuse(where, "current index", list.currentIndex());
+    for (int i = 0; i < list.count(); ++i) {
+        const auto *entry = dynamic_cast<const Item *>(list.item(i));
+        const QString entryName = where + QStringLiteral(" entry %1").arg(i);
+        if (!entry)
+            return refuse(entryName, "missing entry", i);
+        if (!contentInRange(*entry, entryName))
+            return false;
+    }
     return true;
 }
 
 bool typeListInRange(const PresetList &list, EQLayout layout, const QString &where)
 {
-    if (!listIndexInRange(list, where))
-        return false;
-    for (int i = 0; i < list.count(); ++i) {
-        const auto *entry = dynamic_cast<const MSPresetItem *>(list.item(i));
-        const QString entryName = where + QStringLiteral(" entry %1").arg(i);
-        if (!entry)
-            return refuse(entryName, "missing type entry", i);
-        if (!eqInRange(entry->eq, layout, entryName))
-            return false;
-    }
-    return true;
+    const auto typeInRange = [layout](const MSPresetItem &e, const QString &name) {
+        return eqInRange(e.eq, layout, name);
+    };
+    return listInRange<MSPresetItem>(list, where, typeInRange);
 }
 
 bool presetListInRange(const PresetList &list, const QString &where)
 {
-    if (!listIndexInRange(list, where))
-        return false;
-    for (int i = 0; i < list.count(); ++i) {
-        const auto *entry = dynamic_cast<const TL450PresetItem *>(list.item(i));
-        const QString entryName = where + QStringLiteral(" entry %1").arg(i);
-        if (!entry)
-            return refuse(entryName, "missing preset entry", i);
-        if (!presetInRange(entry->data, entryName))
-            return false;
-    }
-    return true;
+    const auto storedPresetInRange = [](const TL450PresetItem &e, const QString &name) {
+        return presetInRange(e.data, name);
+    };
+    return listInRange<TL450PresetItem>(list, where, storedPresetInRange);
 }
 
 bool settingInRange(const DeviceSetting &s)

@@ -74,15 +74,22 @@ void writeMixLevels(QTextStream &out, const OutputMix &m)
     writeLevel(out, "Revb Level", m.revbMute, m.revbLevel);
 }
 
-void writeBalance(QTextStream &out, qint32 balance)
-{
-    writeNamed(out, "Balance",
-               QStringLiteral("%1:%2").arg(balance).arg(100 - qint64(balance)));
-}
-
 void writeLimiter(QTextStream &out, const LimiterSetting &limiter)
 {
     writeHeading(out, text("[Output Limiter]"), [&] { limiter.writeText(out); });
+}
+
+// The main and surround outputs: mix, balance, the two delays, the limiter and the EQ.
+template<typename Section>
+void writeStereoOutput(QTextStream &out, const Section &s, const char *leftDelay,
+                       const char *rightDelay)
+{
+    writeMixLevels(out, s);
+    writeNamed(out, "Balance", QStringLiteral("%1:%2").arg(s.balance).arg(100 - qint64(s.balance)));
+    writeNumber(out, leftDelay, s.lDelayMs, " ms");
+    writeNumber(out, rightDelay, s.rDelayMs, " ms");
+    writeLimiter(out, s.limiter);
+    s.eq.writeText(out);
 }
 
 const char *inputSourceName(qint32 source)
@@ -209,12 +216,7 @@ void ReverbSetting::writeText(QTextStream &out) const
 
 void MainSetting::writeText(QTextStream &out) const
 {
-    writeMixLevels(out, *this);
-    writeBalance(out, balance);
-    writeNumber(out, "L Delay", lDelayMs, " ms");
-    writeNumber(out, "R Delay", rDelayMs, " ms");
-    writeLimiter(out, limiter);
-    eq.writeText(out);
+    writeStereoOutput(out, *this, "L Delay", "R Delay");
 }
 
 void CenterSetting::writeText(QTextStream &out) const
@@ -257,12 +259,7 @@ void SubSetting::writeText(QTextStream &out) const
 
 void SurSetting::writeText(QTextStream &out) const
 {
-    writeMixLevels(out, *this);
-    writeBalance(out, balance);
-    writeNumber(out, "SL Delay", lDelayMs, " ms");
-    writeNumber(out, "SR Delay", rDelayMs, " ms");
-    writeLimiter(out, limiter);
-    eq.writeText(out);
+    writeStereoOutput(out, *this, "SL Delay", "SR Delay");
 }
 
 void CompressorSetting::writeText(QTextStream &out) const
