@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <array>
+
+// Live volume state: the three general levels, the music source now playing and the mutes.
+struct CurrentVolume
+{
+    // Indexes into mute.
+    enum Mute { MuteMusic, MuteMic, MuteEffect, MuteMain, MuteCenter, MuteSub, MuteSur, MuteCount };
+
+    qint32 inputSource = 1; // 1 VOD, 2 Coaxial, 3 Optical
+    qint32 musicLevel = -6;
+    qint32 micLevel = -6;
+    qint32 effectLevel = -6;
+    std::array<bool, MuteCount> mute = {};
+};
