@@ -163,7 +163,8 @@ bool SimDevice::sendRaw(const QByteArray &report)
 QVector<SimMessage> SimDevice::messages() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_messages;
+    // A copy of its own, shared with nothing the device thread appends to.
+    return QVector<SimMessage>(m_messages.cbegin(), m_messages.cend());
 }
 
 QVector<SimMessage> SimDevice::messagesOf(quint8 cmd) const

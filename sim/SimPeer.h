@@ -26,8 +26,9 @@ private:
 };
 
 // A part of the device's firmware that answers one family of requests. Peers are asked in
-// the order they were added, before the firmware's own handling; all calls come with the
-// device's lock held.
+// the order they were added, before the firmware's own handling. All calls come with the
+// device's lock held, so a peer works on its own state, the parameter store and the
+// replies, and never calls back into SimDevice.
 class SimPeer
 {
 public:

@@ -116,6 +116,7 @@ private slots:
     void repliesArePacked();
     void deviceStartedTraffic();
     void resetRestoresAFreshDevice();
+    void concurrentDeviceThreadAndTestThread();
 
 private:
     int write(const QByteArray &r) { return hid_write(m_dev, reinterpret_cast<const unsigned char *>(r.constData()), size_t(r.size())); }
@@ -558,6 +559,36 @@ void TestSimDevice::resetRestoresAFreshDevice()
     QVERIFY(m_dev);
     QCOMPARE(write(report({message(1, CMD_SHAKE_HAND)})), 65);
     QCOMPARE(messagesOf(read()), QVector<QByteArray>{bytes({3, 1, CMD_SHAKE_HAND_ACK})});
+    QCOMPARE(m_sim.violations(), QStringList());
+}
+
+void TestSimDevice::concurrentDeviceThreadAndTestThread()
+{
+    // A device thread writes and reads while the test thread drives the control API.
+    const int requests = 200;
+    const int texts = 50;
+    auto deviceThread = std::async(std::launch::async, [&] {
+        int acks = 0, debug = 0, written = 0;
+        QElapsedTimer timer;
+        timer.start();
+        while ((acks < requests || debug < texts) && timer.elapsed() < 20000) {
+            if (written < requests && write(report({message(quint8(written), CMD_SHAKE_HAND)})) == 65)
+                ++written;
+            for (const QByteArray &m : messagesOf(read(written < requests ? 0 : 5)))
+                ++(quint8(m[2]) == CMD_SHAKE_HAND_ACK ? acks : debug);
+        }
+        return std::make_pair(acks, debug);
+    });
+    for (int i = 0; i < texts; ++i) {
+        QVERIFY(m_sim.sendDebugText("concurrent"));
+        QVERIFY(m_sim.setParam(kMusicVolume, SimMessage::u32Bytes(quint32(i))));
+        QVERIFY(m_sim.messages().size() <= requests);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const std::pair<int, int> counts = deviceThread.get();
+    QCOMPARE(counts.first, requests);
+    QCOMPARE(counts.second, texts);
+    QCOMPARE(m_sim.messages().size(), requests);
     QCOMPARE(m_sim.violations(), QStringList());
 }
 
