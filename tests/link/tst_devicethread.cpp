@@ -71,6 +71,7 @@ private slots:
     void invalidPacketsAreDropped_data();
     void invalidPacketsAreDropped();
     void failedWriteGoesAgainWithNextMessage();
+    void loneSetParamIsHeldBack();
     void closedOrFailingWrite();
     void keepAliveAboutEverySecond();
     void silentDeviceIsDropped();
@@ -207,6 +208,17 @@ void TestDeviceThread::failedWriteGoesAgainWithNextMessage()
     QCOMPARE(got[0].paramId(), 0x10000500u);
     QCOMPARE(got[1].paramId(), 0x10000501u);
     QCOMPARE(got[0].report, got[1].report);
+}
+
+void TestDeviceThread::loneSetParamIsHeldBack()
+{
+    g_linkOptions.shakeHandEnable = false;
+    sendSetParamInt(0x05010101, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(sim().messages().size(), 1, LONG_WAIT_MS);
+    sendSetParamInt(0x05010201, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(sim().messages().size(), 2, LONG_WAIT_MS);
+    const QVector<SimMessage> got = sim().messages();
+    QVERIFY2(got[1].timeMs - got[0].timeMs >= 95, qPrintable(QString::number(got[1].timeMs - got[0].timeMs)));
 }
 
 void TestDeviceThread::closedOrFailingWrite()
