@@ -1,6 +1,8 @@
 #include "LinkHarness.h"
 
 #include "LinkOptions.h"
+#include "LogCapture.h"
+#include "SimDevice.h"
 
 #include <QtTest>
 
@@ -52,4 +54,52 @@ void LinkHarness::disconnectDevice()
     QEventLoop loop;
     QMetaObject::invokeMethod(m_thread, [&loop] { QMetaObject::invokeMethod(&loop, &QEventLoop::quit); });
     loop.exec();
+}
+
+SimDevice &sim()
+{
+    return SimDevice::instance();
+}
+
+LinkThreadTest::LinkThreadTest(const LinkProfile &profile)
+    : m_profile(profile)
+{
+}
+
+LinkThreadTest::~LinkThreadTest() = default;
+
+void LinkThreadTest::initTestCase()
+{
+    sim().reset();
+    m_log = std::make_unique<LogCapture>();
+    m_link = std::make_unique<LinkHarness>(m_profile);
+    QTRY_COMPARE_WITH_TIMEOUT(m_link->detected, 1, LONG_WAIT_MS);
+    QCOMPARE(m_log->count("USB Device is detected!"), 1);
+    QVERIFY(m_log->lines().first().startsWith("run thread: 0x"));
+}
+
+void LinkThreadTest::cleanupTestCase()
+{
+    m_link.reset();
+    m_log.reset();
+}
+
+void LinkThreadTest::init()
+{
+    g_linkOptions.checkSendPacketCheckSum = false;
+    g_linkOptions.checkSendPacketLength = false;
+    g_linkOptions.logSentPacket = false;
+    g_linkOptions.logRecvedPacket = false;
+    g_linkOptions.logSentMsg = false;
+    g_linkOptions.shakeHandEnable = true;
+    m_link->disconnectDevice();
+    sim().reset();
+    m_log->clear();
+    QVERIFY(m_link->connectDevice());
+}
+
+void LinkThreadTest::cleanup()
+{
+    m_link->disconnectDevice();
+    QCOMPARE(sim().violations(), QStringList());
 }

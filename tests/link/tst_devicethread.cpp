@@ -2,6 +2,7 @@
 #include "CUSBConnect.h"
 #include "LinkHarness.h"
 #include "LinkOptions.h"
+#include "LinkTestUtil.h"
 #include "LogCapture.h"
 #include "Packet.h"
 #include "Protocol.h"
@@ -13,58 +14,18 @@
 #include <cstring>
 #include <memory>
 
-namespace {
-
-constexpr int LONG_WAIT_MS = 15000;
-
-SimDevice &sim()
-{
-    return SimDevice::instance();
-}
-
-QByteArray packetOf(const QByteArray &messages, int count)
-{
-    QByteArray p(PACKET_SIZE, '\0');
-    p[0] = char(PACKET_MAGIC);
-    p[1] = char(count << 4 | PACKET_TYPE);
-    p[3] = char(messages.size());
-    p.replace(4, messages.size(), messages);
-    p[2] = char(xorChecksum(reinterpret_cast<const quint8 *>(p.constData()), 4 + messages.size()));
-    return p;
-}
-
-QList<QByteArray> drain(RingBuffer &ring)
-{
-    QList<QByteArray> out;
-    quint8 buf[RingBuffer::SLOT_SIZE];
-    while (int n = ring.get(buf, sizeof buf))
-        out << QByteArray(reinterpret_cast<const char *>(buf), n);
-    return out;
-}
-
-void resetOptions()
-{
-    g_linkOptions.checkSendPacketCheckSum = false;
-    g_linkOptions.checkSendPacketLength = false;
-    g_linkOptions.logSentPacket = false;
-    g_linkOptions.logRecvedPacket = false;
-    g_linkOptions.logSentMsg = false;
-    g_linkOptions.shakeHandEnable = true;
-}
-
-} // namespace
-
 // The control program's device thread against the simulated TL450.
-class TestDeviceThread : public QObject
+class TestDeviceThread : public LinkThreadTest
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
+public:
+    TestDeviceThread()
+        : LinkThreadTest(LinkProfile::tl450())
+    {
+    }
 
+private slots:
     void detectsAndConnects();
     void reconnectRestartsSequenceAndEmptiesRings();
     void receivedPacketsReachTheRing();
@@ -80,42 +41,7 @@ private slots:
     void failedOpenSaysWhy();
     void packetLogsMaskPasswords();
     void sendChecksLogNothingForGoodPackets();
-
-private:
-    std::unique_ptr<LinkHarness> m_link;
-    std::unique_ptr<LogCapture> m_log;
 };
-
-void TestDeviceThread::initTestCase()
-{
-    sim().reset();
-    m_log = std::make_unique<LogCapture>();
-    m_link = std::make_unique<LinkHarness>(LinkProfile::tl450());
-    QTRY_COMPARE_WITH_TIMEOUT(m_link->detected, 1, LONG_WAIT_MS);
-    QCOMPARE(m_log->count("USB Device is detected!"), 1);
-    QVERIFY(m_log->lines().first().startsWith("run thread: 0x"));
-}
-
-void TestDeviceThread::cleanupTestCase()
-{
-    m_link.reset();
-    m_log.reset();
-}
-
-void TestDeviceThread::init()
-{
-    resetOptions();
-    m_link->disconnectDevice();
-    sim().reset();
-    m_log->clear();
-    QVERIFY(m_link->connectDevice());
-}
-
-void TestDeviceThread::cleanup()
-{
-    m_link->disconnectDevice();
-    QCOMPARE(sim().violations(), QStringList());
-}
 
 void TestDeviceThread::detectsAndConnects()
 {

@@ -1,6 +1,7 @@
 #include "AppMessage.h"
 #include "DeviceManagerThread.h"
 #include "LinkOptions.h"
+#include "LinkTestUtil.h"
 #include "LogCapture.h"
 #include "Protocol.h"
 #include "Senders.h"
@@ -34,11 +35,7 @@ RingBuffer &sendRing()
 
 QList<QByteArray> drain()
 {
-    QList<QByteArray> out;
-    quint8 buf[RingBuffer::SLOT_SIZE];
-    while (int n = sendRing().get(buf, sizeof buf))
-        out << QByteArray(reinterpret_cast<const char *>(buf), n);
-    return out;
+    return drain(sendRing());
 }
 
 } // namespace

@@ -9,64 +9,23 @@
 
 #include <memory>
 
-namespace {
-
-constexpr int LONG_WAIT_MS = 15000;
-
-SimDevice &sim()
-{
-    return SimDevice::instance();
-}
-
-} // namespace
-
 // The updater's build of the device thread against the simulated TL450.
-class TestUpdaterLink : public QObject
+class TestUpdaterLink : public LinkThreadTest
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
+public:
+    TestUpdaterLink()
+        : LinkThreadTest(LinkProfile::updater())
+    {
+    }
 
+private slots:
     void silentDeviceStaysWithoutKeepAlive();
     void setParamsLeaveWithoutHoldBack();
     void appQuitIsNotHandled();
     void stopsWithinBound();
-
-private:
-    std::unique_ptr<LinkHarness> m_link;
-    std::unique_ptr<LogCapture> m_log;
 };
-
-void TestUpdaterLink::initTestCase()
-{
-    sim().reset();
-    m_log = std::make_unique<LogCapture>();
-    m_link = std::make_unique<LinkHarness>(LinkProfile::updater());
-}
-
-void TestUpdaterLink::cleanupTestCase()
-{
-    m_link.reset();
-    m_log.reset();
-}
-
-void TestUpdaterLink::init()
-{
-    m_link->disconnectDevice();
-    sim().reset();
-    m_log->clear();
-    QVERIFY(m_link->connectDevice());
-}
-
-void TestUpdaterLink::cleanup()
-{
-    m_link->disconnectDevice();
-    QCOMPARE(sim().violations(), QStringList());
-}
 
 void TestUpdaterLink::silentDeviceStaysWithoutKeepAlive()
 {
