@@ -1,0 +1,3 @@
+#include "ParamUpdateTarget.h"
+
+ParamUpdateTarget *g_pParamUpdateTarget = nullptr;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <array>
+
+// Live volume state: the three general levels, the music source now playing and the mutes.
+struct CurrentVolume
+{
+    // Indexes into mute.
+    enum Mute { MuteMusic, MuteMic, MuteEffect, MuteMain, MuteCenter, MuteSub, MuteSur, MuteCount };
+
+    qint32 inputSource = 1; // 1 VOD, 2 Coaxial, 3 Optical
+    qint32 musicLevel = -6;
+    qint32 micLevel = -6;
+    qint32 effectLevel = -6;
+    std::array<bool, MuteCount> mute = {};
+
+    // Device images: the 20-byte volume record (levels, mutes, source; the preset index at
+    // byte 17 is left to the caller). Refuses (false, log line, nothing changed) a shorter one.
+    static constexpr int VariableDataSize = 20;
+    bool loadVariableData(const quint8 *data, int size);
+};

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "CurrentVolume.h"
+#include "DeviceSetting.h"
+#include "EQSet.h"
+#include "PresetData.h"
+#include "PresetList.h"
+
+#include <atomic>
+
+// A bool that the device thread reads without a lock; copies carry its value.
+class SharedFlag
+{
+public:
+    SharedFlag(bool value = false) : m_value(value) {}
+    SharedFlag(const SharedFlag &other) : m_value(other.m_value.load()) {}
+    SharedFlag &operator=(const SharedFlag &other)
+    {
+        m_value.store(other.m_value.load());
+        return *this;
+    }
+    SharedFlag &operator=(bool value)
+    {
+        m_value.store(value);
+        return *this;
+    }
+    operator bool() const { return m_value.load(); }
+
+private:
+    std::atomic<bool> m_value;
+};
+
+// The whole device model. The lists are empty until initDefaultPresets fills them.
+struct DeviceData
+{
+    DeviceData() = default;
+    DeviceData(const DeviceData &other) = default;
+    DeviceData &operator=(const DeviceData &other) = default;
+    ~DeviceData();
+
+    bool isConnected() const { return connected; }
+    EQSet &mainEQ() { return current.t5_main.eq; }
+    EQSet &surEQ() { return current.t8_sur.eq; }
+
+    DeviceSetting setting;
+    ERSetting erSetting;
+    ContentFlags contentFlags;
+    PresetList speakerList;   // MSPresetItem entries
+    PresetList presetList;    // TL450PresetItem entries
+    MicPresetList micList;    // MSPresetItem entries
+    AFSTable afs;
+    EQSet micAEQ = micTypeEQ();   // EQ now applied on microphone channel A
+    EQSet micBEQ = micTypeEQ();   // channel B
+    EQSet speakerEQ = speakerTypeEQ(); // EQ now applied to the speakers
+    PresetData current;
+    CurrentVolume volume;
+    SharedFlag connected; // a logged-in device is connected; senders send only while set
+
+    static constexpr int MicTypePeqCount = 15;
+    static constexpr int SpeakerTypePeqCount = 8;
+    // The layouts of a microphone and a speaker type: one group, edit mode 0, the type's
+    // parametric filters, high-pass at 20 Hz and second-order low-pass at 20000 Hz.
+    static EQSet micTypeEQ();
+    static EQSet speakerTypeEQ();
+
+    // Device images: the feedback-suppression table (720 bytes) and the device setting
+    // (560 bytes). All refuse (false, log line, nothing changed) a buffer shorter than the
+    // block. The setting loader needs the lists' entries, keeps a value that is not finite or
+    // an index beyond its list, and logs the type masks. The comparison logs each part of the
+    // device's setting block that differs from the model's own.
+    static constexpr int AFSBlockSize = 720;
+    static constexpr int SettingBlockSize = 560;
+    bool makeAFSBlock(quint8 *block, int size) const;
+    bool loadAFSBlock(const quint8 *block, int size);
+    bool makeDeviceSettingBlock(quint8 *block, int size) const;
+    bool loadDeviceSettingBlock(const quint8 *block, int size);
+    void compareDeviceSettingBlock(const quint8 *block, int size) const;
+};
+
+// Fills the model with the built-in defaults: device-setting levels and auto-lock, the remote
+// codes, ten microphone types, ten speaker types and fifteen presets ("USER-1" current).
+void initDefaultPresets(DeviceData &data);
+
+// The program's one model. The application object binds the model it holds right after
+// constructing it; a model unbinds itself when destroyed. Unbound, a default model stands in.
+void bindDeviceData(DeviceData *data);
+DeviceData &getDeviceData();

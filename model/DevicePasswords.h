@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QByteArray>
+
+// The device's built-in passwords. Each is a setting of the `setting` group of "tl450.ini" in
+// the working directory (system_password: six digits, autolock_password: four digits); a
+// missing or malformed value falls back to the built-in one.
+QByteArray systemPasswordSetting();
+QByteArray autoLockPasswordSetting();

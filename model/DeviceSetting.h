@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <array>
+
+// Device-wide settings. The passwords come from the password settings (DevicePasswords.h).
+struct DeviceSetting
+{
+    DeviceSetting();
+
+    std::array<char, 6> systemPassword;   // six digit characters, no terminator
+    std::array<char, 4> autoLockPassword; // four digit characters, no terminator
+    qint32 maxMusicLevel = 5;
+    qint32 initialMusicLevel = -6;
+    qint32 maxMicLevel = 5;
+    qint32 initialMicLevel = -6;
+    qint32 maxEffectLevel = 5;
+    qint32 initialEffectLevel = -6;
+    qint32 autoLockTimeS = 30;
+    bool autoLockEnabled = true;
+    float vodGainDb = 0.0f;
+    float coaxialGainDb = 0.0f;
+    float opticalGainDb = 0.0f;
+    qint32 inputSource = 1; // 1 VOD, 2 Coaxial, 3 Optical
+    qint32 initialPreset = 0;
+    // Main left, main right, centre, subwoofer, surround left, surround right; non-zero negative.
+    std::array<qint32, 6> polarity = {};
+};
+
+// Infrared remote set-up, 26 bytes on the device.
+struct ERSetting
+{
+    static constexpr int ByteSize = 26;
+
+    ERSetting();
+
+    // Field order: user code, 15 preset keys, 10 volume keys. Both refuse (false, log line)
+    // a buffer shorter than ByteSize.
+    bool copyToBytes(quint8 *bytes, int size) const;
+    bool copyFromBytes(const quint8 *bytes, int size);
+
+    quint8 userCode;
+    std::array<quint8, 15> presetKey; // keys that load presets 1 to 15
+    // Music +, Music -, Mic +, Mic -, Effect +, Effect -, Echo +, Echo -, Reverb +, Reverb -.
+    std::array<quint8, 10> volumeKey;
+};
+
+// Store options: flag k true means storing a preset includes page k.
+struct ContentFlags
+{
+    enum Page { Music, Mic, Echo, Reverb, Main, Center, Sub, Sur, PageCount };
+
+    std::array<bool, PageCount> flags = {true, true, true, true, true, true, true, true};
+};
+
+// The device's feedback-suppression data, carried unchanged.
+struct AFSTable
+{
+    static constexpr int RowCount = 36;
+    static constexpr int ValuesPerRow = 5;
+
+    AFSTable();
+
+    std::array<std::array<float, ValuesPerRow>, RowCount> rows;
+};
