@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InputSource.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -25,7 +27,7 @@ struct DeviceSetting
     float vodGainDb = 0.0f;
     float coaxialGainDb = 0.0f;
     float opticalGainDb = 0.0f;
-    qint32 inputSource = 1; // 1 VOD, 2 Coaxial, 3 Optical
+    qint32 inputSource = InputVOD;
     qint32 initialPreset = 0;
     // Main left, main right, centre, subwoofer, surround left, surround right; non-zero negative.
     std::array<qint32, 6> polarity = {};

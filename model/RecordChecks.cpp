@@ -1,14 +1,12 @@
 #include "RecordChecks.h"
 
+#include "InputSource.h"
 #include "Log.h"
 
 #include <cmath>
 #include <initializer_list>
 
 namespace {
-
-constexpr int kFirstInputSource = 1; // VOD
-constexpr int kLastInputSource = 3;  // Optical
 
 bool refuse(const QString &where, const char *what, double value)
 {
@@ -151,7 +149,7 @@ bool presetListInRange(const PresetList &list, const QString &where)
 bool settingInRange(const DeviceSetting &s)
 {
     const QString where = QStringLiteral("device setting");
-    if (!inside(s.inputSource, kFirstInputSource, kLastInputSource))
+    if (!isInputSource(s.inputSource))
         return refuse(where, "input source", s.inputSource);
     if (!inside(s.initialPreset, 0, PresetList::MaxItems - 1))
         return refuse(where, "initial preset", s.initialPreset);
