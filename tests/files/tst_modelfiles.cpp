@@ -64,6 +64,7 @@ std::unique_ptr<DeviceData> distinctModel()
     m->micAEQ.groups[0].filters[0].freq = 2500.0;
     m->speakerEQ.groups[0].bypass = true;
     m->afs.rows[35][4] = 0.25f;
+    m->afs.rows[0][1] = qQNaN(); // the device's data, carried as it is
     return m;
 }
 
