@@ -69,8 +69,8 @@ struct DeviceData
 
     // Device images: the feedback-suppression table (720 bytes) and the device setting
     // (560 bytes). All refuse (false, log line, nothing changed) a buffer shorter than the
-    // block. The setting loader needs the lists' entries, keeps a value that is not finite or
-    // an index beyond its list, and logs the type masks. The comparison logs each part of the
+    // block. The setting loader needs the lists' entries, keeps a value that is not finite, an
+    // index beyond its list or a byte that names no input source, and logs the type masks. The comparison logs each part of the
     // device's setting block that differs from the model's own.
     static constexpr int AFSBlockSize = 720;
     static constexpr int SettingBlockSize = 560;
