@@ -106,8 +106,15 @@ bool secondGroup(int tabType, int channel)
     return channel == 1 && kSections[tabType].twoGroups;
 }
 
-quint32 groupId(int tabType, int channel, int itemAfterPeqs, int field)
+// Identifier of the item itemAfterPeqs places after the parametric filters, or 0 with a log
+// line for an unknown tab or, with needsLpf, a group without an LPF.
+quint32 groupWideId(const char *lookup, int tabType, int channel, int itemAfterPeqs, int field,
+                    bool needsLpf)
 {
+    if (!validTab(tabType) || (needsLpf && !kSections[tabType].hasLpf)) {
+        logLine() << "FATAL Error: " << lookup << " does not exist, Tab Type = " << tabType;
+        return 0;
+    }
     const EqSection &s = kSections[tabType];
     return paramId(s.module, secondGroup(tabType, channel) ? kSecondGroup : kFirstGroup,
                    s.peqCount + itemAfterPeqs, field);
@@ -133,36 +140,20 @@ const PeqIdRow *getPEQID(int tabType, int filterIndex, int channel)
 
 quint32 getHPFID(int tabType, int channel)
 {
-    if (!validTab(tabType)) {
-        logLine() << "FATAL Error: getHPFID does not exist, Tab Type = " << tabType;
-        return 0;
-    }
-    return groupId(tabType, channel, 0, 3);
+    return groupWideId("getHPFID", tabType, channel, 0, 3, false);
 }
 
 quint32 getLPFID(int tabType, int channel)
 {
-    if (!validTab(tabType) || !kSections[tabType].hasLpf) {
-        logLine() << "FATAL Error: getLPFID does not exist, Tab Type = " << tabType;
-        return 0;
-    }
-    return groupId(tabType, channel, 1, 3);
+    return groupWideId("getLPFID", tabType, channel, 1, 3, true);
 }
 
 quint32 getDeleteAllID(int tabType, int channel)
 {
-    if (!validTab(tabType)) {
-        logLine() << "FATAL Error: getDeleteAllID does not exist, Tab Type = " << tabType;
-        return 0;
-    }
-    return groupId(tabType, channel, 2, 1);
+    return groupWideId("getDeleteAllID", tabType, channel, 2, 1, false);
 }
 
 quint32 getEnableAllID(int tabType, int channel)
 {
-    if (!validTab(tabType)) {
-        logLine() << "FATAL Error: getEnableAllID does not exist, Tab Type = " << tabType;
-        return 0;
-    }
-    return groupId(tabType, channel, 2, 2);
+    return groupWideId("getEnableAllID", tabType, channel, 2, 2, false);
 }

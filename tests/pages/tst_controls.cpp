@@ -73,6 +73,7 @@ class TestControls : public QObject
     Q_OBJECT
 
 private slots:
+    void imagesEmbedded();
     void renderSmoke_data();
     void renderSmoke();
     void levelSliderTicks();
@@ -89,6 +90,13 @@ private slots:
     void tinyFramesPaintNoBackground();
     void paneFramePicture();
 };
+
+void TestControls::imagesEmbedded()
+{
+    for (const char *name : {":FrameBackground.png", ":Mic.png", ":Mic-logo.png", ":Speaker.png",
+                             ":Speaker-logo.png"})
+        QVERIFY2(!QPixmap(QString::fromLatin1(name)).isNull(), name);
+}
 
 using Factory = std::function<QWidget *(QWidget *parent)>;
 Q_DECLARE_METATYPE(Factory)
