@@ -49,6 +49,12 @@ inline bool isBandSlot(const EQGroup &g, int slot)
     return slot >= 0 && slot < peqSlots(g);
 }
 
+// The parametric filter in slot, or null when slot is none.
+inline EQFilter *bandAt(EQGroup &g, int slot)
+{
+    return isBandSlot(g, slot) ? &g.filters[size_t(slot)] : nullptr;
+}
+
 inline bool isPassSlot(const EQGroup &g, int slot)
 {
     return validSlot(g, slot) && (slot == g.hpfIndex || slot == g.lpfIndex);

@@ -200,6 +200,8 @@ private:
     bool pressOnPassHandles(EQSet &set, QPoint p);
     bool pressOnZeroLine(EQSet &set, QPoint p);
     void pressOnArea(EQSet &set, QPoint p);
+    // Starts a drag of a slot's handle; a slot not yet selected is selected at once.
+    void grabHandle(EQSet &set, int slot, QPoint handle, QPoint press, int mode);
     void startDrag(QPoint handle, QPoint press, int mode);
     void dragTo(QPoint p);
     void dragBand(EQGroup &group, QPoint p);
@@ -211,6 +213,8 @@ private:
     void stepFrequency(int columns);
     void stepGain(double db);
     bool confirm(const QString &question);
+    // The other group becomes a copy of group from; nothing is sent.
+    void copyGroup(int from);
 
     // Senders (EQWidgetSenders.cpp).
     bool canSend() const;

@@ -121,13 +121,7 @@ bool EQWidget::pressOnHandles(EQSet &set, QPoint p)
         }
         if (mode < 0)
             continue;
-        startDrag(handle, p, mode);
-        if (i != g.selectedCurve) {
-            set.setCurrentPeq(i);
-            set.setSelectedCurve(i);
-            drawGrid();
-            refreshEQControls();
-        }
+        grabHandle(set, i, handle, p, mode);
         return true;
     }
     return false;
@@ -142,12 +136,7 @@ bool EQWidget::pressOnPassHandles(EQSet &set, QPoint p)
         const QPoint handle = passHandlePoint(g, slot);
         if (!nearPoint(p, handle, m_handleRadius))
             continue;
-        startDrag(handle, p, DragPassFilter);
-        if (slot != g.selectedCurve) {
-            set.setSelectedCurve(slot);
-            drawGrid();
-            refreshEQControls();
-        }
+        grabHandle(set, slot, handle, p, DragPassFilter);
         return true;
     }
     return false;
@@ -203,6 +192,18 @@ void EQWidget::pressOnArea(EQSet &set, QPoint p)
             return;
         }
     }
+}
+
+void EQWidget::grabHandle(EQSet &set, int slot, QPoint handle, QPoint press, int mode)
+{
+    startDrag(handle, press, mode);
+    if (slot == set.currentGroup().selectedCurve)
+        return;
+    if (mode != DragPassFilter)
+        set.setCurrentPeq(slot);
+    set.setSelectedCurve(slot);
+    drawGrid();
+    refreshEQControls();
 }
 
 void EQWidget::startDrag(QPoint handle, QPoint press, int mode)
@@ -265,12 +266,12 @@ void EQWidget::dragTo(QPoint p)
 void EQWidget::dragBand(EQGroup &g, QPoint at)
 {
     const int band = g.currentPeq;
-    if (!isBandSlot(g, band))
+    EQFilter *f = bandAt(g, band);
+    if (!f)
         return;
-    EQFilter &f = g.filters[size_t(band)];
-    f.freq = bounded(xToFreq(at.x()), MinFreq, MaxFreq);
-    f.gain = bounded(yToGain(at.y()), -MaxGain, MaxGain);
-    sendGainFreq(band, float(f.gain), float(f.freq));
+    f->freq = bounded(xToFreq(at.x()), MinFreq, MaxFreq);
+    f->gain = bounded(yToGain(at.y()), -MaxGain, MaxGain);
+    sendGainFreq(band, float(f->gain), float(f->freq));
     m_freqChanged = true;
     m_gainChanged = true;
 }
@@ -278,10 +279,10 @@ void EQWidget::dragBand(EQGroup &g, QPoint at)
 void EQWidget::dragQ(EQGroup &g, QPoint at)
 {
     const int band = g.currentPeq;
-    if (!isBandSlot(g, band))
+    EQFilter *f = bandAt(g, band);
+    if (!f)
         return;
-    EQFilter &f = g.filters[size_t(band)];
-    const double fc = f.freq;
+    const double fc = f->freq;
     const int xc = freqToX(fc);
     double q = MaxQ;
     if (m_dragMode == DragLowerQ && at.x() < xc) {
@@ -291,7 +292,7 @@ void EQWidget::dragQ(EQGroup &g, QPoint at)
         const double edge = std::min(xToFreq(at.x()), MaxFreq);
         q = bounded(edge * fc / (edge * edge - fc * fc), MinQ, MaxQ);
     }
-    f.q = q;
+    f->q = q;
     sendQ(band, float(q));
     m_qChanged = true;
 }
@@ -367,16 +368,16 @@ void EQWidget::mouseDoubleClickEvent(QMouseEvent *e)
         return;
     EQGroup &g = set->currentGroup();
     const int band = g.currentPeq;
-    if (!isBandSlot(g, band))
+    EQFilter *f = bandAt(g, band);
+    if (!f)
         return;
-    EQFilter &f = g.filters[size_t(band)];
     const QPoint p = pixel(e);
-    const bool hit = m_dragging == 1 ? inInfoBox(p, freqToX(f.freq))
-                                     : isPointUnderFilter(f, xToFreq(p.x()), yToGain(p.y()));
+    const bool hit = m_dragging == 1 ? inInfoBox(p, freqToX(f->freq))
+                                     : isPointUnderFilter(*f, xToFreq(p.x()), yToGain(p.y()));
     if (!hit)
         return;
-    f.enabled = !f.enabled;
-    sendEnable(band, f.enabled);
+    f->enabled = !f->enabled;
+    sendEnable(band, f->enabled);
     refreshEQControls();
 }
 
@@ -480,12 +481,12 @@ void EQWidget::stepGain(double db)
 {
     EQGroup &g = eqSet()->currentGroup();
     const int band = g.currentPeq;
-    if (!isBandSlot(g, band))
+    EQFilter *f = bandAt(g, band);
+    if (!f)
         return;
-    EQFilter &f = g.filters[size_t(band)];
-    const double gain = bounded(f.gain + db, -MaxGain, MaxGain);
+    const double gain = bounded(f->gain + db, -MaxGain, MaxGain);
     sendGain(band, float(gain));
-    f.gain = gain;
+    f->gain = gain;
 }
 
 void EQWidget::createContextMenuActions()
@@ -577,13 +578,13 @@ void EQWidget::onDeleteClicked()
         return;
     EQGroup &g = set->currentGroup();
     const int band = g.currentPeq;
-    if (!isBandSlot(g, band))
+    EQFilter *f = bandAt(g, band);
+    if (!f)
         return;
-    EQFilter &f = g.filters[size_t(band)];
-    if (f.enabled && !confirm(tr("Do you want to delete the EQ Filter-%1?").arg(band + 1)))
+    if (f->enabled && !confirm(tr("Do you want to delete the EQ Filter-%1?").arg(band + 1)))
         return;
-    f.gain = 0.0;
-    f.enabled = false;
+    f->gain = 0.0;
+    f->enabled = false;
     sendDeleteFilter(band);
     int next = 0;
     for (int i = 0; i < peqSlots(g); ++i) {
@@ -597,24 +598,25 @@ void EQWidget::onDeleteClicked()
     refreshEQControls();
 }
 
-void EQWidget::onCopyR2L()
+void EQWidget::copyGroup(int from)
 {
     EQSet *set = eqSet();
     if (!set)
         return;
-    set->groups[0] = set->groups[1];
-    if (set->editMode == 0)
+    const int to = 1 - from;
+    set->groups[size_t(to)] = set->groups[size_t(from)];
+    if (set->editMode == to)
         refreshEQControls();
+}
+
+void EQWidget::onCopyR2L()
+{
+    copyGroup(1);
 }
 
 void EQWidget::onCopyL2R()
 {
-    EQSet *set = eqSet();
-    if (!set)
-        return;
-    set->groups[1] = set->groups[0];
-    if (set->editMode == 1)
-        refreshEQControls();
+    copyGroup(0);
 }
 
 void EQWidget::onClickLinkButton()

@@ -46,6 +46,13 @@ EQSet &sectionEQ(int tabType)
     return *sets[tabType];
 }
 
+void resetModel(bool connected)
+{
+    g_pApp->deviceData.current = PresetData();
+    g_pApp->deviceData.connected = connected;
+    takeQueuedMessages();
+}
+
 QVector<QByteArray> takeQueuedMessages()
 {
     QVector<QByteArray> messages;

@@ -43,6 +43,9 @@ public:
 // The EQ of a page's section of the current preset (tabs 0 to 7).
 EQSet &sectionEQ(int tabType);
 
+// A fresh current preset, nothing queued, and the connected flag as given.
+void resetModel(bool connected);
+
 // Every message waiting in the device thread's send ring, oldest first; the ring is left empty.
 QVector<QByteArray> takeQueuedMessages();
 

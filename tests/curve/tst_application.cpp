@@ -21,16 +21,8 @@ class TestApplication : public QObject
 {
     Q_OBJECT
 
-private:
-    void reset(bool connected)
-    {
-        g_pApp->deviceData.current = PresetData();
-        g_pApp->deviceData.connected = connected;
-        takeQueuedMessages();
-    }
-
 private slots:
-    void init() { reset(false); }
+    void init() { resetModel(false); }
 
     void constructedWithDefaults()
     {
@@ -163,7 +155,7 @@ private slots:
 
     void linkKeepingShownRightChannel()
     {
-        reset(true);
+        resetModel(true);
         EQSet &main = sectionEQ(kMain);
         main.editMode = 1;
         main.groups[0].filters[0].gain = -4;

@@ -98,6 +98,23 @@ bool whiteNear(const QImage &image, int x, int y)
     return false;
 }
 
+// The curve at the fixed size over the EQ of a page's section.
+class Curve : public TestEQWidget
+{
+public:
+    explicit Curve(int tabType = kMusic)
+        : TestEQWidget(tabType, &sectionEQ(tabType))
+    {
+        resize(kWidth, kHeight);
+    }
+};
+
+void setBand(EQGroup &g, int slot, double hz, double db)
+{
+    g.filters[size_t(slot)].freq = hz;
+    g.filters[size_t(slot)].gain = db;
+}
+
 } // namespace
 
 class TestEQWidgetCurve : public QObject
@@ -105,23 +122,14 @@ class TestEQWidgetCurve : public QObject
     Q_OBJECT
 
 private:
-    // A fresh current preset, nothing queued, disconnected.
-    void reset(bool connected)
-    {
-        g_pApp->deviceData.current = PresetData();
-        g_pApp->deviceData.connected = connected;
-        takeQueuedMessages();
-    }
-
     EQGroup &music() { return sectionEQ(kMusic).groups[0]; }
 
 private slots:
-    void init() { reset(false); }
+    void init() { resetModel(false); }
 
     void coordinatesAtFixedSize()
     {
-        TestEQWidget w(kMusic, &sectionEQ(kMusic));
-        w.resize(kWidth, kHeight);
+        Curve w;
         w.buildFrequencyPoints();
         QCOMPARE(w.freqToX(20), 40);
         QCOMPARE(w.freqToX(20000), kWidth - 30);
@@ -202,7 +210,7 @@ private slots:
     {
         QFETCH(QSize, size);
         QFETCH(bool, withSet);
-        reset(true);
+        resetModel(true);
         music().filters[2].gain = 6;
         const EQSet before = sectionEQ(kMusic);
         TestEQWidget w(kMusic, withSet ? &sectionEQ(kMusic) : nullptr);
@@ -233,13 +241,11 @@ private slots:
     void bypassedGroupShowsBypassedFaintAndFlat()
     {
         EQGroup &g = music();
-        g.filters[0].freq = 1000;
-        g.filters[0].gain = 12;
+        setBand(g, 0, 1000, 12);
         g.selectedCurve = 3;
         g.currentPeq = 3;
         g.bypass = true;
-        TestEQWidget w(kMusic, &sectionEQ(kMusic));
-        w.resize(kWidth, kHeight);
+        Curve w;
         const int x = w.freqToX(1000);
         QImage image = w.grab().toImage();
         QCOMPARE(w.bypassButton()->text(), QStringLiteral("EQ Bypassed"));
@@ -269,13 +275,11 @@ private slots:
     {
         QFETCH(bool, enabled);
         EQGroup &g = music();
-        g.filters[0].freq = 1000;
-        g.filters[0].gain = 12;
+        setBand(g, 0, 1000, 12);
         g.filters[0].enabled = enabled;
         g.selectedCurve = 3;
         g.currentPeq = 3;
-        TestEQWidget w(kMusic, &sectionEQ(kMusic));
-        w.resize(kWidth, kHeight);
+        Curve w;
         const QImage image = w.grab().toImage();
         // Sampled beside the handle, where only the summed line can be white.
         const int x = w.freqToX(1100);
@@ -285,8 +289,7 @@ private slots:
 
     void noBandBoxesWhenAllBandsFlat()
     {
-        TestEQWidget w(kMusic, &sectionEQ(kMusic));
-        w.resize(kWidth, kHeight);
+        Curve w;
         const QImage flat = w.grab().toImage();
         // The pass filters' boxes sit at the plot's ends; between them the strip is empty.
         const QRgb background = flat.pixel(w.freqToX(100), kHeight - 25);
@@ -304,21 +307,30 @@ private slots:
         QVERIFY(drawn);
     }
 
+    void clickOnZeroLineAddsFirstFreeBand_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<double>("expectedHz");
+        QTest::newRow("inside the plot") << 350 << 0.0;
+        QTest::newRow("left margin: clamped to 20 Hz") << 5 << 20.0;
+    }
+
     void clickOnZeroLineAddsFirstFreeBand()
     {
-        reset(true);
+        QFETCH(int, x);
+        QFETCH(double, expectedHz);
+        resetModel(true);
         EQGroup &g = music();
         g.filters[0].gain = 3; // band 1 in use: band 2 is the first free one
-        TestEQWidget w(kMusic, &sectionEQ(kMusic));
-        w.resize(kWidth, kHeight);
-        const QPoint at(w.freqToX(500), w.gainToY(0) + 3);
+        Curve w;
+        const QPoint at(x, w.gainToY(0) + 3);
         press(&w, at);
         QCOMPARE(g.currentPeq, 1);
         QCOMPARE(g.selectedCurve, 1);
         QCOMPARE(g.filters[1].type, qint32(EQFilterPeak));
         QCOMPARE(g.filters[1].q, 2.68);
         QVERIFY(g.filters[1].enabled);
-        const float hz = float(w.xToFreq(at.x()));
+        const float hz = float(expectedHz > 0 ? expectedHz : w.xToFreq(at.x()));
         QCOMPARE(float(g.filters[1].freq), hz);
 
         const QVector<QByteArray> sent = takeQueuedMessages();
@@ -338,12 +350,10 @@ private slots:
 
     void bandDragClampsWithOneMessagePerStep()
     {
-        reset(true);
+        resetModel(true);
         EQGroup &g = music();
-        g.filters[0].freq = 1000;
-        g.filters[0].gain = 6;
-        TestEQWidget w(kMusic, &sectionEQ(kMusic));
-        w.resize(kWidth, kHeight);
+        setBand(g, 0, 1000, 6);
+        Curve w;
         const QPoint handle(w.freqToX(1000), w.gainToY(6));
         press(&w, handle);
         QVERIFY(takeQueuedMessages().isEmpty());
@@ -381,12 +391,11 @@ private slots:
 
     void hpfDraggedPastLpfStopsThere()
     {
-        reset(true);
+        resetModel(true);
         EQGroup &g = music();
         g.filters[size_t(g.hpfIndex)].freq = 100;
         g.filters[size_t(g.lpfIndex)].freq = 5000.7;
-        TestEQWidget w(kMusic, &sectionEQ(kMusic));
-        w.resize(kWidth, kHeight);
+        Curve w;
         const QPoint handle(w.freqToX(100), w.gainToY(passFilterResponseAt(g, 100)));
         press(&w, handle);
         QCOMPARE(g.selectedCurve, g.hpfIndex);
@@ -403,12 +412,10 @@ private slots:
 
     void doubleClickTogglesEnable()
     {
-        reset(true);
+        resetModel(true);
         EQGroup &g = music();
-        g.filters[0].freq = 1000;
-        g.filters[0].gain = 12;
-        TestEQWidget w(kMusic, &sectionEQ(kMusic));
-        w.resize(kWidth, kHeight);
+        setBand(g, 0, 1000, 12);
+        Curve w;
         const QPoint underBand(w.freqToX(1000), w.gainToY(6));
         doubleClick(&w, underBand);
         QVERIFY(!g.filters[0].enabled);
@@ -422,6 +429,42 @@ private slots:
         // On the handle the second press starts a drag, and nothing toggles.
         doubleClick(&w, QPoint(w.freqToX(1000), w.gainToY(12)));
         QVERIFY(g.filters[0].enabled);
+    }
+
+    void deleteKeyRemovesSelectedBand_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("disabled: no question") << false << 0 << true;
+        QTest::newRow("enabled, Yes") << true << int(QMessageBox::Yes) << true;
+        QTest::newRow("enabled, No") << true << int(QMessageBox::No) << false;
+    }
+
+    void deleteKeyRemovesSelectedBand()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(int, answer);
+        QFETCH(bool, deleted);
+        resetModel(true);
+        EQGroup &g = music();
+        setBand(g, 2, 500, 4);
+        setBand(g, 5, 3000, -2);
+        g.filters[2].enabled = enabled;
+        g.currentPeq = g.selectedCurve = 2;
+        Curve w;
+        if (answer)
+            answerNextMessageBox(answer);
+        QTest::keyClick(&w, Qt::Key_Delete);
+        QCOMPARE(g.filters[2].gain, deleted ? 0.0 : 4.0);
+        QCOMPARE(g.currentPeq, deleted ? 5 : 2);
+        QCOMPARE(g.selectedCurve, deleted ? 5 : 2);
+        const QVector<QByteArray> sent = takeQueuedMessages();
+        QCOMPARE(sent.size(), deleted ? 2 : 0);
+        if (deleted) {
+            QCOMPARE(sent[0], withSeqOf(sent[0], 0x010E0208, 0));
+            QCOMPARE(sent[1], withSeqOf(sent[1], 0x010E0202, 0.0f));
+        }
     }
 
     void tabOrder_data()
@@ -462,8 +505,7 @@ private slots:
             g.filters[size_t(slot)].enabled = false;
         g.selectedCurve = start;
         g.currentPeq = 5;
-        TestEQWidget w(kMusic, &sectionEQ(kMusic));
-        w.resize(kWidth, kHeight);
+        Curve w;
         QTest::keyClick(&w, Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
         QCOMPARE(g.selectedCurve, selected);
         QCOMPARE(g.currentPeq, current);
@@ -507,8 +549,7 @@ private slots:
         g.bypass = bypass;
         g.currentPeq = 2;
         g.selectedCurve = passSelected ? g.hpfIndex : 2;
-        TestEQWidget w(tab, &set);
-        w.resize(kWidth, kHeight);
+        Curve w(tab);
         w.fillContextMenu();
         QStringList texts;
         for (QAction *a : w.contextMenu()->actions()) {
@@ -535,8 +576,7 @@ private slots:
     {
         QFETCH(QPoint, at);
         QFETCH(bool, shown);
-        TestEQWidget w(kMusic, &sectionEQ(kMusic));
-        w.resize(kWidth, kHeight);
+        Curve w;
         w.show();
         bool popped = false;
         QTimer::singleShot(50, [&popped] {
@@ -553,12 +593,10 @@ private slots:
 
     void nothingQueuedWhileDisconnected()
     {
-        reset(false);
+        resetModel(false);
         EQGroup &g = music();
-        g.filters[0].freq = 1000;
-        g.filters[0].gain = 6;
-        TestEQWidget w(kMusic, &sectionEQ(kMusic));
-        w.resize(kWidth, kHeight);
+        setBand(g, 0, 1000, 6);
+        Curve w;
 
         const QPoint handle(w.freqToX(1000), w.gainToY(6));
         press(&w, handle);
@@ -579,7 +617,7 @@ private slots:
 
     void senderWithoutIdentifierSendsNothing()
     {
-        reset(true);
+        resetModel(true);
         LogCapture log;
         EQSet set = EQSet::standard(1, 8, EQLowPass::SecondOrder);
         TestEQWidget unknownTab(10, &set);
