@@ -4,6 +4,8 @@
 
 #include <array>
 
+class QTextStream;
+
 // Live volume state: the three general levels, the music source now playing and the mutes.
 struct CurrentVolume
 {
@@ -15,4 +17,12 @@ struct CurrentVolume
     qint32 micLevel = -6;
     qint32 effectLevel = -6;
     std::array<bool, MuteCount> mute = {};
+
+    // Text export (the volume is not filed)
+    void writeText(QTextStream &out) const;
+
+    // Device images: the 20-byte volume record (levels, mutes, source; the preset index at
+    // byte 17 is left to the caller). Refuses (false, log line, nothing changed) a shorter one.
+    static constexpr int VariableDataSize = 20;
+    bool loadVariableData(const quint8 *data, int size);
 };

@@ -1,5 +1,5 @@
+#include "LinkTestUtil.h"
 #include "LogCapture.h"
-#include "RingBuffer.h"
 
 #include <QtTest>
 
@@ -19,15 +19,6 @@ QByteArray getParam(quint8 id)
 void put(RingBuffer &ring, const QByteArray &msg, bool coalesce = true)
 {
     ring.put(reinterpret_cast<const quint8 *>(msg.constData()), msg.size(), coalesce);
-}
-
-QList<QByteArray> drain(RingBuffer &ring)
-{
-    QList<QByteArray> out;
-    quint8 buf[RingBuffer::SLOT_SIZE];
-    while (int n = ring.get(buf, sizeof buf))
-        out << QByteArray(reinterpret_cast<const char *>(buf), n);
-    return out;
 }
 
 } // namespace
