@@ -118,6 +118,7 @@ void CUSBConnect::checkWrittenReport(const quint8 *report) const
 int checkDevicePresent()
 {
     hid_device_info *devices = hid_enumerate(VENDOR_ID, PRODUCT_ID);
+    const bool present = devices != nullptr;
     hid_free_enumeration(devices);
-    return devices ? 0 : -1;
+    return present ? 0 : -1;
 }

@@ -51,8 +51,9 @@ int PacketPacker::pack(RingBuffer &ring)
         const int n = ring.get(msg, PACKET_MAX_PAYLOAD - len);
         if (n == 0)
             break;
-        m_lastPackedCmd = msg[2];
-        if (m_lastPackedCmd == CMD_SET_PARAM)
+        // A message of one or two bytes has no command byte to record.
+        m_lastPackedCmd = n > 2 ? msg[2] : CMD_DEBUG;
+        if (m_lastPackedCmd == CMD_SET_PARAM && n > 3)
             m_lastPackedParamByte = msg[3];
         len += n;
         ++count;
