@@ -47,7 +47,7 @@ int PacketPacker::pack(RingBuffer &ring)
         if (n == 0)
             break;
         // A message of one or two bytes has no command byte to record.
-        m_lastPackedCmd = n > 2 ? msg[2] : CMD_DEBUG;
+        m_lastPackedCmd = n > 2 ? msg[2] : quint8(CMD_DEBUG);
         if (m_lastPackedCmd == CMD_SET_PARAM && n > 3)
             m_lastPackedParamByte = msg[3];
         len += n;
