@@ -99,7 +99,7 @@ bool ParamDialog::addTask(const ParamTask &task)
 }
 
 // Progress steps of a task: its acknowledgements, or a wait's seconds. A block of a size yet to
-// be reported counts the frames its buffer can take until the device tells its size.
+// be reported counts its start acknowledgement only.
 int ParamDialog::taskSteps(const ParamTask &task) const
 {
     switch (task.type) {
@@ -107,7 +107,6 @@ int ParamDialog::taskSteps(const ParamTask &task) const
     case PARAM_TASK_SET_PARAM:
         return task.timeout != 0 ? 1 : 0;
     case PARAM_TASK_GET_LONG_PARAM:
-        return frameCount(task.size == -1 && m_profile.adoptLongSize ? task.capacity : task.size) + 1;
     case PARAM_TASK_SET_LONG_PARAM:
         return frameCount(task.size) + 1;
     case PARAM_TASK_WAIT:
@@ -399,10 +398,7 @@ void ParamDialog::onGetLongStart(ParamTask &task, const quint8 *msg, int len)
             reject();
             return;
         }
-        m_totalSteps -= taskSteps(task);
         task.size = int(reported);
-        m_totalSteps += taskSteps(task);
-        m_pProgressBar->setRange(0, m_totalSteps);
         logLine() << "set long parameter size to: " << reported;
         if (task.id == LONG_PARAM_ID_DSP_LOG)
             g_dspLogSize = task.size;

@@ -214,6 +214,8 @@ private slots:
     void taskLimit_data();
     void taskLimit();
     void lateReplyIsIgnored();
+    void progress_data();
+    void progress();
     void shownRunIsModalWithProgress();
     void quitAppCancelsShownRun();
     void updaterFinishFlagAndReset();
@@ -569,6 +571,38 @@ void TestParamDialog::lateReplyIsIgnored()
     dialog.onTimerOut();
     QCOMPARE(dialog.result(), 1);
     QVERIFY(m_log->lines().isEmpty());
+}
+
+void TestParamDialog::progress_data()
+{
+    QTest::addColumn<QVector<TaskSpec>>("tasks");
+    QTest::addColumn<int>("totalSteps");
+    QTest::addColumn<QVector<int>>("percents");
+
+    QTest::newRow("size -1 counts its start only")
+        << QVector<TaskSpec>{getLong(LONG_PARAM_ID_DSP_LOG, -1, 5, 32768), setParam(kParamA, 4)} << 2
+        << QVector<int>{50, 100, 100};
+    QTest::newRow("late acknowledgement of a set of time-out 0")
+        << QVector<TaskSpec>{setParam(kParamA, 4, 0), getParam(kParamB, 4)} << 1 << QVector<int>{100, 100};
+}
+
+// The steps are counted when the tasks are added; replies beyond them keep the progress at 100 %.
+void TestParamDialog::progress()
+{
+    QFETCH(QVector<TaskSpec>, tasks);
+    QFETCH(int, totalSteps);
+    QFETCH(QVector<int>, percents);
+
+    sim().longParams().setBlock(LONG_PARAM_ID_DSP_LOG, pattern(5, 9));
+    TaskList list(tasks);
+    ParamDialog dialog(nullptr);
+    PercentLog log(dialog);
+    list.addTo(dialog);
+    m_link->drain().attach(&dialog);
+    QCOMPARE(dialog.run(false), 1);
+    QVERIFY(waitFor([&] { return log.values.size() >= percents.size(); }, 5000));
+    QCOMPARE(dialog.findChild<QProgressBar *>()->maximum(), totalSteps);
+    QCOMPARE(log.values, percents);
 }
 
 // Shown, the dialog is the active modal window with the task's text and its progress range.
