@@ -27,13 +27,34 @@ constexpr int FRAME_BYTES = 52;
 constexpr int PARAM_HEAD = 7;        // length, sequence, command, identifier
 constexpr int LONG_DATA_HEAD = 7;    // length, sequence, command, long identifier, frame
 constexpr int SET_PARAM_ACK_LEN = 11;
-constexpr int GET_LONG_START_ACK_MIN = 9;
-constexpr int SET_LONG_START_ACK_MIN = 6;
-constexpr int SET_LONG_DATA_ACK_MIN = 7;
 constexpr int TICK_MS = 1000;
 
 // The firmware-finish parameters of the upgrade; sending one means the images went through.
 constexpr quint32 kFinishCommands[] = {0x10000502, 0x10000503, 0x10000504};
+
+// What a long-parameter acknowledgement must be: for a task of its type (a set-data
+// acknowledgement out of place fails without a line), of a length that holds its fields and,
+// for a data acknowledgement, for the frame expected.
+struct LongAckRule
+{
+    quint8 cmd;
+    int taskType;
+    const char *name;
+    bool logWrongTask;
+    int minLen;
+    int maxLen;
+    const char *frameText;  // null for a start acknowledgement
+};
+
+constexpr int ANY_LEN = 255;
+constexpr LongAckRule kLongAckRules[] = {
+    {CMD_GET_LONG_PARAM_START_ACK, PARAM_TASK_GET_LONG_PARAM, "CMD_GET_LONG_PARAM_START_ACK", true, 9, ANY_LEN, nullptr},
+    {CMD_GET_LONG_PARAM_DATA_ACK, PARAM_TASK_GET_LONG_PARAM, "CMD_GET_LONG_PARAM_DATA_ACK", true, LONG_DATA_HEAD, ANY_LEN,
+     "Invalid frameID: "},
+    {CMD_SET_LONG_PARAM_START_ACK, PARAM_TASK_SET_LONG_PARAM, "CMD_SET_LONG_PARAM_START_ACK", true, 6, ANY_LEN, nullptr},
+    {CMD_SET_LONG_PARAM_DATA_ACK, PARAM_TASK_SET_LONG_PARAM, "CMD_SET_LONG_PARAM_DATA_ACK", false, 7, 7,
+     "Invalid Frame ID: "},
+};
 
 QPointer<QObject> s_quitSource;
 
@@ -99,7 +120,7 @@ bool ParamDialog::addTask(const ParamTask &task)
 }
 
 // Progress steps of a task: its acknowledgements, or a wait's seconds. A block of a size yet to
-// be reported counts the frames its buffer can take until the device tells its size.
+// be reported counts its start acknowledgement only.
 int ParamDialog::taskSteps(const ParamTask &task) const
 {
     switch (task.type) {
@@ -107,7 +128,6 @@ int ParamDialog::taskSteps(const ParamTask &task) const
     case PARAM_TASK_SET_PARAM:
         return task.timeout != 0 ? 1 : 0;
     case PARAM_TASK_GET_LONG_PARAM:
-        return frameCount(task.size == -1 && m_profile.adoptLongSize ? task.capacity : task.size) + 1;
     case PARAM_TASK_SET_LONG_PARAM:
         return frameCount(task.size) + 1;
     case PARAM_TASK_WAIT:
@@ -360,20 +380,22 @@ void ParamDialog::onDispatchLongParamMsg(APP_MESSAGE *pAppMsg)
     }
 }
 
-// The task must be of the acknowledgement's type, the message long enough for its fields and
-// for the task's identifier, and a data acknowledgement (frameText given) for the frame
-// expected; otherwise the list is rejected.
-bool ParamDialog::checkLongAck(const ParamTask &task, int type, const char *name, const quint8 *msg, int len,
-                               int minLen, const char *frameText)
+// The task is rejected unless the acknowledgement (one of the four long ones) fits it and names
+// its identifier.
+bool ParamDialog::checkLongAck(const ParamTask &task, const quint8 *msg, int len)
 {
-    if (task.type != type) {
-        logWarning() << "Invalid " << name << "!";
-    } else if (len < minLen) {
-        logWarning() << "Invalid " << name << ": MSG Len = " << len << " < " << minLen;
+    const LongAckRule &rule = *std::find_if(std::begin(kLongAckRules), std::end(kLongAckRules),
+                                            [cmd = msg[2]](const LongAckRule &r) { return r.cmd == cmd; });
+    if (task.type != rule.taskType) {
+        if (rule.logWrongTask)
+            logWarning() << "Invalid " << rule.name << "!";
+    } else if (len < rule.minLen || len > rule.maxLen) {
+        logWarning() << "Invalid " << rule.name << ": MSG Len = " << len
+                     << (rule.minLen == rule.maxLen ? " != " : " < ") << rule.minLen;
     } else if (u16At(msg, 3) != quint16(task.id)) {
         logWarning() << "Invalid long Param ID: " << task.id << " != " << u16At(msg, 3);
-    } else if (frameText && u16At(msg, 5) != m_frameId) {
-        logWarning() << frameText << m_frameId << " != " << u16At(msg, 5);
+    } else if (rule.frameText && u16At(msg, 5) != m_frameId) {
+        logWarning() << rule.frameText << m_frameId << " != " << u16At(msg, 5);
     } else {
         return true;
     }
@@ -383,8 +405,7 @@ bool ParamDialog::checkLongAck(const ParamTask &task, int type, const char *name
 
 void ParamDialog::onGetLongStart(ParamTask &task, const quint8 *msg, int len)
 {
-    if (!checkLongAck(task, PARAM_TASK_GET_LONG_PARAM, "CMD_GET_LONG_PARAM_START_ACK", msg, len,
-                      GET_LONG_START_ACK_MIN))
+    if (!checkLongAck(task, msg, len))
         return;
     const quint32 reported = u32At(msg, 5);
     if (qint64(reported) != task.size) {
@@ -399,10 +420,7 @@ void ParamDialog::onGetLongStart(ParamTask &task, const quint8 *msg, int len)
             reject();
             return;
         }
-        m_totalSteps -= taskSteps(task);
         task.size = int(reported);
-        m_totalSteps += taskSteps(task);
-        m_pProgressBar->setRange(0, m_totalSteps);
         logLine() << "set long parameter size to: " << reported;
         if (task.id == LONG_PARAM_ID_DSP_LOG)
             g_dspLogSize = task.size;
@@ -416,8 +434,7 @@ void ParamDialog::onGetLongStart(ParamTask &task, const quint8 *msg, int len)
 
 void ParamDialog::onGetLongData(ParamTask &task, const quint8 *msg, int len)
 {
-    if (!checkLongAck(task, PARAM_TASK_GET_LONG_PARAM, "CMD_GET_LONG_PARAM_DATA_ACK", msg, len, LONG_DATA_HEAD,
-                      "Invalid frameID: "))
+    if (!checkLongAck(task, msg, len))
         return;
     const int offset = FRAME_BYTES * m_frameId;
     const int expected = std::min(FRAME_BYTES, task.size - offset);
@@ -438,8 +455,7 @@ void ParamDialog::onGetLongData(ParamTask &task, const quint8 *msg, int len)
 
 void ParamDialog::onSetLongStart(ParamTask &task, const quint8 *msg, int len)
 {
-    if (!checkLongAck(task, PARAM_TASK_SET_LONG_PARAM, "CMD_SET_LONG_PARAM_START_ACK", msg, len,
-                      SET_LONG_START_ACK_MIN))
+    if (!checkLongAck(task, msg, len))
         return;
     const quint8 code = msg[5];
     if (code != 0) {
@@ -455,8 +471,7 @@ void ParamDialog::onSetLongStart(ParamTask &task, const quint8 *msg, int len)
 
 void ParamDialog::onSetLongData(ParamTask &task, const quint8 *msg, int len)
 {
-    if (!checkLongAck(task, PARAM_TASK_SET_LONG_PARAM, "CMD_SET_LONG_PARAM_DATA_ACK", msg, len,
-                      SET_LONG_DATA_ACK_MIN, "Invalid Frame ID: "))
+    if (!checkLongAck(task, msg, len))
         return;
     ++m_frameId;
     m_ticks = 0;

@@ -72,8 +72,7 @@ private:
     void sendSetFrame(const ParamTask &task, int frame);
     void countStep();
     ParamTask *replyTask();
-    bool checkLongAck(const ParamTask &task, int type, const char *name, const quint8 *msg, int len, int minLen,
-                      const char *frameText = nullptr);
+    bool checkLongAck(const ParamTask &task, const quint8 *msg, int len);
     void onGetLongStart(ParamTask &task, const quint8 *msg, int len);
     void onGetLongData(ParamTask &task, const quint8 *msg, int len);
     void onSetLongStart(ParamTask &task, const quint8 *msg, int len);

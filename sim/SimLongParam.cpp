@@ -139,9 +139,7 @@ void SimLongParam::onGetData(const SimMessage &msg, SimReplies &replies)
     if (!takeFrame(msg, false, replies))
         return;
     const int frame = msg.u16(5);
-    QByteArray data = m_transfer.bytes.mid(FrameBytes * frame, FrameBytes);
-    if (takeFault(frame, SimLongFault::LongFrame))
-        data.append('\0');
+    const QByteArray data = m_transfer.bytes.mid(FrameBytes * frame, FrameBytes);
     reply(msg, CMD_GET_LONG_PARAM_DATA_ACK, frame, msg.bytes.mid(3, 4) + data, replies);
 }
 
@@ -233,6 +231,8 @@ void SimLongParam::reply(const SimMessage &msg, quint8 cmd, int frame, QByteArra
         qToLittleEndian(quint16(frame + 1), payload.data() + 2);
     if (takeFault(frame, SimLongFault::Short))
         payload.chop(1);
+    if (takeFault(frame, SimLongFault::Long))
+        payload.append('\0');
     if (data && takeFault(frame, SimLongFault::Reorder)) {
         m_held = {true, msg.seq(), cmd, payload};
         return;

@@ -18,7 +18,7 @@ struct SimLongFault
         WrongFrame,  // a data acknowledgement names the frame + 1
         Reorder,     // a data acknowledgement goes out after the next one
         Short,       // one byte short: a get's data frame lacks its last data byte
-        LongFrame,   // a get's data frame carries one byte more than the block holds there
+        Long,        // one byte more: a get's data frame carries a byte beyond the block's there
         Refuse,      // a set-start is answered with errorCode
     };
     Kind kind = None;

@@ -214,6 +214,10 @@ private slots:
     void taskLimit_data();
     void taskLimit();
     void lateReplyIsIgnored();
+    void progress_data();
+    void progress();
+    void unexpectedLongAck_data();
+    void unexpectedLongAck();
     void shownRunIsModalWithProgress();
     void quitAppCancelsShownRun();
     void updaterFinishFlagAndReset();
@@ -317,10 +321,14 @@ void TestParamDialog::transfer_data()
     QTest::newRow("set start ack short") << setPreset << false << F{F::Short, -1} << -1 << 0
                                          << "Invalid CMD_SET_LONG_PARAM_START_ACK: MSG Len = 5 < 6";
     QTest::newRow("set data ack short") << setPreset << false << F{F::Short, 2} << -1 << 0
-                                        << "Invalid CMD_SET_LONG_PARAM_DATA_ACK: MSG Len = 6 < 7";
+                                        << "Invalid CMD_SET_LONG_PARAM_DATA_ACK: MSG Len = 6 != 7";
+    QTest::newRow("set data ack long") << setPreset << false << F{F::Long, 2} << -1 << 0
+                                       << "Invalid CMD_SET_LONG_PARAM_DATA_ACK: MSG Len = 8 != 7";
+    QTest::newRow("get start ack long") << getPreset << false << F{F::Long, -1} << -1 << 1 << QString();
+    QTest::newRow("set start ack long") << setPreset << false << F{F::Long, -1} << -1 << 1 << QString();
     QTest::newRow("get frame short") << getPreset << false << F{F::Short, 5} << -1 << 0
                                      << "Invalid long Param frame: frame 5 carries 51 bytes, expected 52";
-    QTest::newRow("get last frame too long") << getPreset << false << F{F::LongFrame, 39} << -1 << 0
+    QTest::newRow("get last frame too long") << getPreset << false << F{F::Long, 39} << -1 << 0
                                              << "Invalid long Param frame: frame 39 carries 9 bytes, expected 8";
     QTest::newRow("get param of another length") << QVector<TaskSpec>{setParam(kParamA, 4), getParam(kParamA, 8)}
                                                  << false << none << -1 << 0 << "Invalid Param Size: 8 != 4";
@@ -569,6 +577,83 @@ void TestParamDialog::lateReplyIsIgnored()
     dialog.onTimerOut();
     QCOMPARE(dialog.result(), 1);
     QVERIFY(m_log->lines().isEmpty());
+}
+
+void TestParamDialog::progress_data()
+{
+    QTest::addColumn<QVector<TaskSpec>>("tasks");
+    QTest::addColumn<int>("totalSteps");
+    QTest::addColumn<QVector<int>>("percents");
+
+    QTest::newRow("size -1 counts its start only")
+        << QVector<TaskSpec>{getLong(LONG_PARAM_ID_DSP_LOG, -1, 5, 32768), setParam(kParamA, 4)} << 2
+        << QVector<int>{50, 100, 100};
+    QTest::newRow("late acknowledgement of a set of time-out 0")
+        << QVector<TaskSpec>{setParam(kParamA, 4, 0), getParam(kParamB, 4)} << 1 << QVector<int>{100, 100};
+}
+
+// The steps are counted when the tasks are added; replies beyond them keep the progress at 100 %.
+void TestParamDialog::progress()
+{
+    QFETCH(QVector<TaskSpec>, tasks);
+    QFETCH(int, totalSteps);
+    QFETCH(QVector<int>, percents);
+
+    sim().longParams().setBlock(LONG_PARAM_ID_DSP_LOG, pattern(5, 9));
+    TaskList list(tasks);
+    ParamDialog dialog(nullptr);
+    PercentLog log(dialog);
+    list.addTo(dialog);
+    m_link->drain().attach(&dialog);
+    QCOMPARE(dialog.run(false), 1);
+    QVERIFY(waitFor([&] { return log.values.size() >= percents.size(); }, 5000));
+    QCOMPARE(dialog.findChild<QProgressBar *>()->maximum(), totalSteps);
+    QCOMPARE(log.values, percents);
+}
+
+void TestParamDialog::unexpectedLongAck_data()
+{
+    QTest::addColumn<TaskSpec>("task");
+    QTest::addColumn<int>("request");  // the task's first message, answered with the acknowledgement
+    QTest::addColumn<int>("ack");
+    QTest::addColumn<QString>("logLine");  // empty: no warning at all
+
+    const TaskSpec get = getLong(LONG_PARAM_ID_TL450_PRESET1, 2036);
+    const TaskSpec set = setLong(LONG_PARAM_ID_TL450_PRESET1, 2036);
+    QTest::newRow("set start ack to a get") << get << int(CMD_GET_LONG_PARAM_START) << int(CMD_SET_LONG_PARAM_START_ACK)
+                                            << "Invalid CMD_SET_LONG_PARAM_START_ACK!";
+    QTest::newRow("set data ack to a get") << get << int(CMD_GET_LONG_PARAM_START) << int(CMD_SET_LONG_PARAM_DATA_ACK)
+                                           << QString();
+    QTest::newRow("get start ack to a set") << set << int(CMD_SET_LONG_PARAM_START) << int(CMD_GET_LONG_PARAM_START_ACK)
+                                            << "Invalid CMD_GET_LONG_PARAM_START_ACK!";
+    QTest::newRow("get data ack to a set") << set << int(CMD_SET_LONG_PARAM_START) << int(CMD_GET_LONG_PARAM_DATA_ACK)
+                                           << "Invalid CMD_GET_LONG_PARAM_DATA_ACK!";
+    QTest::newRow("set data ack to a get parameter") << getParam(kParamA, 4) << int(CMD_GET_PARAM)
+                                                     << int(CMD_SET_LONG_PARAM_DATA_ACK) << QString();
+}
+
+// A long acknowledgement the current task cannot take fails the list; only the set-data one
+// does so without a line.
+void TestParamDialog::unexpectedLongAck()
+{
+    QFETCH(TaskSpec, task);
+    QFETCH(int, request);
+    QFETCH(int, ack);
+    QFETCH(QString, logLine);
+
+    sim().setSilent(true);
+    TaskList list({task});
+    ParamDialog dialog(nullptr);
+    list.addTo(dialog);
+    answerWhenSent(&dialog, quint8(request), [&](const SimMessage &sent) {
+        return SimMessage::build(sent.seq(), quint8(ack), SimMessage::u16Bytes(quint16(task.id)) + SimMessage::u16Bytes(0));
+    });
+    m_link->drain().attach(&dialog);
+    QCOMPARE(dialog.run(false), 0);
+    if (logLine.isEmpty())
+        QVERIFY2(!logged(QStringLiteral("Warning")), qPrintable(logText()));
+    else
+        QVERIFY2(logged(logLine), qPrintable(logText()));
 }
 
 // Shown, the dialog is the active modal window with the task's text and its progress range.
