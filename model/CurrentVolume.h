@@ -15,4 +15,9 @@ struct CurrentVolume
     qint32 micLevel = -6;
     qint32 effectLevel = -6;
     std::array<bool, MuteCount> mute = {};
+
+    // Device images: the 20-byte volume record (levels, mutes, source; the preset index at
+    // byte 17 is left to the caller). Refuses (false, log line, nothing changed) a shorter one.
+    static constexpr int VariableDataSize = 20;
+    bool loadVariableData(const quint8 *data, int size);
 };

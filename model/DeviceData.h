@@ -62,6 +62,19 @@ struct DeviceData
     // parametric filters, high-pass at 20 Hz and second-order low-pass at 20000 Hz.
     static EQSet micTypeEQ();
     static EQSet speakerTypeEQ();
+
+    // Device images: the feedback-suppression table (720 bytes) and the device setting
+    // (560 bytes). All refuse (false, log line, nothing changed) a buffer shorter than the
+    // block. The setting loader needs the lists' entries, keeps a value that is not finite or
+    // an index beyond its list, and logs the type masks. The comparison logs each part of the
+    // device's setting block that differs from the model's own.
+    static constexpr int AFSBlockSize = 720;
+    static constexpr int SettingBlockSize = 560;
+    bool makeAFSBlock(quint8 *block, int size) const;
+    bool loadAFSBlock(const quint8 *block, int size);
+    bool makeDeviceSettingBlock(quint8 *block, int size) const;
+    bool loadDeviceSettingBlock(const quint8 *block, int size);
+    void compareDeviceSettingBlock(const quint8 *block, int size) const;
 };
 
 // Fills the model with the built-in defaults: device-setting levels and auto-lock, the remote

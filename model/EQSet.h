@@ -53,6 +53,21 @@ struct EQSet
     void setLpfFrequency(double hz);
     QColor passFilterColor() const;
 
+    // Device images: microphone EQ blocks (276 bytes) and speaker EQ blocks (164 bytes) of
+    // a type or of the EQ now applied, made from the group the edit mode selects. Loaders lay
+    // out the first group afresh and leave one group in edit mode 0. All refuse (false, log
+    // line, nothing changed) a buffer shorter than the block.
+    static constexpr int MicBlockSize = 276;
+    static constexpr int SpeakerBlockSize = 164;
+    bool makeMicPresetBlock(quint8 *block, int size) const;
+    bool makeMicCurrentBlock(quint8 *block, int size) const;
+    bool makeSpeakerPresetBlock(quint8 *block, int size) const;
+    bool makeSpeakerCurrentBlock(quint8 *block, int size) const;
+    bool loadMicPresetBlock(const quint8 *block, int size);
+    bool loadMicCurrentBlock(const quint8 *block, int size);
+    bool loadSpeakerPresetBlock(const quint8 *block, int size);
+    bool loadSpeakerCurrentBlock(const quint8 *block, int size);
+
     std::array<EQGroup, 2> groups;
     qint32 groupCount = 0;
     qint32 editMode = 0;

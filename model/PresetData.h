@@ -16,4 +16,13 @@ struct PresetData
     SubSetting t7_sub;
     SurSetting t8_sur;
     CurrentVolume volume; // follows the preset only; the live state is DeviceData::volume
+
+    // Device images: the 2036-byte preset block. Both refuse (false, log line, nothing
+    // changed) a buffer shorter than the block; the loader keeps a field's old value for a
+    // value that is not finite. The comparison logs each part of the device's block that
+    // differs from this preset's own block.
+    static constexpr int BlockSize = 2036;
+    bool makePresetBlock(quint8 *block, int size) const;
+    bool loadPresetBlock(const quint8 *block, int size);
+    void comparePresetBlock(const quint8 *block, int size) const;
 };

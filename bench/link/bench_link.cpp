@@ -1,0 +1,116 @@
+// Device link figures against the simulated TL450: the cost of one idle poll tick and the
+// device thread's CPU use while connected and idle. Run: build/bench/link/bench_link
+#include "DeviceManagerThread.h"
+#include "LinkOptions.h"
+#include "ParamTable.h"
+#include "SimDevice.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+
+const ParamTable g_paramTable;
+const ParamIndex g_paramIndex = makeParamIndex(g_paramTable);
+
+namespace {
+
+double threadCpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+template <typename F>
+void onDeviceThread(DeviceManagerThread *thread, F &&f)
+{
+    QMetaObject::invokeMethod(thread, std::forward<F>(f), Qt::BlockingQueuedConnection);
+}
+
+bool waitFor(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms) {
+        QCoreApplication::processEvents();
+        QThread::msleep(1);
+    }
+    return done();
+}
+
+// CPU share of a thread that only runs an empty repeating 1 ms Qt timer: the floor of any 1 ms poll.
+double bareTimerPercent(int seconds)
+{
+    QThread thread;
+    QTimer *timer = new QTimer;
+    timer->setInterval(1);
+    timer->moveToThread(&thread);
+    QObject::connect(&thread, &QThread::started, timer, [timer] { timer->start(); });
+    QObject::connect(&thread, &QThread::finished, timer, &QObject::deleteLater);
+    thread.start();
+    double start = 0;
+    double end = 0;
+    QThread::msleep(100);
+    QMetaObject::invokeMethod(timer, [&] { start = threadCpuSeconds(); }, Qt::BlockingQueuedConnection);
+    QThread::sleep(unsigned(seconds));
+    QMetaObject::invokeMethod(timer, [&] { end = threadCpuSeconds(); }, Qt::BlockingQueuedConnection);
+    thread.quit();
+    thread.wait();
+    return 100 * (end - start) / seconds;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    SimDevice::instance().reset();
+    DeviceManagerThread *thread = DeviceManagerThread::instance();
+    bool connected = false;
+    QObject::connect(thread, &DeviceManagerThread::deviceConnected, [&] { connected = true; });
+    thread->start();
+    if (!waitFor([] { return g_deviceDetected.load(); }, 5000)) {
+        std::fprintf(stderr, "device not detected\n");
+        return 1;
+    }
+    thread->post(EVENT_DEVICE_CONNECT);
+    if (!waitFor([&] { return connected; }, 5000)) {
+        std::fprintf(stderr, "device not connected\n");
+        return 1;
+    }
+    g_linkGate = true;
+
+    constexpr int ticks = 200000;
+    double tickNs = 0;
+    onDeviceThread(thread, [&] {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < ticks; ++i)
+            thread->onTimeOut();
+        tickNs = double(timer.nsecsElapsed()) / ticks;
+    });
+    std::printf("idle poll tick (presence check every 1000 ticks included): %.2f us\n", tickNs / 1000);
+
+    constexpr int seconds = 10;
+    double cpuStart = 0;
+    double cpuEnd = 0;
+    onDeviceThread(thread, [&] { cpuStart = threadCpuSeconds(); });
+    QElapsedTimer wall;
+    wall.start();
+    waitFor([] { return false; }, seconds * 1000);
+    onDeviceThread(thread, [&] { cpuEnd = threadCpuSeconds(); });
+    const double wallSeconds = double(wall.elapsed()) / 1000;
+    std::printf("device thread CPU while connected and idle: %.3f s over %.1f s = %.2f %% of one core\n",
+                cpuEnd - cpuStart, wallSeconds, 100 * (cpuEnd - cpuStart) / wallSeconds);
+    std::printf("keep-alive messages sent: %d\n", SimDevice::instance().messagesOf(0x02).size());
+    std::printf("reference, an empty 1 ms Qt timer thread: %.2f %% of one core\n", bareTimerPercent(seconds));
+
+    g_linkGate = false;
+    thread->stop(5000);
+    delete thread;
+    return 0;
+}

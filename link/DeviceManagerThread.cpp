@@ -1,0 +1,193 @@
+#include "DeviceManagerThread.h"
+
+#include "CUSBConnect.h"
+#include "LinkOptions.h"
+#include "Log.h"
+#include "MonotonicClock.h"
+#include "Senders.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <new>
+
+DeviceManagerThread *DeviceManagerThread::s_instance = nullptr;
+
+namespace {
+
+constexpr int EVENT_PRIORITY = 5;
+constexpr int PRESENCE_TICKS = 1000;
+
+} // namespace
+
+DeviceManagerThread *DeviceManagerThread::instance(const LinkProfile &profile)
+{
+    if (!s_instance) {
+        s_instance = new (std::nothrow) DeviceManagerThread(profile);
+        if (!s_instance)
+            qFatal("Failed to allocate memory!");
+    }
+    return s_instance;
+}
+
+DeviceManagerThread::DeviceManagerThread(const LinkProfile &profile)
+    : m_profile(profile)
+    , m_packer(profile)
+{
+    moveToThread(this);
+}
+
+DeviceManagerThread::~DeviceManagerThread()
+{
+    stop();
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+quint8 DeviceManagerThread::nextSeq()
+{
+    QMutexLocker lock(&m_seqMutex);
+    return ++m_seq;
+}
+
+void DeviceManagerThread::post(int type)
+{
+    QCoreApplication::postEvent(this, new QEvent(QEvent::Type(type)), EVENT_PRIORITY);
+}
+
+bool DeviceManagerThread::stop(unsigned long timeoutMs)
+{
+    if (isRunning())
+        post(QEvent::Quit);
+    return wait(timeoutMs);
+}
+
+bool DeviceManagerThread::event(QEvent *e)
+{
+    switch (int(e->type())) {
+    case EVENT_DEVICE_CONNECT:
+        connectDevice();
+        return true;
+    case EVENT_DEVICE_DISCONNECT:
+        m_pUSBConnect->close();
+        return true;
+    case EVENT_APP_QUIT:
+        if (!m_profile.handleAppQuit)
+            break;
+        exit(0);
+        return true;
+    case QEvent::Quit:
+        exit(0);
+        return true;
+    default:
+        break;
+    }
+    return QThread::event(e);
+}
+
+void DeviceManagerThread::run()
+{
+    qDebug("run thread: 0x%08x", unsigned(quintptr(QThread::currentThreadId())));
+    m_pUSBConnect = new CUSBConnect(m_profile.packetLogs);
+    m_pTimer = new QTimer(this);
+    m_pTimer->setInterval(1);
+    connect(m_pTimer, &QTimer::timeout, this, &DeviceManagerThread::onTimeOut);
+    m_pTimer->start();
+    exec();
+    m_pUSBConnect->close();
+    delete m_pUSBConnect;
+    m_pUSBConnect = nullptr;
+    delete m_pTimer;
+    m_pTimer = nullptr;
+}
+
+void DeviceManagerThread::connectDevice()
+{
+    m_pUSBConnect->close();
+    m_packer.drop();
+    {
+        QMutexLocker lock(&m_seqMutex);
+        m_seq = 0;
+    }
+    m_recvBuffer.reset();
+    m_sendBuffer.reset();
+    if (!m_pUSBConnect->open()) {
+        const QString why = CUSBConnect::lastError();
+        m_pUSBConnect->close();
+        logLine() << "USB Device is disconnected!";
+        if (checkDevicePresent() == 0)
+            logWarning() << "USB Device is present but cannot be opened: " << why;
+        g_deviceDetected = false;
+        emit deviceRemoved();
+        return;
+    }
+    emit deviceConnected();
+    m_lastSendTime = m_lastRecvTime = monotonicMs();
+}
+
+void DeviceManagerThread::onTimeOut()
+{
+    const qint64 now = monotonicMs();
+    if (++m_pollTicks >= PRESENCE_TICKS) {
+        m_pollTicks = 0;
+        checkPresence();
+    }
+    readPackets(now);
+    if (m_packer.due(m_sendBuffer, now))
+        sendPacket(now);
+    keepAlive(now);
+}
+
+void DeviceManagerThread::checkPresence()
+{
+    const bool present = checkDevicePresent() == 0;
+    if (!present && g_deviceDetected) {
+        dropDevice("USB Device is Not detected!");
+    } else if (present && !g_deviceDetected) {
+        g_deviceDetected = true;
+        logLine() << "USB Device is detected!";
+        emit deviceDetected();
+    }
+}
+
+void DeviceManagerThread::readPackets(qint64 now)
+{
+    quint8 packet[PACKET_SIZE];
+    while (g_deviceDetected && g_linkGate && m_pUSBConnect->readPacket(packet)) {
+        m_recvBuffer.put(packet, PACKET_HEADER_SIZE + packet[3], false);
+        emit recvAppCommand();
+        m_lastRecvTime = now;
+    }
+}
+
+void DeviceManagerThread::sendPacket(qint64 now)
+{
+    if (!g_deviceDetected || !g_linkGate) {
+        m_packer.drop();
+        return;
+    }
+    if (m_packer.send(m_sendBuffer, [this](const quint8 *report) { return m_pUSBConnect->writePacket(report); }))
+        m_lastSendTime = now;
+}
+
+void DeviceManagerThread::keepAlive(qint64 now)
+{
+    if (!m_profile.keepAlive || !g_deviceDetected || !g_linkGate)
+        return;
+    if (!g_linkOptions.shakeHandEnable) {
+        m_lastRecvTime = now;
+        return;
+    }
+    if (elapsedMs(m_lastSendTime, now) > m_profile.shakeHandInterval)
+        sendShakeHand();
+    if (elapsedMs(m_lastRecvTime, now) > m_profile.recvTimeout)
+        dropDevice("Not recv SHAKE_HAND!");
+}
+
+void DeviceManagerThread::dropDevice(const char *reason)
+{
+    m_pUSBConnect->close();
+    logLine() << reason;
+    g_deviceDetected = false;
+    emit deviceRemoved();
+}

@@ -1,0 +1,50 @@
+#include "Packet.h"
+
+#include <algorithm>
+
+quint8 xorChecksum(const quint8 *bytes, int n)
+{
+    quint8 sum = 0;
+    for (int i = 0; i < n; ++i)
+        sum ^= bytes[i];
+    return sum;
+}
+
+PacketFault checkPacket(const quint8 *packet, int *walked)
+{
+    *walked = PACKET_HEADER_SIZE;
+    if (packet[0] != PACKET_MAGIC || (packet[1] & 0x0F) != PACKET_TYPE)
+        return PacketFault::Magic;
+    const int payload = packet[3];
+    if (xorChecksum(packet, std::min(PACKET_HEADER_SIZE + payload, int(PACKET_SIZE))) != 0)
+        return PacketFault::Checksum;
+    int p = PACKET_HEADER_SIZE;
+    for (int i = packet[1] >> 4; i > 0; --i) {
+        if (p >= PACKET_SIZE || packet[p] < APP_MESSAGE_MIN_LEN)
+            return PacketFault::MessageLen;
+        p += packet[p];
+        *walked = p;
+        if (p > PACKET_SIZE)
+            return PacketFault::MessageLen;
+    }
+    if (p != PACKET_HEADER_SIZE + payload)
+        return PacketFault::PacketLen;
+    return PacketFault::None;
+}
+
+const char *packetFaultText(PacketFault fault)
+{
+    switch (fault) {
+    case PacketFault::None:
+        break;
+    case PacketFault::Magic:
+        return "Recv wrong packet: Invalid MAGIC Number";
+    case PacketFault::Checksum:
+        return "Recv wrong packet: Invalid Checksum";
+    case PacketFault::MessageLen:
+        return "Recv wrong packet: Invalid app message Len";
+    case PacketFault::PacketLen:
+        return "Recv wrong packet: Invalid packet len";
+    }
+    return "";
+}

@@ -1,0 +1,33 @@
+#include "ButtonLabel.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+ButtonLabel::ButtonLabel(const QString &text, QWidget *parent)
+    : QLabel(text, parent)
+{
+    setAlignment(Qt::AlignCenter);
+    setObjectName(QStringLiteral("ButtonLabel"));
+}
+
+void ButtonLabel::paintEvent(QPaintEvent *event)
+{
+    const int r = width() - 1;
+    const int b = height() - 1;
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.moveTo(r - 8, 5);
+        path.arcTo(r - 12, 5, 8, 8, 90, -90);
+        path.lineTo(r - 4, b - 8);
+        path.arcTo(r - 12, b - 12, 8, 8, 0, -90);
+        path.lineTo(12, b - 4);
+        path.arcTo(4, b - 12, 8, 8, 270, -90);
+        path.lineTo(r - 12, b - 8);
+        path.arcTo(r - 16, b - 16, 8, 8, 270, 90);
+        path.closeSubpath();
+        painter.fillPath(path, QColor(0, 0, 0, 30));
+    }
+    QLabel::paintEvent(event);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QFrame>
+#include <QPixmap>
+
+// Bevelled rounded frame around a group of controls, optionally over the textured
+// ":FrameBackground.png".
+class GroupFrame : public QFrame
+{
+public:
+    GroupFrame(QWidget *parent, bool drawBackground);
+
+    // Four lines and four quarter arcs with the painter's pen; right edge at x + w, bottom
+    // edge at y + h.
+    static void drawRoundedOutline(QPainter &painter, int x, int y, int w, int h, int r);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_cornerRadius = 10;
+    QPixmap m_background;
+    bool m_drawBackground;
+};

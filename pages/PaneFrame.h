@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFrame>
+#include <QPixmap>
+
+// Translucent rounded pane with a drop shadow, a centred picture and a small logo at the
+// bottom left. Pure red pixels of both pictures are transparent.
+class PaneFrame : public QFrame
+{
+public:
+    explicit PaneFrame(QWidget *parent);
+
+    // Ignored for a scale of 0 or less. No repaint.
+    void setPixmap(const QString &fileName, double scale);
+    void setLogo(const QString &fileName);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_cornerRadius = 10;
+    int m_shadowWidth = 6;
+    QPixmap m_pane;
+    QPixmap m_logo;
+    double m_scale = 0.0;
+};

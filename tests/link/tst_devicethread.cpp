@@ -1,0 +1,267 @@
+#include "AppMessage.h"
+#include "CUSBConnect.h"
+#include "LinkHarness.h"
+#include "LinkOptions.h"
+#include "LinkTestUtil.h"
+#include "LogCapture.h"
+#include "Packet.h"
+#include "Protocol.h"
+#include "Senders.h"
+#include "SimDevice.h"
+
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+// The control program's device thread against the simulated TL450.
+class TestDeviceThread : public LinkThreadTest
+{
+    Q_OBJECT
+
+public:
+    TestDeviceThread()
+        : LinkThreadTest(LinkProfile::tl450())
+    {
+    }
+
+private slots:
+    void detectsAndConnects();
+    void reconnectRestartsSequenceAndEmptiesRings();
+    void receivedPacketsReachTheRing();
+    void invalidPacketsAreDropped_data();
+    void invalidPacketsAreDropped();
+    void failedWriteGoesAgainWithNextMessage();
+    void loneSetParamIsHeldBack();
+    void closedOrFailingWrite();
+    void keepAliveAboutEverySecond();
+    void silentDeviceIsDropped();
+    void silentDeviceStaysWithoutShakeHand();
+    void unplugRemovesTheDevice();
+    void failedOpenSaysWhy();
+    void packetLogsMaskPasswords();
+    void sendChecksLogNothingForGoodPackets();
+};
+
+void TestDeviceThread::detectsAndConnects()
+{
+    sendSetParamFloat(0x00010000, 1.0f);
+    QTRY_COMPARE_WITH_TIMEOUT(sim().messagesOf(CMD_SET_PARAM).size(), 1, LONG_WAIT_MS);
+    QCOMPARE(sim().messagesOf(CMD_SET_PARAM).first().bytes.toHex(' '), QByteArray("0b 01 04 00 00 01 00 00 00 80 3f"));
+    QCOMPARE(sim().param(0x00010000), QByteArray::fromHex("0000803F"));
+}
+
+void TestDeviceThread::reconnectRestartsSequenceAndEmptiesRings()
+{
+    for (int i = 0; i < 3; ++i)
+        sendGetParam(0x10000500);
+    QTRY_COMPARE_WITH_TIMEOUT(m_link->thread()->recvBuffer().count(), 3, LONG_WAIT_MS);
+    g_linkGate = false;
+    sendGetParam(0x10000500);
+    QCOMPARE(m_link->thread()->sendBuffer().count(), 1);
+
+    m_link->disconnectDevice();
+    QVERIFY(m_link->connectDevice());
+    QCOMPARE(m_link->thread()->recvBuffer().count(), 0);
+    QCOMPARE(m_link->thread()->sendBuffer().count(), 0);
+    sim().clearRecords();
+    sendGetParam(0x10000501);
+    QTRY_COMPARE_WITH_TIMEOUT(sim().messages().size(), 1, LONG_WAIT_MS);
+    QCOMPARE(sim().messages().first().seq(), quint8(1));
+    QCOMPARE(sim().messages().first().paramId(), 0x10000501u);
+}
+
+void TestDeviceThread::receivedPacketsReachTheRing()
+{
+    const int before = m_link->received;
+    QVERIFY(sim().sendParamReport(0x07010101, QByteArray::fromHex("01000000")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_link->received, before + 1, LONG_WAIT_MS);
+    const QList<QByteArray> packets = drain(m_link->thread()->recvBuffer());
+    QCOMPARE(packets.size(), 1);
+    const QByteArray packet = packets.first();
+    QCOMPARE(packet.size(), 4 + 11);
+    QCOMPARE(packet.mid(4 + 2, 1), QByteArray(1, char(CMD_SET_PARAM)));
+    QCOMPARE(packet.mid(4 + 3, 8), QByteArray::fromHex("0101010701000000"));
+}
+
+void TestDeviceThread::invalidPacketsAreDropped_data()
+{
+    QTest::addColumn<QByteArray>("report");
+    QTest::addColumn<QString>("line");
+
+    const QByteArray good = packetOf(QByteArray::fromHex("0B01040101010701000000"), 1);
+    QByteArray badSum = good;
+    badSum[2] = char(badSum[2] ^ 1);
+    QTest::newRow("checksum") << badSum << "Recv wrong packet: Invalid Checksum";
+    QByteArray badType = good;
+    badType[1] = char(0x14);
+    badType[2] = char(badType[2] ^ 0x03 ^ 0x04);
+    QTest::newRow("type") << badType << "Recv wrong packet: Invalid MAGIC Number";
+    QTest::newRow("short message") << packetOf(QByteArray::fromHex("02010B01040101010701000000"), 2)
+                                   << "Recv wrong packet: Invalid app message Len";
+    QTest::newRow("lengths short of L") << packetOf(QByteArray::fromHex("0B0104010101070100000000"), 1)
+                                        << "Recv wrong packet: Invalid packet len";
+    QTest::newRow("short report") << good.left(40) << QString();
+}
+
+void TestDeviceThread::invalidPacketsAreDropped()
+{
+    QFETCH(QByteArray, report);
+    QFETCH(QString, line);
+    const int before = m_link->received;
+    QVERIFY(sim().sendRaw(report));
+    QVERIFY(sim().sendParamReport(0x07010101, QByteArray::fromHex("02000000")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_link->received, before + 1, LONG_WAIT_MS);
+    if (!line.isEmpty())
+        QCOMPARE(m_log->count(line), 1);
+    QCOMPARE(m_log->count("Recv wrong packet"), line.isEmpty() ? 0 : 1);
+    const QList<QByteArray> packets = drain(m_link->thread()->recvBuffer());
+    QCOMPARE(packets.size(), 1);
+    QCOMPARE(packets.first().at(4 + 7), char(2));
+}
+
+void TestDeviceThread::failedWriteGoesAgainWithNextMessage()
+{
+    g_linkOptions.shakeHandEnable = false;
+    sim().setFailure(SimOp::Write, SimFailure::Once);
+    sendGetParam(0x10000500);
+    QTRY_COMPARE_WITH_TIMEOUT(m_link->thread()->sendBuffer().count(), 0, LONG_WAIT_MS);
+    QTest::qWait(50);
+    QCOMPARE(sim().messages().size(), 0);
+    sendGetParam(0x10000501);
+    QTRY_COMPARE_WITH_TIMEOUT(sim().messages().size(), 2, LONG_WAIT_MS);
+    const QVector<SimMessage> got = sim().messages();
+    QCOMPARE(got[0].paramId(), 0x10000500u);
+    QCOMPARE(got[1].paramId(), 0x10000501u);
+    QCOMPARE(got[0].report, got[1].report);
+}
+
+void TestDeviceThread::loneSetParamIsHeldBack()
+{
+    g_linkOptions.shakeHandEnable = false;
+    sendSetParamInt(0x05010101, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(sim().messages().size(), 1, LONG_WAIT_MS);
+    sendSetParamInt(0x05010201, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(sim().messages().size(), 2, LONG_WAIT_MS);
+    const QVector<SimMessage> got = sim().messages();
+    QVERIFY2(got[1].timeMs - got[0].timeMs >= 95, qPrintable(QString::number(got[1].timeMs - got[0].timeMs)));
+}
+
+void TestDeviceThread::closedOrFailingWrite()
+{
+    const QByteArray packet = packetOf(QByteArray::fromHex("030102"), 1);
+    quint8 report[REPORT_SIZE] = {0};
+    std::memcpy(report + 1, packet.constData(), PACKET_SIZE);
+    CUSBConnect connection(true);
+    QCOMPARE(connection.writePacket(report), -2);
+    QCOMPARE(sim().reportCount(), 0);
+    QVERIFY(connection.open());
+    QCOMPARE(connection.writePacket(report), 0);
+    sim().setFailure(SimOp::Write, SimFailure::Once);
+    QCOMPARE(connection.writePacket(report), -4);
+    QCOMPARE(connection.close(), 0);
+    QCOMPARE(connection.close(), 0);
+    QCOMPARE(sim().reportCount(), 1);
+}
+
+void TestDeviceThread::keepAliveAboutEverySecond()
+{
+    sim().clearRecords();
+    QTest::qWait(4500);
+    const int count = sim().messagesOf(CMD_SHAKE_HAND).size();
+    QVERIFY2(count >= 3 && count <= 5, qPrintable(QString::number(count)));
+    QCOMPARE(sim().messages().size(), count);
+    QCOMPARE(m_link->removed, 0);
+}
+
+void TestDeviceThread::silentDeviceIsDropped()
+{
+    const int before = m_link->removed;
+    sim().setSilent(true);
+    QElapsedTimer timer;
+    timer.start();
+    QTRY_COMPARE_WITH_TIMEOUT(m_link->removed, before + 1, LONG_WAIT_MS);
+    QVERIFY2(timer.elapsed() >= 4900, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(m_log->count("Not recv SHAKE_HAND!"), 1);
+    QVERIFY(!g_deviceDetected);
+    QTRY_VERIFY_WITH_TIMEOUT(g_deviceDetected, LONG_WAIT_MS);
+}
+
+void TestDeviceThread::silentDeviceStaysWithoutShakeHand()
+{
+    g_linkOptions.shakeHandEnable = false;
+    const int before = m_link->removed;
+    sim().setSilent(true);
+    QTest::qWait(7000);
+    QCOMPARE(m_link->removed, before);
+    QCOMPARE(sim().messages().size(), 0);
+    sendGetParam(0x10000500);
+    QTRY_COMPARE_WITH_TIMEOUT(sim().messages().size(), 1, LONG_WAIT_MS);
+}
+
+void TestDeviceThread::unplugRemovesTheDevice()
+{
+    const int removed = m_link->removed;
+    const int detected = m_link->detected;
+    sim().unplug();
+    QTRY_COMPARE_WITH_TIMEOUT(m_link->removed, removed + 1, LONG_WAIT_MS);
+    QCOMPARE(m_log->count("USB Device is Not detected!"), 1);
+    QCOMPARE(sim().openHandleCount(), 0);
+    sim().plug();
+    QTRY_COMPARE_WITH_TIMEOUT(m_link->detected, detected + 1, LONG_WAIT_MS);
+}
+
+void TestDeviceThread::failedOpenSaysWhy()
+{
+    m_link->disconnectDevice();
+    const int removed = m_link->removed;
+    sim().setFailure(SimOp::Open, SimFailure::Once);
+    m_link->thread()->post(EVENT_DEVICE_CONNECT);
+    QTRY_COMPARE_WITH_TIMEOUT(m_link->removed, removed + 1, LONG_WAIT_MS);
+    QVERIFY(!g_deviceDetected);
+    QCOMPARE(m_log->count("USB Device is disconnected!"), 1);
+    QCOMPARE(m_log->count(" Warning: USB Device is present but cannot be opened: Failed to open a device with path "
+                          "'sim:tl450': Permission denied"),
+             1);
+    QVERIFY(m_link->connectDevice());
+}
+
+void TestDeviceThread::packetLogsMaskPasswords()
+{
+    g_linkOptions.logSentPacket = true;
+    g_linkOptions.logRecvedPacket = true;
+    g_linkOptions.logSentMsg = true;
+    const QByteArray password = QByteArray::fromHex("E1E2E3E4E5E6");
+    sendSystemPassword(reinterpret_cast<const quint8 *>(password.constData()));
+    QByteArray setting(52, char(0x11));
+    setting.replace(4, 10, QByteArray::fromHex("B1B2B3B4B5B6C1C2C3C4"));
+    sendSetLongParamData(LONG_PARAM_ID_TL450_DEVICE_SETTING, 0, setting.constData(), setting.size());
+    QByteArray ack = QByteArray::fromHex("3B0113 0001 0000") + setting;
+    QVERIFY(sim().sendRaw(packetOf(ack, 1)));
+    QTRY_VERIFY_WITH_TIMEOUT(m_log->count("Recv packet (1 app message =  15 Bytes): ") == 1, LONG_WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(m_log->count("Recv packet (1 app message =  63 Bytes): ") == 1, LONG_WAIT_MS);
+    QCOMPARE(m_log->count("Send packet (1 app message =  13 Bytes): 00 DB 13 "), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_log->count("Send packet (1 app message =  59 Bytes): 00 DB 13 "), 1, LONG_WAIT_MS);
+    QCOMPARE(m_log->count("Send msg "), 2);
+    for (const QString &line : m_log->lines()) {
+        for (const char *secret : {"E1 E2", "E3 E4", "E5 E6", "B1 B2", "B5 B6", "C1 C2", "C3 C4"})
+            QVERIFY2(!line.contains(QLatin1String(secret)), qPrintable(line));
+    }
+    QCOMPARE(m_log->count("** ** ** ** ** ** ** ** ** ** "), 3);
+}
+
+void TestDeviceThread::sendChecksLogNothingForGoodPackets()
+{
+    g_linkOptions.checkSendPacketCheckSum = true;
+    g_linkOptions.checkSendPacketLength = true;
+    g_linkOptions.logSentPacket = true;
+    for (int i = 0; i < 12; ++i)
+        sendSetParamInt(0x05010101 + quint32(i << 8), i);
+    QTRY_COMPARE_WITH_TIMEOUT(sim().messagesOf(CMD_SET_PARAM).size(), 12, LONG_WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(m_log->count("Send packet (") >= 3, LONG_WAIT_MS);
+    QCOMPARE(m_log->count("Send packet : "), 0);
+    QCOMPARE(m_log->count("Send packet ("), m_log->lines().size());
+}
+
+QTEST_GUILESS_MAIN(TestDeviceThread)
+#include "tst_devicethread.moc"

@@ -1,0 +1,122 @@
+#include "HexDump.h"
+#include "Packet.h"
+
+#include <QtTest>
+
+#include <cstring>
+
+// Builds a 64-byte packet: header with count/type byte and L, the payload, filler after it, and
+// the checksum that makes the XOR of bytes 0 to 3 + L zero (unless a checksum is forced).
+static QByteArray makePacket(quint8 countType, quint8 len, const QByteArray &payload, int checksum = -1)
+{
+    QByteArray p(PACKET_SIZE, char(0x5A));
+    p[0] = char(PACKET_MAGIC);
+    p[1] = char(countType);
+    p[2] = 0;
+    p[3] = char(len);
+    p.replace(4, payload.size(), payload);
+    const int covered = qMin(4 + len, int(PACKET_SIZE));
+    p[2] = char(checksum >= 0 ? checksum : xorChecksum(reinterpret_cast<const quint8 *>(p.constData()), covered));
+    return p;
+}
+
+static QByteArray messages(std::initializer_list<int> lengths)
+{
+    QByteArray out;
+    for (int len : lengths) {
+        QByteArray msg(len, char(0x11));
+        msg[0] = char(len);
+        out += msg;
+    }
+    return out;
+}
+
+class TestFraming : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void checkPacket_data();
+    void checkPacket();
+    void xorChecksumOfNothing();
+    void hexDumpText();
+    void hexDumpStopsAt166Bytes();
+};
+
+void TestFraming::checkPacket_data()
+{
+    QTest::addColumn<QByteArray>("packet");
+    QTest::addColumn<int>("fault");
+
+    QByteArray setMusic = QByteArray::fromHex("DB1373 0B 0B01040000010000 00803F");
+    setMusic += QByteArray(49, char(0x77));
+    QTest::newRow("set-parameter packet") << setMusic << int(PacketFault::None);
+    QTest::newRow("empty packet") << makePacket(0x03, 0, {}) << int(PacketFault::None);
+    QTest::newRow("fifteen messages") << makePacket(0xF3, 45, messages({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}))
+                                      << int(PacketFault::None);
+    QTest::newRow("full payload") << makePacket(0x23, 60, messages({30, 30})) << int(PacketFault::None);
+
+    QByteArray badMagic = setMusic;
+    badMagic[0] = char(0xDA);
+    QTest::newRow("wrong magic") << badMagic << int(PacketFault::Magic);
+    QTest::newRow("type 4") << makePacket(0x14, 11, messages({11})) << int(PacketFault::Magic);
+    QByteArray badSum = setMusic;
+    badSum[2] = char(0x74);
+    QTest::newRow("wrong checksum") << badSum << int(PacketFault::Checksum);
+    QTest::newRow("lengths run past the packet") << makePacket(0x23, 60, messages({30, 40})) << int(PacketFault::MessageLen);
+    QTest::newRow("no length byte left") << makePacket(0x23, 60, messages({60})) << int(PacketFault::MessageLen);
+    QTest::newRow("message shorter than 3") << makePacket(0x13, 2, messages({2})) << int(PacketFault::MessageLen);
+    QTest::newRow("zero-length messages") << makePacket(0xF3, 0, QByteArray(15, '\0')) << int(PacketFault::MessageLen);
+    QTest::newRow("lengths short of L") << makePacket(0x13, 12, messages({11})) << int(PacketFault::PacketLen);
+    QTest::newRow("L of 61") << makePacket(0x03, 61, {}) << int(PacketFault::PacketLen);
+    QTest::newRow("L of 61 in one message") << makePacket(0x13, 61, messages({61})) << int(PacketFault::MessageLen);
+}
+
+void TestFraming::checkPacket()
+{
+    QFETCH(QByteArray, packet);
+    QFETCH(int, fault);
+    int walked = 0;
+    const PacketFault result = ::checkPacket(reinterpret_cast<const quint8 *>(packet.constData()), &walked);
+    QCOMPARE(int(result), fault);
+    if (result == PacketFault::None)
+        QCOMPARE(walked, 4 + quint8(packet[3]));
+    else
+        QVERIFY(QByteArray(packetFaultText(result)).startsWith("Recv wrong packet: Invalid "));
+}
+
+void TestFraming::xorChecksumOfNothing()
+{
+    const quint8 bytes[] = {0xDB, 0x03};
+    QCOMPARE(xorChecksum(bytes, 0), quint8(0));
+    QCOMPARE(xorChecksum(bytes, -3), quint8(0));
+    QCOMPARE(xorChecksum(bytes, 2), quint8(0xD8));
+}
+
+void TestFraming::hexDumpText()
+{
+    const quint8 bytes[] = {0x00, 0x0A, 0xFF, 0x3F};
+    char text[HEX_DUMP_TEXT_SIZE];
+    hexDump(text, bytes, 4);
+    QCOMPARE(QByteArray(text), QByteArray("00 0A FF 3F "));
+    hexDump(text, bytes, 0);
+    QCOMPARE(QByteArray(text), QByteArray());
+    hexDump(text, bytes, -1);
+    QCOMPARE(QByteArray(text), QByteArray());
+}
+
+void TestFraming::hexDumpStopsAt166Bytes()
+{
+    quint8 bytes[200];
+    for (int i = 0; i < 200; ++i)
+        bytes[i] = quint8(i);
+    char text[HEX_DUMP_TEXT_SIZE + 16];
+    std::memset(text, '#', sizeof text);
+    hexDump(text, bytes, 200);
+    QCOMPARE(int(std::strlen(text)), 498);
+    QVERIFY(QByteArray(text).endsWith("A4 A5 "));
+    QCOMPARE(text[499], '#');
+}
+
+QTEST_APPLESS_MAIN(TestFraming)
+#include "tst_framing.moc"

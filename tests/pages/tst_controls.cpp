@@ -1,0 +1,485 @@
+#include "ButtonLabel.h"
+#include "ButtonSlider.h"
+#include "EnableButton.h"
+#include "GroupFrame.h"
+#include "LEDWidget.h"
+#include "LevelMeter.h"
+#include "MarkButton.h"
+#include "PaneFrame.h"
+#include "RadioButton.h"
+
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Paints a slider's own decoration (no groove, no handle) onto a white image.
+class DecorationProbe : public ButtonSlider
+{
+public:
+    using ButtonSlider::ButtonSlider;
+
+    QImage decoration()
+    {
+        QImage image(size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font());
+        paintDecoration(painter);
+        return image;
+    }
+};
+
+bool isDark(const QImage &image, int x, int y)
+{
+    return qGray(image.pixel(x, y)) < 128;
+}
+
+// Rows of a vertical slider's decoration with a major mark (22..27) or a minor one (23..26).
+void countVerticalMarks(const QImage &image, int *major, int *minor)
+{
+    *major = 0;
+    *minor = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        if (isDark(image, 22, y) && isDark(image, 27, y))
+            ++*major;
+        else if (isDark(image, 23, y) && isDark(image, 26, y) && !isDark(image, 22, y))
+            ++*minor;
+    }
+}
+
+int darkPixels(const QImage &image, const QRect &area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += isDark(image, x, y);
+    return n;
+}
+
+QColor centrePixel(QWidget *w)
+{
+    const QImage image = w->grab().toImage();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+} // namespace
+
+class TestControls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void imagesEmbedded();
+    void renderSmoke_data();
+    void renderSmoke();
+    void levelSliderTicks();
+    void sliderTickRangeByOrientation();
+    void horizontalScaleOnlyWhenSet();
+    void sliderDegenerateTables();
+    void markButtonRestyles();
+    void enableButtonStyles();
+    void ledColours_data();
+    void ledColours();
+    void meterLightsBelowCount_data();
+    void meterLightsBelowCount();
+    void meterRepaintsOnlyChanges();
+    void tinyFramesPaintNoBackground();
+    void paneFramePicture();
+};
+
+void TestControls::imagesEmbedded()
+{
+    for (const char *name : {":FrameBackground.png", ":Mic.png", ":Mic-logo.png", ":Speaker.png",
+                             ":Speaker-logo.png"})
+        QVERIFY2(!QPixmap(QString::fromLatin1(name)).isNull(), name);
+}
+
+using Factory = std::function<QWidget *(QWidget *parent)>;
+Q_DECLARE_METATYPE(Factory)
+
+void TestControls::renderSmoke_data()
+{
+    QTest::addColumn<Factory>("make");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("ButtonLabel") << Factory([](QWidget *p) {
+        return new ButtonLabel(QStringLiteral("Music Input Source"), p);
+    }) << QSize(200, 35);
+    QTest::newRow("ButtonSlider vertical") << Factory([](QWidget *p) {
+        auto *s = new ButtonSlider(p, Qt::Vertical);
+        prepareLevelSlider(s, QStringLiteral(" 0"));
+        return s;
+    }) << QSize(50, 300);
+    QTest::newRow("ButtonSlider horizontal") << Factory([](QWidget *p) {
+        auto *s = new ButtonSlider(p, Qt::Horizontal);
+        s->m_scaleLabelCount = 5;
+        s->m_scaleDivisions = 4;
+        return s;
+    }) << QSize(300, 60);
+    QTest::newRow("EnableButton") << Factory([](QWidget *p) {
+        auto *b = new EnableButton(QStringLiteral("VOD"), p);
+        b->setEnableFlag(true);
+        return b;
+    }) << QSize(80, 23);
+    QTest::newRow("MarkButton") << Factory([](QWidget *p) {
+        auto *b = new MarkButton(QStringLiteral("Mute"), p);
+        b->setObjectName(QStringLiteral("muteButton"));
+        b->setMarkFlag(true);
+        return b;
+    }) << QSize(60, 20);
+    QTest::newRow("RadioButton") << Factory([](QWidget *p) {
+        return new RadioButton(QStringLiteral("DJ"), p);
+    }) << QSize(80, 24);
+    QTest::newRow("RadioButton without text") << Factory([](QWidget *p) {
+        return new RadioButton(p);
+    }) << QSize(24, 24);
+    QTest::newRow("GroupFrame with background") << Factory([](QWidget *p) {
+        return new GroupFrame(p, true);
+    }) << QSize(200, 150);
+    QTest::newRow("GroupFrame plain") << Factory([](QWidget *p) {
+        return new GroupFrame(p, false);
+    }) << QSize(200, 150);
+    QTest::newRow("LEDWidget") << Factory([](QWidget *p) {
+        return new LEDWidget(p);
+    }) << QSize(20, 10);
+    QTest::newRow("PaneFrame") << Factory([](QWidget *p) {
+        auto *f = new PaneFrame(p);
+        f->setPixmap(QStringLiteral(":Mic.png"), 1.0);
+        f->setLogo(QStringLiteral(":Mic-logo.png"));
+        return f;
+    }) << QSize(255, 370);
+}
+
+void TestControls::renderSmoke()
+{
+    QFETCH(Factory, make);
+    QFETCH(QSize, size);
+    QWidget parent;
+    QWidget *w = make(&parent);
+    w->resize(size);
+    const QPixmap shot = w->grab();
+    QCOMPARE(shot.size(), size);
+}
+
+void TestControls::levelSliderTicks()
+{
+    DecorationProbe slider(nullptr, Qt::Vertical);
+    prepareLevelSlider(&slider, QStringLiteral("  0"));
+    QCOMPARE(slider.minimum(), -40);
+    QCOMPARE(slider.maximum(), 6);
+    QCOMPARE(slider.singleStep(), 1);
+    QCOMPARE(slider.pageStep(), 1);
+
+    // 3 px per dB keeps every mark on a row of its own.
+    slider.resize(60, 32 + 46 * 3);
+    const QImage image = slider.decoration();
+    int major = 0;
+    int minor = 0;
+    countVerticalMarks(image, &major, &minor);
+    QCOMPARE(major, 2 + 9); // the two scale ends and every 5 dB inside
+    QCOMPARE(minor, 36);
+
+    // Labelled rows: the ends, -30, -20, -10 and the zero label; unlabelled -35 ... -5 not.
+    const int h = slider.height();
+    auto yOf = [h](int v) { return h - 18 - (h - 32) * (v + 40) / 46; };
+    for (int v : {-40, -30, -20, -10, 0, 6})
+        QVERIFY2(darkPixels(image, QRect(31, yOf(v) - 6, 29, 12)) > 0, qPrintable(QString::number(v)));
+    for (int v : {-35, -25, -15, -5})
+        QCOMPARE(darkPixels(image, QRect(31, yOf(v) - 1, 29, 3)), 0);
+}
+
+void TestControls::sliderTickRangeByOrientation()
+{
+    DecorationProbe vertical(nullptr, Qt::Vertical);
+    vertical.setRange(0, 10);
+    vertical.addMajorTick(0, QString(), false);
+    vertical.addMajorTick(10, QString(), false);
+    vertical.addMajorTick(5, QString(), false);
+    vertical.resize(50, 132);
+    int major = 0;
+    int minor = 0;
+    countVerticalMarks(vertical.decoration(), &major, &minor);
+    QCOMPARE(major, 1); // the ends are excluded on a vertical slider
+
+    DecorationProbe horizontal(nullptr, Qt::Horizontal);
+    horizontal.setRange(0, 10);
+    horizontal.addMajorTick(0, QString(), false);
+    horizontal.addMajorTick(10, QString(), false);
+    horizontal.addMajorTick(11, QString(), false);
+    horizontal.resize(134, 60);
+    const QImage image = horizontal.decoration();
+    const int markRow = 60 - 9 - 15; // between y0 - 16 and y0 - 14: major marks only
+    QVERIFY(isDark(image, 14, markRow));
+    QVERIFY(isDark(image, 14 + 100, markRow));
+    QCOMPARE(darkPixels(image, QRect(15, markRow, 99, 1)), 0);
+    QCOMPARE(darkPixels(image, QRect(115, markRow, 19, 1)), 0);
+}
+
+void TestControls::horizontalScaleOnlyWhenSet()
+{
+    DecorationProbe slider(nullptr, Qt::Horizontal);
+    slider.resize(300, 60);
+    const QRect aboveBaseLine(0, 0, 300, 60 - 9 - 1);
+    QCOMPARE(darkPixels(slider.decoration(), aboveBaseLine), 0);
+    QVERIFY(isDark(slider.decoration(), 150, 60 - 9));
+
+    slider.m_scaleLabelCount = 5;
+    slider.m_scaleDivisions = 1;
+    const QImage image = slider.decoration();
+    // "0 CM" at the left end and "100 CM" at the right end.
+    QVERIFY(darkPixels(image, QRect(0, 0, 44, 35)) > 0);
+    QVERIFY(darkPixels(image, QRect(236, 0, 64, 35)) > 0);
+}
+
+void TestControls::sliderDegenerateTables()
+{
+    // A full table ignores the 81st tick.
+    DecorationProbe full(nullptr, Qt::Vertical);
+    full.setRange(0, 100);
+    for (int i = 0; i < ButtonSlider::kMaxTicks; ++i)
+        full.addMinorTick(10, QString(), false);
+    full.addMinorTick(50, QString(), false);
+    full.resize(50, 132);
+    int major = 0;
+    int minor = 0;
+    countVerticalMarks(full.decoration(), &major, &minor);
+    QCOMPARE(minor, 1);
+
+    // Fewer scale labels than the label count: marks for all, texts for the ones given.
+    DecorationProbe shortLabels(nullptr, Qt::Vertical);
+    shortLabels.m_scaleLabelCount = 3;
+    shortLabels.m_scaleDivisions = 1;
+    shortLabels.m_scaleLabels = QStringList{QStringLiteral("low")};
+    shortLabels.resize(80, 132);
+    const QImage image = shortLabels.decoration();
+    countVerticalMarks(image, &major, &minor);
+    QCOMPARE(major, 3);
+    QVERIFY(darkPixels(image, QRect(31, 132 - 18 - 6, 49, 12)) > 0);
+    QCOMPARE(darkPixels(image, QRect(31, 20, 49, 80)), 0);
+
+    // No range: a horizontal tick at the only value stands at the minimum end.
+    DecorationProbe empty(nullptr, Qt::Horizontal);
+    empty.setRange(3, 3);
+    empty.addMajorTick(3, QStringLiteral("3"), true);
+    empty.resize(134, 60);
+    QVERIFY(isDark(empty.decoration(), 14, 60 - 9 - 15));
+    DecorationProbe emptyVertical(nullptr, Qt::Vertical);
+    emptyVertical.setRange(3, 3);
+    emptyVertical.addMajorTick(3, QString(), false);
+    emptyVertical.resize(50, 132);
+    countVerticalMarks(emptyVertical.decoration(), &major, &minor);
+    QCOMPARE(major, 0);
+}
+
+void TestControls::markButtonRestyles()
+{
+    qApp->setStyleSheet(QStringLiteral("#muteButton[markFlag=true] { border: none; background: rgb(255, 0, 0); }"
+                                       "#muteButton[markFlag=false] { border: none; background: rgb(0, 255, 0); }"));
+    MarkButton button(QString(), nullptr);
+    button.setObjectName(QStringLiteral("muteButton"));
+    button.resize(60, 20);
+    QCOMPARE(button.markFlag(), false);
+
+    button.setMarkFlag(true);
+    QCOMPARE(button.property("markFlag").toBool(), true);
+    QCOMPARE(centrePixel(&button), QColor(255, 0, 0));
+    button.setMarkFlag(false);
+    QCOMPARE(button.markFlag(), false);
+    QCOMPARE(centrePixel(&button), QColor(0, 255, 0));
+    qApp->setStyleSheet(QString());
+}
+
+void TestControls::enableButtonStyles()
+{
+    EnableButton button(QStringLiteral("VOD"), nullptr);
+    QCOMPARE(button.objectName(), QStringLiteral("EnableButton"));
+    QVERIFY(button.styleSheet().isEmpty());
+    button.resize(80, 23);
+
+    button.setEnableFlag(false);
+    QCOMPARE(button.property("enableFlag").toBool(), false);
+    QVERIFY(button.styleSheet().startsWith(QLatin1String("#EnableButton[enableFlag=false]")));
+    const QColor off = centrePixel(&button);
+    QCOMPARE(off.red(), off.blue()); // grey gradient
+
+    button.setEnableFlag(true);
+    const QString onSheet = button.styleSheet();
+    QVERIFY(onSheet.startsWith(QLatin1String("#EnableButton[enableFlag=true]")));
+    QCOMPARE(centrePixel(&button), QColor(0x00, 0x7a, 0xcc));
+    button.setEnableFlag(true);
+    QCOMPARE(button.styleSheet(), onSheet);
+}
+
+void TestControls::ledColours_data()
+{
+    QTest::addColumn<int>("colour");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("red lit") << 0 << true << QColor(239, 44, 67);
+    QTest::newRow("red dark") << 0 << false << QColor(53, 17, 19);
+    QTest::newRow("amber lit") << 1 << true << QColor(246, 150, 51);
+    QTest::newRow("green dark") << 2 << false << QColor(23, 36, 22);
+}
+
+void TestControls::ledColours()
+{
+    QFETCH(int, colour);
+    QFETCH(bool, on);
+    QFETCH(QColor, expected);
+    LEDWidget led(nullptr);
+    led.resize(20, 10);
+    led.m_color = colour;
+    led.m_on = on;
+    QCOMPARE(centrePixel(&led), expected);
+    QCOMPARE(led.grab().toImage().pixelColor(0, 0), QColor(Qt::black));
+}
+
+void TestControls::meterLightsBelowCount_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("0") << 0;
+    QTest::newRow("1") << 1;
+    QTest::newRow("7, clip stays dark") << 7;
+    QTest::newRow("8, all lit") << 8;
+    QTest::newRow("9") << 9;
+    QTest::newRow("-1") << -1;
+}
+
+void TestControls::meterLightsBelowCount()
+{
+    QFETCH(int, count);
+    QWidget page;
+    LevelMeter::Channel left;
+    LevelMeter::Channel right;
+    LevelMeter::createChannels(&page, left, right);
+    for (int i = 0; i < LevelMeter::kLedCount; ++i) {
+        const int expected = i == 7 ? LEDWidget::Red : i == 6 ? LEDWidget::Amber : LEDWidget::Green;
+        QCOMPARE(left[i]->m_color, expected);
+        QCOMPARE(right[i]->m_color, expected);
+    }
+    LevelMeter::update(left, count);
+    LevelMeter::update(right, 8 - count);
+    for (int i = 0; i < LevelMeter::kLedCount; ++i) {
+        QCOMPARE(left[i]->m_on, i < count);
+        QCOMPARE(right[i]->m_on, i < 8 - count);
+    }
+}
+
+namespace {
+
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+void TestControls::meterRepaintsOnlyChanges()
+{
+    QWidget page;
+    page.resize(100, 200);
+    LevelMeter::Channel left;
+    LevelMeter::Channel right;
+    LevelMeter::createChannels(&page, left, right);
+    PaintCounter counters[LevelMeter::kLedCount];
+    for (int i = 0; i < LevelMeter::kLedCount; ++i) {
+        left[i]->setGeometry(10, 180 - 20 * i, 20, 10);
+        left[i]->installEventFilter(&counters[i]);
+    }
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCoreApplication::processEvents();
+
+    auto settle = [&]() {
+        for (PaintCounter &c : counters)
+            c.paints = 0;
+    };
+    settle();
+    LevelMeter::update(left, 3);
+    QTRY_VERIFY(counters[2].paints > 0);
+    QCoreApplication::processEvents();
+    for (int i = 3; i < LevelMeter::kLedCount; ++i)
+        QCOMPARE(counters[i].paints, 0);
+
+    settle();
+    LevelMeter::update(left, 3);
+    LevelMeter::update(left, 5);
+    QTRY_VERIFY(counters[4].paints > 0);
+    QCoreApplication::processEvents();
+    for (int i : {0, 1, 2, 5, 6, 7})
+        QCOMPARE(counters[i].paints, 0);
+}
+
+void TestControls::tinyFramesPaintNoBackground()
+{
+    // Frames too small for an interior draw their outlines only.
+    for (const QSize size : {QSize(1, 1), QSize(8, 8), QSize(8, 30), QSize(30, 8), QSize(9, 9)}) {
+        QWidget parent;
+        GroupFrame textured(&parent, true);
+        GroupFrame plain(&parent, false);
+        textured.resize(size);
+        plain.resize(size);
+        const bool hasInterior = size.width() > 8 && size.height() > 8;
+        if (!hasInterior)
+            QCOMPARE(textured.grab().toImage(), plain.grab().toImage());
+        PaneFrame pane(&parent);
+        pane.setPixmap(QStringLiteral(":Speaker.png"), 1.0);
+        pane.resize(size);
+        QCOMPARE(pane.grab().size(), size);
+    }
+    QWidget parent;
+    GroupFrame textured(&parent, true);
+    GroupFrame plain(&parent, false);
+    textured.resize(40, 40);
+    plain.resize(40, 40);
+    QVERIFY(textured.grab().toImage() != plain.grab().toImage());
+}
+
+void TestControls::paneFramePicture()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // Blue picture with a pure red (keyed) left half; a green one to try to replace it.
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 255));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            picture.setPixel(x, y, qRgb(255, 0, 0));
+    const QString blue = dir.filePath(QStringLiteral("blue.png"));
+    QVERIFY(picture.save(blue));
+    picture.fill(QColor(0, 255, 0));
+    const QString green = dir.filePath(QStringLiteral("green.png"));
+    QVERIFY(picture.save(green));
+
+    PaneFrame pane(nullptr);
+    pane.resize(100, 60);
+    pane.setPixmap(blue, 1.0);
+    pane.setPixmap(green, 0.0);
+    pane.setPixmap(green, -1.0);
+    QImage image = pane.grab().toImage();
+    // Centred at ((100 - 40) / 2, (60 - 20) / 2) = (30, 20): keyed half shows the pane.
+    QCOMPARE(image.pixelColor(60, 30), QColor(0, 0, 255));
+    QVERIFY(image.pixelColor(40, 30) != QColor(255, 0, 0));
+
+    // Wider than the frame: placed at x = 0, drawn at its own size.
+    pane.resize(30, 60);
+    image = pane.grab().toImage();
+    QCOMPARE(image.pixelColor(25, 30), QColor(0, 0, 255));
+    QVERIFY(image.pixelColor(18, 30) != QColor(0, 0, 255));
+    QVERIFY(image.pixelColor(10, 30) != QColor(255, 0, 0));
+}
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"

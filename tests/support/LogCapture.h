@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QMutex>
+#include <QStringList>
+
+// Collects every line written to Qt's debug stream (from any thread) while it exists.
+class LogCapture
+{
+public:
+    LogCapture();
+    ~LogCapture();
+
+    QStringList lines() const;
+    // Lines containing text.
+    int count(const QString &text) const;
+    void clear();
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &text);
+
+    static LogCapture *s_active;
+    QtMessageHandler m_previous;
+    mutable QMutex m_mutex;
+    QStringList m_lines;
+};
