@@ -17,13 +17,16 @@ struct LinkProfile
     int shakeHandInterval;
     int recvTimeout;
     int maxParamTasks;      // tasks one parameter task runner accepts
+    bool paramWaitTasks;    // wait tasks count their seconds and end at their time-out
+    bool adoptLongSize;     // a get-long task of size -1 takes the size the device reports
+    bool finishFlag;        // sending a firmware-finish parameter sets finishCommandSent
 
     static constexpr LinkProfile tl450()
     {
-        return {true, true, false, true, true, false, true, 100, 1000, 5000, 63};
+        return {true, true, false, true, true, false, true, 100, 1000, 5000, 63, true, true, false};
     }
     static constexpr LinkProfile updater()
     {
-        return {false, false, true, false, false, true, false, 100, 1000, 5000, 39};
+        return {false, false, true, false, false, true, false, 100, 1000, 5000, 39, false, false, true};
     }
 };

@@ -3,6 +3,7 @@
 #include "AppMessage.h"
 #include "Log.h"
 #include "SimFraming.h"
+#include "SimLongParam.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -44,6 +45,7 @@ SimDevice &SimDevice::instance()
 }
 
 SimDevice::SimDevice()
+    : m_longParams(&m_firmware.addPeer<SimLongParam>())
 {
     reset();
 }
@@ -125,6 +127,11 @@ QByteArray SimDevice::param(quint32 id) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_firmware.params().value(id);
+}
+
+SimLongParam &SimDevice::longParams()
+{
+    return *m_longParams;
 }
 
 bool SimDevice::sendParamReport(quint32 id, const QByteArray &value)
@@ -381,6 +388,8 @@ void SimDevice::receive(const QByteArray &report, Clock::time_point at)
         else if (!m_silent)
             m_firmware.handle(msg, replies);
     }
+    for (const QString &bad : replies.violations())
+        addViolation(QStringLiteral("report %1: %2").arg(index).arg(bad));
     // The answer comes in a later frame than the request.
     if (!replies.isEmpty())
         deliver(replies.messages(), at + 1ms);

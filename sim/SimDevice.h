@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+class SimLongParam;
+
 enum class SimOp { Open, Write, Read };
 enum class SimFailure { None, Once, UntilCleared };
 enum class SimReplyFault { None, Drop, BadChecksum, BadMagic };
@@ -52,6 +54,9 @@ public:
     // The parameter store (at most 53 bytes a value).
     bool setParam(quint32 id, const QByteArray &value);
     QByteArray param(quint32 id) const;
+
+    // The long-parameter blocks and their faults.
+    SimLongParam &longParams();
 
     // Traffic the device starts. False when it cannot travel: too long, or no open handle.
     // A parameter report also stores the value. Debug text takes at most 56 bytes.
@@ -96,6 +101,7 @@ private:
     std::condition_variable m_wake;
     std::vector<std::unique_ptr<hid_device>> m_handles;
     SimFirmware m_firmware;
+    SimLongParam *m_longParams;
     bool m_plugged = true;
     bool m_silent = false;
     SimFailure m_failures[3] = {};

@@ -2,6 +2,7 @@
 
 #include "SimMessage.h"
 
+#include <QStringList>
 #include <QVector>
 
 // The messages the device sends back for the messages of one report.
@@ -15,8 +16,13 @@ public:
     const QVector<QByteArray> &messages() const { return m_messages; }
     bool isEmpty() const { return m_messages.isEmpty(); }
 
+    // A breach of the protocol by the PC, recorded with the device's violations.
+    void violation(const QString &reason) { m_violations.append(reason); }
+    const QStringList &violations() const { return m_violations; }
+
 private:
     QVector<QByteArray> m_messages;
+    QStringList m_violations;
 };
 
 // A part of the device's firmware that answers one family of requests. Peers are asked in
