@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -18,7 +20,7 @@ public:
 
     void append(const char *s) { appendf("%s", s); }
 
-    void appendf(const char *format, ...) __attribute__((format(printf, 2, 3)))
+    void appendf(const char *format, ...) Q_ATTRIBUTE_FORMAT_PRINTF(2, 3)
     {
         if (m_pos >= m_end)
             return;

@@ -4,6 +4,8 @@
 
 #include <array>
 
+class QTextStream;
+
 // Live volume state: the three general levels, the music source now playing and the mutes.
 struct CurrentVolume
 {
@@ -15,6 +17,9 @@ struct CurrentVolume
     qint32 micLevel = -6;
     qint32 effectLevel = -6;
     std::array<bool, MuteCount> mute = {};
+
+    // Text export (the volume is not filed)
+    void writeText(QTextStream &out) const;
 
     // Device images: the 20-byte volume record (levels, mutes, source; the preset index at
     // byte 17 is left to the caller). Refuses (false, log line, nothing changed) a shorter one.

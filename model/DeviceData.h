@@ -63,6 +63,10 @@ struct DeviceData
     static EQSet micTypeEQ();
     static EQSet speakerTypeEQ();
 
+    // Streams: the device-file body (volume and connected are not filed)
+    QDataStream &write(QDataStream &out) const;
+    QDataStream &read(QDataStream &in);
+
     // Device images: the feedback-suppression table (720 bytes) and the device setting
     // (560 bytes). All refuse (false, log line, nothing changed) a buffer shorter than the
     // block. The setting loader needs the lists' entries, keeps a value that is not finite or

@@ -4,6 +4,9 @@
 
 #include <array>
 
+class QDataStream;
+class QTextStream;
+
 // Device-wide settings. The passwords come from the password settings (DevicePasswords.h).
 struct DeviceSetting
 {
@@ -26,6 +29,11 @@ struct DeviceSetting
     qint32 initialPreset = 0;
     // Main left, main right, centre, subwoofer, surround left, surround right; non-zero negative.
     std::array<qint32, 6> polarity = {};
+
+    // Streams and text (the passwords are filed, not exported)
+    QDataStream &write(QDataStream &out) const;
+    QDataStream &read(QDataStream &in);
+    void writeText(QTextStream &out) const;
 };
 
 // Infrared remote set-up, 26 bytes on the device.
@@ -44,6 +52,10 @@ struct ERSetting
     std::array<quint8, 15> presetKey; // keys that load presets 1 to 15
     // Music +, Music -, Mic +, Mic -, Effect +, Effect -, Echo +, Echo -, Reverb +, Reverb -.
     std::array<quint8, 10> volumeKey;
+
+    // Streams
+    QDataStream &write(QDataStream &out) const;
+    QDataStream &read(QDataStream &in);
 };
 
 // Store options: flag k true means storing a preset includes page k.
@@ -52,6 +64,10 @@ struct ContentFlags
     enum Page { Music, Mic, Echo, Reverb, Main, Center, Sub, Sur, PageCount };
 
     std::array<bool, PageCount> flags = {true, true, true, true, true, true, true, true};
+
+    // Streams
+    QDataStream &write(QDataStream &out) const;
+    QDataStream &read(QDataStream &in);
 };
 
 // The device's feedback-suppression data, carried unchanged.

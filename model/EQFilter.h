@@ -3,6 +3,10 @@
 #include <QColor>
 #include <QtGlobal>
 
+class QDataStream;
+class QString;
+class QTextStream;
+
 // Kind of one filter, stored as a 32-bit integer in EQFilter::type.
 enum EQFilterType : qint32 {
     EQFilterPeak = 0,
@@ -23,6 +27,10 @@ struct EQFilter
     double gain = 0.0;
     bool enabled = false;
     QColor colour = QColor(0, 0, 0, 0);
+
+    // Streams and text (the filter's stream write is part of EQGroup::write)
+    QDataStream &read(QDataStream &in);
+    void writeText(QTextStream &out, const QString &label) const;
 };
 
 // Curve colour of parametric slot `slot` (0 to 16), alpha 40.

@@ -19,6 +19,11 @@ struct EQGroup
     // Parametric filters to 0 dB and disabled, pass filters wide open, selection back to 0.
     void deleteAll();
 
+    // Streams and text
+    QDataStream &write(QDataStream &out) const;
+    QDataStream &read(QDataStream &in);
+    void writeText(QTextStream &out) const;
+
     // The pass-filter slots, or null when the group has none (or the index is damaged).
     EQFilter *hpfFilter();
     const EQFilter *hpfFilter() const;

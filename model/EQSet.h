@@ -53,6 +53,11 @@ struct EQSet
     void setLpfFrequency(double hz);
     QColor passFilterColor() const;
 
+    // Streams and text: only the first groupCount groups are filed
+    QDataStream &write(QDataStream &out) const;
+    QDataStream &read(QDataStream &in);
+    void writeText(QTextStream &out) const;
+
     // Device images: microphone EQ blocks (276 bytes) and speaker EQ blocks (164 bytes) of
     // a type or of the EQ now applied, made from the group the edit mode selects. Loaders lay
     // out the first group afresh and leave one group in edit mode 0. All refuse (false, log

@@ -17,6 +17,11 @@ struct PresetData
     SurSetting t8_sur;
     CurrentVolume volume; // follows the preset only; the live state is DeviceData::volume
 
+    // Streams and text (the volume is not filed)
+    QDataStream &write(QDataStream &out) const;
+    QDataStream &read(QDataStream &in);
+    void writeText(QTextStream &out) const;
+
     // Device images: the 2036-byte preset block. Both refuse (false, log line, nothing
     // changed) a buffer shorter than the block; the loader keeps a field's old value for a
     // value that is not finite. The comparison logs each part of the device's block that

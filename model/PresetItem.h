@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QDataStream;
+
 // One entry of a preset or type list: a name (at most 12 characters on the device) and flags.
 class PresetItem
 {
@@ -21,6 +23,10 @@ public:
 
     // An exact copy of the entry, of its own class.
     virtual std::unique_ptr<PresetItem> clone() const;
+
+    // Streams: name, locked, readable; the derived entries append their content
+    virtual QDataStream &read(QDataStream &in);
+    virtual QDataStream &write(QDataStream &out) const;
 
     bool locked = false;  // built-in entry, stored into only when the options allow it
     bool readable = true; // may be recalled and edited
@@ -40,6 +46,10 @@ public:
 
     std::unique_ptr<PresetItem> clone() const override;
 
+    // Streams
+    QDataStream &read(QDataStream &in) override;
+    QDataStream &write(QDataStream &out) const override;
+
     EQSet eq;
 };
 
@@ -53,6 +63,10 @@ public:
     TL450PresetItem &operator=(const TL450PresetItem &other) = default;
 
     std::unique_ptr<PresetItem> clone() const override;
+
+    // Streams
+    QDataStream &read(QDataStream &in) override;
+    QDataStream &write(QDataStream &out) const override;
 
     PresetData data;
 };

@@ -32,6 +32,11 @@ public:
     // item deleted) an index outside 0 to MaxItems - 1.
     bool setItem(int index, std::unique_ptr<PresetItem> item);
 
+    // Streams: count, current index, then the entries. Reading ignores the stored count and
+    // fills the list's own count() entries in place; a missing entry marks the stream corrupt.
+    virtual QDataStream &write(QDataStream &out) const;
+    virtual QDataStream &read(QDataStream &in);
+
 private:
     qint32 m_currentIndex = 0;
     qint32 m_count = 0;
@@ -42,6 +47,10 @@ private:
 class MicPresetList : public PresetList
 {
 public:
+    // Streams: the list, then micAIndex and micBIndex
+    QDataStream &write(QDataStream &out) const override;
+    QDataStream &read(QDataStream &in) override;
+
     qint32 micAIndex = 0;
     qint32 micBIndex = 0;
 };

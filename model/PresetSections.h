@@ -9,6 +9,11 @@ struct CompressorSetting
     qint32 thresholdDb = -5;
     float ratio = 4.0f;
     bool enable = true;
+
+    // Streams and text
+    QDataStream &write(QDataStream &out) const;
+    QDataStream &read(QDataStream &in);
+    void writeText(QTextStream &out) const;
 };
 
 struct LimiterSetting
@@ -19,6 +24,10 @@ struct LimiterSetting
     qint32 releaseMs = 2000;
     qint32 thresholdDb = -6;
     bool enable = true;
+
+    // Streams and text (the sections write the limiter's fields themselves)
+    QDataStream &read(QDataStream &in);
+    void writeText(QTextStream &out) const;
 };
 
 enum SingDanceMode : qint32 {
@@ -60,6 +69,11 @@ struct MicSetting
     double value1 = -60.0;
     double value2 = 5.0;
     double value3 = 2000.0;
+
+    // Streams and text
+    QDataStream &write(QDataStream &out) const;
+    QDataStream &read(QDataStream &in);
+    void writeText(QTextStream &out) const;
 };
 
 struct EchoSetting
@@ -76,6 +90,11 @@ struct EchoSetting
     qint32 rChPreDelayPct = 0;
     qint32 rChDelayPct = 0;
     EQSet eq = EQSet::standard(1, PeqCount, EQLowPass::SecondOrder);
+
+    // Streams and text
+    QDataStream &write(QDataStream &out) const;
+    QDataStream &read(QDataStream &in);
+    void writeText(QTextStream &out) const;
 };
 
 struct ReverbSetting
@@ -89,6 +108,11 @@ struct ReverbSetting
     qint32 preDelayMs = 50;
     qint32 reverbTimeMs = 1500;
     EQSet eq = EQSet::standard(1, PeqCount, EQLowPass::SecondOrder);
+
+    // Streams and text
+    QDataStream &write(QDataStream &out) const;
+    QDataStream &read(QDataStream &in);
+    void writeText(QTextStream &out) const;
 };
 
 struct MainSetting : OutputMix
@@ -101,6 +125,11 @@ struct MainSetting : OutputMix
     qint32 spare = 0; // filed, never sent or shown
     EQSet eq = EQSet::standard(2, PeqCount, EQLowPass::None);
     LimiterSetting limiter;
+
+    // Streams and text
+    QDataStream &write(QDataStream &out) const;
+    QDataStream &read(QDataStream &in);
+    void writeText(QTextStream &out) const;
 };
 
 struct CenterSetting : OutputMix
@@ -110,6 +139,11 @@ struct CenterSetting : OutputMix
     qint32 delayMs = 0;
     EQSet eq = EQSet::standard(1, PeqCount, EQLowPass::None);
     LimiterSetting limiter;
+
+    // Streams and text
+    QDataStream &write(QDataStream &out) const;
+    QDataStream &read(QDataStream &in);
+    void writeText(QTextStream &out) const;
 };
 
 struct SubSetting
@@ -130,6 +164,11 @@ struct SubSetting
     LimiterSetting limiter;
     double boostGainDb = 6.0;
     double reducedGainDb = -6.0;
+
+    // Streams and text; read lays the pass-filter slots out again afterwards
+    QDataStream &write(QDataStream &out) const;
+    QDataStream &read(QDataStream &in);
+    void writeText(QTextStream &out) const;
 };
 
 struct SurSetting : OutputMix
@@ -141,4 +180,9 @@ struct SurSetting : OutputMix
     qint32 rDelayMs = 0; // surround right
     EQSet eq = EQSet::standard(2, PeqCount, EQLowPass::None);
     LimiterSetting limiter;
+
+    // Streams and text
+    QDataStream &write(QDataStream &out) const;
+    QDataStream &read(QDataStream &in);
+    void writeText(QTextStream &out) const;
 };

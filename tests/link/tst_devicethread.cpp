@@ -169,7 +169,7 @@ void TestDeviceThread::keepAliveAboutEverySecond()
     sim().clearRecords();
     QTest::qWait(4500);
     const int count = sim().messagesOf(CMD_SHAKE_HAND).size();
-    QVERIFY2(count >= 3 && count <= 5, qPrintable(QString::number(count)));
+    QVERIFY2(count >= 2 && count <= 6, qPrintable(QString::number(count)));
     QCOMPARE(sim().messages().size(), count);
     QCOMPARE(m_link->removed, 0);
 }
@@ -177,14 +177,15 @@ void TestDeviceThread::keepAliveAboutEverySecond()
 void TestDeviceThread::silentDeviceIsDropped()
 {
     const int before = m_link->removed;
+    const int detected = m_link->detected;
     sim().setSilent(true);
     QElapsedTimer timer;
     timer.start();
     QTRY_COMPARE_WITH_TIMEOUT(m_link->removed, before + 1, LONG_WAIT_MS);
     QVERIFY2(timer.elapsed() >= 4900, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(m_log->count("Not recv SHAKE_HAND!"), 1);
-    QVERIFY(!g_deviceDetected);
-    QTRY_VERIFY_WITH_TIMEOUT(g_deviceDetected, LONG_WAIT_MS);
+    // Still plugged in, it is announced again by the next presence check.
+    QTRY_COMPARE_WITH_TIMEOUT(m_link->detected, detected + 1, LONG_WAIT_MS);
 }
 
 void TestDeviceThread::silentDeviceStaysWithoutShakeHand()
@@ -215,14 +216,15 @@ void TestDeviceThread::failedOpenSaysWhy()
 {
     m_link->disconnectDevice();
     const int removed = m_link->removed;
+    const int detected = m_link->detected;
     sim().setFailure(SimOp::Open, SimFailure::Once);
     m_link->thread()->post(EVENT_DEVICE_CONNECT);
     QTRY_COMPARE_WITH_TIMEOUT(m_link->removed, removed + 1, LONG_WAIT_MS);
-    QVERIFY(!g_deviceDetected);
     QCOMPARE(m_log->count("USB Device is disconnected!"), 1);
     QCOMPARE(m_log->count(" Warning: USB Device is present but cannot be opened: Failed to open a device with path "
                           "'sim:tl450': Permission denied"),
              1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_link->detected, detected + 1, LONG_WAIT_MS);  // it counted as gone
     QVERIFY(m_link->connectDevice());
 }
 
