@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QResizeEvent>
-#include <QThread>
 #include <QTimer>
 #include <QtEndian>
 
@@ -148,12 +147,9 @@ int ParamDialog::run(bool show)
         m_pLabel->hide();
         m_pProgressBar->hide();
         setObjectName(QStringLiteral("ParamDialog"));
-        for (;;) {
-            QCoreApplication::processEvents();
-            if (m_result != -1)
-                break;
-            QThread::msleep(1);
-        }
+        // Every reply and every tick wakes the loop, so it needs no polling.
+        while (m_result == -1)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return m_result == 1 ? 1 : 0;
 }
@@ -266,13 +262,18 @@ void ParamDialog::countStep()
         emit onSetPercent(std::min(100, m_doneSteps * 100 / m_totalSteps));
 }
 
-bool ParamDialog::gateOpen()
+// The task a reply is for, its step counted; null when no list runs or the link is down.
+ParamTask *ParamDialog::replyTask()
 {
-    if (g_linkGate)
-        return true;
-    logWarning() << "Error to get current preset: USB Not connected!";
-    reject();
-    return false;
+    if (!running())
+        return nullptr;
+    countStep();
+    if (!g_linkGate) {
+        logWarning() << "Error to get current preset: USB Not connected!";
+        reject();
+        return nullptr;
+    }
+    return &m_tasks[m_taskIndex];
 }
 
 void ParamDialog::onTimerOut()
@@ -297,40 +298,37 @@ void ParamDialog::onTimerOut()
 
 void ParamDialog::onDispatchParamMsg(APP_MESSAGE *pAppMsg)
 {
-    if (!running())
+    ParamTask *const task = replyTask();
+    if (!task)
         return;
-    countStep();
-    if (!gateOpen())
-        return;
-    ParamTask &task = m_tasks[m_taskIndex];
     const quint8 *msg = reinterpret_cast<const quint8 *>(pAppMsg);
     const int len = pAppMsg->len;
     switch (pAppMsg->cmd) {
     case CMD_SET_PARAM_ACK:
-        if (task.type != PARAM_TASK_SET_PARAM)
+        if (task->type != PARAM_TASK_SET_PARAM)
             return;
-        if (len >= PARAM_HEAD && u32At(msg, 3) != quint32(task.id))
+        if (len >= PARAM_HEAD && u32At(msg, 3) != quint32(task->id))
             return;
         if (len != SET_PARAM_ACK_LEN) {
             logWarning() << "Invalid Param Size: MSG Len = " << len << " != " << SET_PARAM_ACK_LEN;
             reject();
             return;
         }
-        if (task.size >= 4)
-            std::memcpy(task.data, msg + PARAM_HEAD, 4);
+        if (task->size >= 4)
+            std::memcpy(task->data, msg + PARAM_HEAD, 4);
         nextTask();
         break;
     case CMD_GET_PARAM_ACK:
-        if (task.type != PARAM_TASK_GET_PARAM)
+        if (task->type != PARAM_TASK_GET_PARAM)
             return;
-        if (len >= PARAM_HEAD && u32At(msg, 3) != quint32(task.id))
+        if (len >= PARAM_HEAD && u32At(msg, 3) != quint32(task->id))
             return;
-        if (len < PARAM_HEAD || len - PARAM_HEAD != task.size) {
-            logWarning() << "Invalid Param Size: " << task.size << " != " << len - PARAM_HEAD;
+        if (len < PARAM_HEAD || len - PARAM_HEAD != task->size) {
+            logWarning() << "Invalid Param Size: " << task->size << " != " << len - PARAM_HEAD;
             reject();
             return;
         }
-        std::memcpy(task.data, msg + PARAM_HEAD, size_t(task.size));
+        std::memcpy(task->data, msg + PARAM_HEAD, size_t(task->size));
         nextTask();
         break;
     default:
@@ -340,26 +338,23 @@ void ParamDialog::onDispatchParamMsg(APP_MESSAGE *pAppMsg)
 
 void ParamDialog::onDispatchLongParamMsg(APP_MESSAGE *pAppMsg)
 {
-    if (!running())
+    ParamTask *const task = replyTask();
+    if (!task)
         return;
-    countStep();
-    if (!gateOpen())
-        return;
-    ParamTask &task = m_tasks[m_taskIndex];
     const quint8 *msg = reinterpret_cast<const quint8 *>(pAppMsg);
     const int len = pAppMsg->len;
     switch (pAppMsg->cmd) {
     case CMD_GET_LONG_PARAM_START_ACK:
-        onGetLongStart(task, msg, len);
+        onGetLongStart(*task, msg, len);
         break;
     case CMD_GET_LONG_PARAM_DATA_ACK:
-        onGetLongData(task, msg, len);
+        onGetLongData(*task, msg, len);
         break;
     case CMD_SET_LONG_PARAM_START_ACK:
-        onSetLongStart(task, msg, len);
+        onSetLongStart(*task, msg, len);
         break;
     case CMD_SET_LONG_PARAM_DATA_ACK:
-        onSetLongData(task, msg, len);
+        onSetLongData(*task, msg, len);
         break;
     default:
         break;
@@ -367,9 +362,10 @@ void ParamDialog::onDispatchLongParamMsg(APP_MESSAGE *pAppMsg)
 }
 
 // The task must be of the acknowledgement's type, the message long enough for its fields and
-// for the task's identifier; otherwise the list is rejected.
+// for the task's identifier, and a data acknowledgement (frameText given) for the frame
+// expected; otherwise the list is rejected.
 bool ParamDialog::checkLongAck(const ParamTask &task, int type, const char *name, const quint8 *msg, int len,
-                               int minLen)
+                               int minLen, const char *frameText)
 {
     if (task.type != type) {
         logWarning() << "Invalid " << name << "!";
@@ -377,6 +373,8 @@ bool ParamDialog::checkLongAck(const ParamTask &task, int type, const char *name
         logWarning() << "Invalid " << name << ": MSG Len = " << len << " < " << minLen;
     } else if (u16At(msg, 3) != quint16(task.id)) {
         logWarning() << "Invalid long Param ID: " << task.id << " != " << u16At(msg, 3);
+    } else if (frameText && u16At(msg, 5) != m_frameId) {
+        logWarning() << frameText << m_frameId << " != " << u16At(msg, 5);
     } else {
         return true;
     }
@@ -419,19 +417,13 @@ void ParamDialog::onGetLongStart(ParamTask &task, const quint8 *msg, int len)
 
 void ParamDialog::onGetLongData(ParamTask &task, const quint8 *msg, int len)
 {
-    if (!checkLongAck(task, PARAM_TASK_GET_LONG_PARAM, "CMD_GET_LONG_PARAM_DATA_ACK", msg, len,
-                      LONG_DATA_HEAD))
+    if (!checkLongAck(task, PARAM_TASK_GET_LONG_PARAM, "CMD_GET_LONG_PARAM_DATA_ACK", msg, len, LONG_DATA_HEAD,
+                      "Invalid frameID: "))
         return;
-    const quint16 frame = u16At(msg, 5);
-    if (frame != m_frameId) {
-        logWarning() << "Invalid frameID: " << m_frameId << " != " << frame;
-        reject();
-        return;
-    }
     const int offset = FRAME_BYTES * m_frameId;
     const int expected = std::min(FRAME_BYTES, task.size - offset);
     if (expected <= 0 || len - LONG_DATA_HEAD != expected) {
-        logWarning() << "Invalid long Param frame: frame " << frame << " carries " << len - LONG_DATA_HEAD
+        logWarning() << "Invalid long Param frame: frame " << m_frameId << " carries " << len - LONG_DATA_HEAD
                      << " bytes, expected " << std::max(expected, 0);
         reject();
         return;
@@ -465,14 +457,8 @@ void ParamDialog::onSetLongStart(ParamTask &task, const quint8 *msg, int len)
 void ParamDialog::onSetLongData(ParamTask &task, const quint8 *msg, int len)
 {
     if (!checkLongAck(task, PARAM_TASK_SET_LONG_PARAM, "CMD_SET_LONG_PARAM_DATA_ACK", msg, len,
-                      SET_LONG_DATA_ACK_MIN))
+                      SET_LONG_DATA_ACK_MIN, "Invalid Frame ID: "))
         return;
-    const quint16 frame = u16At(msg, 5);
-    if (frame != m_frameId) {
-        logWarning() << "Invalid Frame ID: " << m_frameId << " != " << frame;
-        reject();
-        return;
-    }
     ++m_frameId;
     m_ticks = 0;
     if (task.size - FRAME_BYTES * m_frameId <= 0)

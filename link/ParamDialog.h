@@ -71,8 +71,9 @@ private:
     void sendTask(const ParamTask &task);
     void sendSetFrame(const ParamTask &task, int frame);
     void countStep();
-    bool gateOpen();
-    bool checkLongAck(const ParamTask &task, int type, const char *name, const quint8 *msg, int len, int minLen);
+    ParamTask *replyTask();
+    bool checkLongAck(const ParamTask &task, int type, const char *name, const quint8 *msg, int len, int minLen,
+                      const char *frameText = nullptr);
     void onGetLongStart(ParamTask &task, const quint8 *msg, int len);
     void onGetLongData(ParamTask &task, const quint8 *msg, int len);
     void onSetLongStart(ParamTask &task, const quint8 *msg, int len);
