@@ -225,7 +225,7 @@ void MainWindow::setState(UpgradeState state)
 void MainWindow::updateStatus()
 {
     const bool upgrading = m_upgradeState == STATE_UPGRADING;
-    m_pUpdateMenu->menuAction()->setEnabled(m_upgradeState != STATE_DISCONNECTED);
+    m_pUpdateMenu->setEnabled(m_upgradeState != STATE_DISCONNECTED);
     m_pStatusLabel->setText(m_upgradeState == STATE_DISCONNECTED ? tr("Disconnected") : tr("Connected"));
     m_pWarningLabel->setText(upgrading ? tr("!!! FIRMWARE UPGRADE IN PROGRESS. DO NOT DISCONNECT OR POWER OFF !!!")
                                        : tr("Connect TL450 with USB to Enter Firmware Upgrade Mode"));

@@ -3,6 +3,11 @@
 #include "LinkOptions.h"
 #include "SimDevice.h"
 
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMovie>
+#include <QProgressBar>
 #include <QRandomGenerator>
 
 SimDevice &sim()
@@ -19,6 +24,29 @@ QByteArray makeImage(int size, quint32 seed)
     return bytes;
 }
 
+QByteArray padded(const QByteArray &image)
+{
+    return image + QByteArray((4 - image.size() % 4) % 4, '\0');
+}
+
+WindowStatus statusOf(const MainWindow &w)
+{
+    WindowStatus s;
+    s.state = w.upgradeState();
+    s.status = w.findChild<QLabel *>(QStringLiteral("StatusLabel"))->text();
+    s.warning = w.findChild<QLabel *>(QStringLiteral("WarningLabel"))->text();
+    // The menu bar holds the status text and the status icon.
+    for (QLabel *label : w.findChild<QMenuBar *>()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label->objectName() == QLatin1String("StatusLabel"))
+            continue;
+        s.busyRunning = label->movie() && label->movie()->state() == QMovie::Running;
+        s.picture = !label->pixmap(Qt::ReturnByValue).isNull();
+    }
+    s.menuEnabled = w.findChild<QMenu *>()->isEnabled();
+    s.progress = w.findChild<QProgressBar *>()->value();
+    return s;
+}
+
 UpgradeHarness::UpgradeHarness() = default;
 
 UpgradeHarness::~UpgradeHarness() = default;
@@ -32,14 +60,15 @@ QString UpgradeHarness::writeImage(const QString &name, const QByteArray &bytes)
     return path;
 }
 
-MainWindow *UpgradeHarness::openWindow(const FirmwareFiles &files)
+MainWindow *UpgradeHarness::openWindow(const FirmwareFiles &files, bool plugIn)
 {
     sim().unplug();
     if (!QTest::qWaitFor([] { return !g_deviceDetected; }, LONG_WAIT_MS))
         return nullptr;
     window = std::make_unique<MainWindow>(files);
     window->show();
-    sim().reset();
+    if (plugIn)
+        sim().reset();
     return window.get();
 }
 

@@ -19,6 +19,21 @@ SimDevice &sim();
 
 // Random bytes, the same for the same seed.
 QByteArray makeImage(int size, quint32 seed);
+// The image as the device receives it: zero-padded to whole 32-bit words.
+QByteArray padded(const QByteArray &image);
+
+// What the window shows.
+struct WindowStatus
+{
+    int state = -1;
+    QString status;
+    QString warning;
+    bool busyRunning = false;  // the busy animation is on the icon label and running
+    bool picture = false;      // the icon label shows a picture
+    bool menuEnabled = false;
+    int progress = -1;
+};
+WindowStatus statusOf(const MainWindow &w);
 
 // One upgrade scenario: its image files, the window under test, the box answerer and the log.
 class UpgradeHarness
@@ -29,9 +44,9 @@ public:
 
     QString writeImage(const QString &name, const QByteArray &bytes);
 
-    // The device leaves until the device thread has seen it go; then the window is built and a
-    // fresh simulated device is plugged in, which the next presence check detects.
-    MainWindow *openWindow(const FirmwareFiles &files);
+    // The device leaves until the device thread has seen it go; then the window is built and,
+    // with plugIn, a fresh simulated device is plugged in, which the next presence check detects.
+    MainWindow *openWindow(const FirmwareFiles &files, bool plugIn = true);
 
     // Boxes seen with the title so far.
     int boxCount(const QString &title) const;
