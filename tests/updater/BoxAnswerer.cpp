@@ -71,6 +71,8 @@ void BoxAnswerer::poll()
     }
     if (!button)
         button = answer == Accept ? static_cast<QAbstractButton *>(box->defaultButton()) : box->escapeButton();
+    if (!button)
+        button = box->buttons().value(0);  // a box with one button is answered by it
     if (button)
         button->click();
 }
