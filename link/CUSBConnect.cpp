@@ -13,15 +13,11 @@ namespace {
 
 constexpr unsigned short VENDOR_ID = 0x5A3E;
 constexpr unsigned short PRODUCT_ID = 0x0042;
-// Report offsets: report id, then the packet.
-constexpr int COUNT_TYPE = 2;
-constexpr int PAYLOAD_LEN = 4;
-constexpr int PAYLOAD = 5;
 
 void logReport(const char *head, const quint8 *report)
 {
     char text[HEX_DUMP_TEXT_SIZE];
-    hexDumpPacket(text, report, REPORT_SIZE, PAYLOAD);
+    hexDumpPacket(text, report, REPORT_SIZE, REPORT_PAYLOAD);
     logLine() << head << text;
 }
 
@@ -92,8 +88,8 @@ int CUSBConnect::writePacket(const quint8 *report)
 
 void CUSBConnect::checkWrittenReport(const quint8 *report) const
 {
-    const int len = report[PAYLOAD_LEN];
-    const int count = report[COUNT_TYPE] >> 4;
+    const int len = report[REPORT_PAYLOAD_LEN];
+    const int count = report[REPORT_COUNT_TYPE] >> 4;
     if (g_linkOptions.checkSendPacketCheckSum
         && xorChecksum(report + 1, std::min(PACKET_HEADER_SIZE + len, int(PACKET_SIZE))) != 0)
         logReport("Send packet : (invalid checkSum) ", report);
@@ -101,16 +97,16 @@ void CUSBConnect::checkWrittenReport(const quint8 *report) const
         int walked = 0;
         bool inside = true;
         for (int i = 0; i < count && inside; ++i) {
-            inside = PAYLOAD + walked < REPORT_SIZE;
+            inside = REPORT_PAYLOAD + walked < REPORT_SIZE;
             if (inside)
-                walked += report[PAYLOAD + walked];
+                walked += report[REPORT_PAYLOAD + walked];
         }
         if (!inside || walked != len)
             logReport("Send packet : (invalid packet length) ", report);
     }
     if (g_linkOptions.logSentPacket) {
         char text[HEX_DUMP_TEXT_SIZE];
-        hexDumpPacket(text, report, REPORT_SIZE, PAYLOAD);
+        hexDumpPacket(text, report, REPORT_SIZE, REPORT_PAYLOAD);
         logLine() << "Send packet (" << count << " app message =  " << len << " Bytes): " << text;
     }
 }
@@ -118,6 +114,7 @@ void CUSBConnect::checkWrittenReport(const quint8 *report) const
 int checkDevicePresent()
 {
     hid_device_info *devices = hid_enumerate(VENDOR_ID, PRODUCT_ID);
+    const bool present = devices != nullptr;
     hid_free_enumeration(devices);
-    return devices ? 0 : -1;
+    return present ? 0 : -1;
 }

@@ -13,6 +13,13 @@ enum : int {
     PACKET_MAX_MESSAGES = 15,
     APP_MESSAGE_MIN_LEN = 3,
 };
+// Offsets in an output report: report id 0, then the packet's header and payload.
+enum : int {
+    REPORT_COUNT_TYPE = 2,
+    REPORT_CHECKSUM = 3,
+    REPORT_PAYLOAD_LEN = 4,
+    REPORT_PAYLOAD = 5,
+};
 enum : quint8 {
     PACKET_MAGIC = 0xDB,
     PACKET_TYPE = 0x03,

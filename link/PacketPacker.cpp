@@ -5,11 +5,6 @@
 
 namespace {
 
-// Report offsets: report id, then the packet.
-constexpr int COUNT_TYPE = 2;
-constexpr int CHECKSUM = 3;
-constexpr int PAYLOAD_LEN = 4;
-constexpr int PAYLOAD = 5;
 constexpr quint8 PARAM_FIELD_LIMIT = 0x10;
 
 } // namespace
@@ -38,30 +33,31 @@ int PacketPacker::pack(RingBuffer &ring)
     if (!m_packetPending) {
         m_outReport[0] = 0;
         m_outReport[1] = PACKET_MAGIC;
-        m_outReport[COUNT_TYPE] = PACKET_TYPE;
-        m_outReport[CHECKSUM] = 0;
-        m_outReport[PAYLOAD_LEN] = 0;
+        m_outReport[REPORT_COUNT_TYPE] = PACKET_TYPE;
+        m_outReport[REPORT_CHECKSUM] = 0;
+        m_outReport[REPORT_PAYLOAD_LEN] = 0;
         m_packetPending = true;
     }
-    int count = m_outReport[COUNT_TYPE] >> 4;
-    const int before = m_outReport[PAYLOAD_LEN];
+    int count = m_outReport[REPORT_COUNT_TYPE] >> 4;
+    const int before = m_outReport[REPORT_PAYLOAD_LEN];
     int len = before;
     while (count < PACKET_MAX_MESSAGES) {
-        quint8 *msg = m_outReport + PAYLOAD + len;
+        quint8 *msg = m_outReport + REPORT_PAYLOAD + len;
         const int n = ring.get(msg, PACKET_MAX_PAYLOAD - len);
         if (n == 0)
             break;
-        m_lastPackedCmd = msg[2];
-        if (m_lastPackedCmd == CMD_SET_PARAM)
+        // A message of one or two bytes has no command byte to record.
+        m_lastPackedCmd = n > 2 ? msg[2] : quint8(CMD_DEBUG);
+        if (m_lastPackedCmd == CMD_SET_PARAM && n > 3)
             m_lastPackedParamByte = msg[3];
         len += n;
         ++count;
     }
     if (len != before) {
-        m_outReport[COUNT_TYPE] = quint8(count << 4 | PACKET_TYPE);
-        m_outReport[PAYLOAD_LEN] = quint8(len);
-        m_outReport[CHECKSUM] = 0;
-        m_outReport[CHECKSUM] = xorChecksum(m_outReport + 1, PACKET_HEADER_SIZE + len);
+        m_outReport[REPORT_COUNT_TYPE] = quint8(count << 4 | PACKET_TYPE);
+        m_outReport[REPORT_PAYLOAD_LEN] = quint8(len);
+        m_outReport[REPORT_CHECKSUM] = 0;
+        m_outReport[REPORT_CHECKSUM] = xorChecksum(m_outReport + 1, PACKET_HEADER_SIZE + len);
     }
     return len;
 }

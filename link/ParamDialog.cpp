@@ -70,7 +70,6 @@ ParamDialog::ParamDialog(const LinkProfile &profile, QWidget *parent)
     , m_pLabel(new QLabel(QStringLiteral("Loading Parameter..."), this))
     , m_pProgressBar(new QProgressBar(this))
 {
-    Q_ASSERT(profile.maxParamTasks < TASK_SLOTS);
     m_pLabel->setAlignment(Qt::AlignCenter);
     m_pProgressBar->setAlignment(Qt::AlignCenter);
     setFixedSize(340, 50);
@@ -88,7 +87,7 @@ void ParamDialog::setQuitSource(QObject *window)
 
 bool ParamDialog::addTask(const ParamTask &task)
 {
-    if (m_taskCount >= m_profile.maxParamTasks) {
+    if (m_taskCount >= std::min(m_profile.maxParamTasks, int(TASK_SLOTS))) {
         ++m_refusedTasks;
         logWarning() << "ParamDialog: no room for task \"" << task.text << "\", the limit is "
                      << m_profile.maxParamTasks << " tasks";

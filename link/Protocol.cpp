@@ -160,9 +160,18 @@ void formatParamValue(const char *format, char *text, int size, const quint8 *va
     TextWriter out(text, size);
     int word = 0;
     for (const char *p = format; *p; ++p) {
-        const char conversion = p[0] == '%' ? p[1] : '\0';
-        if (conversion != 'f' && conversion != 'x' && conversion != 'X' && conversion != 'd') {
+        if (*p != '%') {
             out.appendChar(*p);
+            continue;
+        }
+        const char conversion = p[1];
+        if (conversion != 'f' && conversion != 'x' && conversion != 'X' && conversion != 'd') {
+            // Not a conversion: the '%' and the character after it are plain text.
+            out.appendChar('%');
+            if (conversion) {
+                out.appendChar(conversion);
+                ++p;
+            }
             continue;
         }
         ++p;

@@ -68,8 +68,8 @@ void cmdName(quint32 code, char *text, int size);
 void longParamName(const APP_MESSAGE *msg, char *text, int size);
 
 // Formats up to two 32-bit value words (of valueBytes bytes at values) with a parameter row's
-// format: %f float, %x / %X hexadecimal, %d decimal; any other '%' is copied as text. A word
-// the value does not hold is shown as "?".
+// format: %f float, %x / %X hexadecimal, %d decimal; any other '%' is copied as text with the
+// character after it. A word the value does not hold is shown as "?".
 void formatParamValue(const char *format, char *text, int size, const quint8 *values, int valueBytes);
 
 // ", PARAM_ID = <name>" of the identifier at offset 3, or ", Unknown paramID: 0x%X".

@@ -46,7 +46,8 @@ public:
     }
     MessageBuilder &bytes(const void *data, int n)
     {
-        std::memcpy(m_bytes + m_len, data, size_t(n));
+        if (n > 0)
+            std::memcpy(m_bytes + m_len, data, size_t(n));
         m_len += n;
         return *this;
     }

@@ -41,9 +41,6 @@ public:
         }
     }
 
-    char *pos() const { return m_pos; }
-    int room() const { return int(m_end - m_pos); }
-
 private:
     char *m_pos;
     char *m_end;

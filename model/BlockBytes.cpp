@@ -92,10 +92,10 @@ void writeNameField(quint8 *field, const QString &name)
         field[i] = chars[i] <= 0xFF ? quint8(chars[i]) : quint8('?');
 }
 
-QByteArray nameFieldBytes(const quint8 *field)
+QByteArray nameFieldBytes(const quint8 *field, int limit)
 {
     int n = 0;
-    while (n < NameMaxChars && field[n] != 0)
+    while (n < limit && field[n] != 0)
         ++n;
     return QByteArray(reinterpret_cast<const char *>(field), n);
 }

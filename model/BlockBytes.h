@@ -89,7 +89,6 @@ public:
 
     // Counts a value the caller refused for its own reasons.
     void refuse() { ++m_refused; }
-    int refused() const { return m_refused; }
     // One warning line naming the image when any value was refused.
     void reportRefused(const char *image) const;
 
@@ -106,7 +105,7 @@ constexpr int NameMaxChars = 12;
 
 // Clears the field and writes the name's first 12 characters ("?" for one outside Latin-1).
 void writeNameField(quint8 *field, const QString &name);
-// The bytes up to the first zero, at most 12.
-QByteArray nameFieldBytes(const quint8 *field);
+// The bytes up to the first zero, at most `limit`; a name is read from its first 12.
+QByteArray nameFieldBytes(const quint8 *field, int limit = NameMaxChars);
 // Those bytes as UTF-8 when they are valid UTF-8, else as Latin-1.
 QString readNameField(const quint8 *field);

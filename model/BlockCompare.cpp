@@ -168,7 +168,8 @@ void DeviceData::compareDeviceSettingBlock(const quint8 *block, int size) const
     for (const NameFields &names : kNameFields) {
         for (int i = 0; i < names.count; ++i) {
             const int at = names.offset + i * NameFieldSize;
-            if (nameFieldBytes(mine + at) != nameFieldBytes(block + at))
+            // The whole field counts here: a device name with no zero in it differs.
+            if (nameFieldBytes(mine + at, NameFieldSize) != nameFieldBytes(block + at, NameFieldSize))
                 logLine() << names.label << ' ' << i << ' ' << " not same!";
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InputSource.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -12,7 +14,7 @@ struct CurrentVolume
     // Indexes into mute.
     enum Mute { MuteMusic, MuteMic, MuteEffect, MuteMain, MuteCenter, MuteSub, MuteSur, MuteCount };
 
-    qint32 inputSource = 1; // 1 VOD, 2 Coaxial, 3 Optical
+    qint32 inputSource = InputVOD;
     qint32 musicLevel = -6;
     qint32 micLevel = -6;
     qint32 effectLevel = -6;
@@ -22,7 +24,8 @@ struct CurrentVolume
     void writeText(QTextStream &out) const;
 
     // Device images: the 20-byte volume record (levels, mutes, source; the preset index at
-    // byte 17 is left to the caller). Refuses (false, log line, nothing changed) a shorter one.
+    // byte 17 is left to the caller). Refuses (false, log line, nothing changed) a shorter one;
+    // keeps a level that is not finite and a source byte that names no input source.
     static constexpr int VariableDataSize = 20;
     bool loadVariableData(const quint8 *data, int size);
 };

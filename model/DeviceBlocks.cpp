@@ -2,6 +2,7 @@
 
 #include "BlockBytes.h"
 #include "DeviceSettingLayout.h"
+#include "InputSource.h"
 #include "Log.h"
 
 #include <algorithm>
@@ -65,6 +66,16 @@ void loadIndex(quint8 value, const PresetList &list, qint32 &field, const char *
     }
     logWarning() << kSettingImage << ": " << what << " " << value << " refused, the list has "
                  << list.count() << " entries";
+}
+
+// A byte that names no input source keeps the old one.
+void loadInputSource(BlockReader &reader, int offset, qint32 &field)
+{
+    const quint8 value = reader.byte(offset);
+    if (isInputSource(value))
+        field = value;
+    else
+        reader.refuse();
 }
 
 template<size_t N>
@@ -178,7 +189,7 @@ bool DeviceData::loadDeviceSettingBlock(const quint8 *block, int size)
     getChars(setting.autoLockPassword, block + L::AutoLockPassword);
     setting.autoLockEnabled = block[L::AutoLockEnabled] != 0;
     setting.autoLockTimeS = block[L::AutoLockTime];
-    setting.inputSource = block[L::InputSource];
+    loadInputSource(reader, L::InputSource, setting.inputSource);
     loadIndex(block[L::InitialPreset], presetList, setting.initialPreset, "initial preset");
     const auto levels = levelFields(setting);
     for (size_t i = 0; i < levels.size(); ++i)
@@ -224,7 +235,7 @@ bool CurrentVolume::loadVariableData(const quint8 *data, int size)
     reader.truncated(8, effectLevel);
     for (int i = 0; i < MuteCount; ++i)
         mute[size_t(i)] = reader.bit(12, i);
-    inputSource = reader.byte(16);
+    loadInputSource(reader, 16, inputSource);
     reader.reportRefused(kVolumeImage);
     return true;
 }

@@ -74,16 +74,11 @@ EQSet DeviceData::speakerTypeEQ()
 
 void initDefaultPresets(DeviceData &data)
 {
-    const DeviceSetting defaults;
     DeviceSetting &s = data.setting;
-    s.maxMusicLevel = defaults.maxMusicLevel;
-    s.initialMusicLevel = defaults.initialMusicLevel;
-    s.maxMicLevel = defaults.maxMicLevel;
-    s.initialMicLevel = defaults.initialMicLevel;
-    s.maxEffectLevel = defaults.maxEffectLevel;
-    s.initialEffectLevel = defaults.initialEffectLevel;
-    s.autoLockTimeS = defaults.autoLockTimeS;
-    s.autoLockEnabled = defaults.autoLockEnabled;
+    s.maxMusicLevel = s.maxMicLevel = s.maxEffectLevel = DeviceSetting::DefaultMaxLevel;
+    s.initialMusicLevel = s.initialMicLevel = s.initialEffectLevel = DeviceSetting::DefaultInitialLevel;
+    s.autoLockTimeS = DeviceSetting::DefaultAutoLockTimeS;
+    s.autoLockEnabled = DeviceSetting::DefaultAutoLockEnabled;
 
     data.erSetting = ERSetting();
 

@@ -8,26 +8,36 @@
 
 #include <atomic>
 
-// A bool that the device thread reads without a lock; copies carry its value.
+// A bool that the device thread reads without a lock; copies carry its value. bindTo makes it
+// a view of an atomic that lives elsewhere (the device link's connection gate), so the two can
+// never disagree.
 class SharedFlag
 {
 public:
-    SharedFlag(bool value = false) : m_value(value) {}
-    SharedFlag(const SharedFlag &other) : m_value(other.m_value.load()) {}
+    SharedFlag(bool value = false) : m_own(value) {}
+    SharedFlag(const SharedFlag &other) : m_own(bool(other)) {}
     SharedFlag &operator=(const SharedFlag &other)
     {
-        m_value.store(other.m_value.load());
+        m_value->store(bool(other));
         return *this;
     }
     SharedFlag &operator=(bool value)
     {
-        m_value.store(value);
+        m_value->store(value);
         return *this;
     }
-    operator bool() const { return m_value.load(); }
+    operator bool() const { return m_value->load(); }
+
+    // The flag's value moves into target, which holds it from then on.
+    void bindTo(std::atomic<bool> &target)
+    {
+        target.store(m_value->load());
+        m_value = &target;
+    }
 
 private:
-    std::atomic<bool> m_value;
+    std::atomic<bool> m_own;
+    std::atomic<bool> *m_value = &m_own;
 };
 
 // The whole device model. The lists are empty until initDefaultPresets fills them.
@@ -69,8 +79,8 @@ struct DeviceData
 
     // Device images: the feedback-suppression table (720 bytes) and the device setting
     // (560 bytes). All refuse (false, log line, nothing changed) a buffer shorter than the
-    // block. The setting loader needs the lists' entries, keeps a value that is not finite or
-    // an index beyond its list, and logs the type masks. The comparison logs each part of the
+    // block. The setting loader needs the lists' entries, keeps a value that is not finite, an
+    // index beyond its list or a byte that names no input source, and logs the type masks. The comparison logs each part of the
     // device's setting block that differs from the model's own.
     static constexpr int AFSBlockSize = 720;
     static constexpr int SettingBlockSize = 560;

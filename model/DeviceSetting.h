@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InputSource.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -10,22 +12,28 @@ class QTextStream;
 // Device-wide settings. The passwords come from the password settings (DevicePasswords.h).
 struct DeviceSetting
 {
+    // Defaults of the three volume limits, their power-on levels and the auto-lock.
+    static constexpr qint32 DefaultMaxLevel = 5;
+    static constexpr qint32 DefaultInitialLevel = -6;
+    static constexpr qint32 DefaultAutoLockTimeS = 30;
+    static constexpr bool DefaultAutoLockEnabled = true;
+
     DeviceSetting();
 
     std::array<char, 6> systemPassword;   // six digit characters, no terminator
     std::array<char, 4> autoLockPassword; // four digit characters, no terminator
-    qint32 maxMusicLevel = 5;
-    qint32 initialMusicLevel = -6;
-    qint32 maxMicLevel = 5;
-    qint32 initialMicLevel = -6;
-    qint32 maxEffectLevel = 5;
-    qint32 initialEffectLevel = -6;
-    qint32 autoLockTimeS = 30;
-    bool autoLockEnabled = true;
+    qint32 maxMusicLevel = DefaultMaxLevel;
+    qint32 initialMusicLevel = DefaultInitialLevel;
+    qint32 maxMicLevel = DefaultMaxLevel;
+    qint32 initialMicLevel = DefaultInitialLevel;
+    qint32 maxEffectLevel = DefaultMaxLevel;
+    qint32 initialEffectLevel = DefaultInitialLevel;
+    qint32 autoLockTimeS = DefaultAutoLockTimeS;
+    bool autoLockEnabled = DefaultAutoLockEnabled;
     float vodGainDb = 0.0f;
     float coaxialGainDb = 0.0f;
     float opticalGainDb = 0.0f;
-    qint32 inputSource = 1; // 1 VOD, 2 Coaxial, 3 Optical
+    qint32 inputSource = InputVOD;
     qint32 initialPreset = 0;
     // Main left, main right, centre, subwoofer, surround left, surround right; non-zero negative.
     std::array<qint32, 6> polarity = {};

@@ -80,12 +80,11 @@ ModelFileResult readModelFile(ModelFileKind kind, const QString &fileName, Recor
     in.setVersion(kStreamVersion);
     quint32 magic = 0;
     qint32 version = 0;
+    // A header cut short reads as zeros, so it is judged like any other header.
     in >> magic >> version;
     const ModelFileHeader expected = modelFileHeader(kind);
-    if (in.status() != QDataStream::Ok) {
+    if (in.status() != QDataStream::Ok)
         logWarning() << fileName << " is too short for a file header";
-        return ModelFileResult::Damaged;
-    }
     if (magic != expected.magic) {
         logWarning() << fileName << " has magic " << Qt::hex << magic << ", not " << expected.magic;
         return ModelFileResult::WrongMagic;

@@ -1,14 +1,12 @@
 #include "RecordChecks.h"
 
+#include "InputSource.h"
 #include "Log.h"
 
 #include <cmath>
 #include <initializer_list>
 
 namespace {
-
-constexpr int kFirstInputSource = 1; // VOD
-constexpr int kLastInputSource = 3;  // Optical
 
 bool refuse(const QString &where, const char *what, double value)
 {
@@ -151,7 +149,7 @@ bool presetListInRange(const PresetList &list, const QString &where)
 bool settingInRange(const DeviceSetting &s)
 {
     const QString where = QStringLiteral("device setting");
-    if (!inside(s.inputSource, kFirstInputSource, kLastInputSource))
+    if (!isInputSource(s.inputSource))
         return refuse(where, "input source", s.inputSource);
     if (!inside(s.initialPreset, 0, PresetList::MaxItems - 1))
         return refuse(where, "initial preset", s.initialPreset);
@@ -184,16 +182,10 @@ bool isDeviceDataInRange(const DeviceData &model)
         return refuse(QStringLiteral("mic type list"), "channel A type", mics.micAIndex);
     if (!inside(mics.micBIndex, 0, mics.count() - 1))
         return refuse(QStringLiteral("mic type list"), "channel B type", mics.micBIndex);
-    if (!typeListInRange(model.speakerList, SpeakerTypeLayout, QStringLiteral("speaker type list"))
-        || !presetListInRange(model.presetList, QStringLiteral("preset list"))
-        || !presetInRange(model.current, QStringLiteral("current preset"))
-        || !eqInRange(model.micAEQ, MicTypeLayout, QStringLiteral("mic A EQ"))
-        || !eqInRange(model.micBEQ, MicTypeLayout, QStringLiteral("mic B EQ"))
-        || !eqInRange(model.speakerEQ, SpeakerTypeLayout, QStringLiteral("speaker EQ")))
-        return false;
-    for (const auto &row : model.afs.rows)
-        for (float v : row)
-            if (!std::isfinite(v))
-                return refuse(QStringLiteral("feedback-suppression table"), "value", double(v));
-    return true;
+    return typeListInRange(model.speakerList, SpeakerTypeLayout, QStringLiteral("speaker type list"))
+           && presetListInRange(model.presetList, QStringLiteral("preset list"))
+           && presetInRange(model.current, QStringLiteral("current preset"))
+           && eqInRange(model.micAEQ, MicTypeLayout, QStringLiteral("mic A EQ"))
+           && eqInRange(model.micBEQ, MicTypeLayout, QStringLiteral("mic B EQ"))
+           && eqInRange(model.speakerEQ, SpeakerTypeLayout, QStringLiteral("speaker EQ"));
 }

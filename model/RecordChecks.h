@@ -22,5 +22,6 @@ bool isEQInRange(const EQSet &eq, EQLayout layout);
 bool isPresetInRange(const PresetData &preset);
 // The device setting (input source 1 to 3, initial preset 0 to 14, finite gains), the lists'
 // current indexes inside the lists, the microphone channels' types below the type count,
-// every entry, the current preset and EQs, and a finite feedback-suppression table.
+// every entry, the current preset and EQs. The feedback-suppression table is the device's
+// and is carried as it is.
 bool isDeviceDataInRange(const DeviceData &model);

@@ -95,11 +95,11 @@ void writeStereoOutput(QTextStream &out, const Section &s, const char *leftDelay
 const char *inputSourceName(qint32 source)
 {
     switch (source) {
-    case 1:
+    case InputVOD:
         return "VOD";
-    case 2:
+    case InputCoaxial:
         return "Coaxial";
-    case 3:
+    case InputOptical:
         return "Optical";
     default:
         return nullptr;

@@ -11,21 +11,25 @@ ButtonSlider::ButtonSlider(QWidget *parent, Qt::Orientation orientation)
                                               : QStringLiteral("ButtonHorizontalSlider"));
 }
 
-void ButtonSlider::TickTable::add(int value, const QString &label, bool bold)
+namespace {
+
+void addTick(SliderTick *table, int &count, int value, const QString &label, bool bold)
 {
-    if (count >= kMaxTicks)
+    if (count >= ButtonSlider::kMaxTicks)
         return;
-    ticks[count++] = {value, label, bold};
+    table[count++] = {value, label, bold};
 }
+
+} // namespace
 
 void ButtonSlider::addMajorTick(int value, const QString &label, bool bold)
 {
-    m_majorTicks.add(value, label, bold);
+    addTick(m_majorTicks, m_majorTickCount, value, label, bold);
 }
 
 void ButtonSlider::addMinorTick(int value, const QString &label, bool bold)
 {
-    m_minorTicks.add(value, label, bold);
+    addTick(m_minorTicks, m_minorTickCount, value, label, bold);
 }
 
 void ButtonSlider::paintEvent(QPaintEvent *event)
@@ -92,9 +96,9 @@ void ButtonSlider::paintDecoration(QPainter &painter) const
 
     const int min = minimum();
     const int max = maximum();
-    auto drawTable = [&](const TickTable &table, bool major) {
-        for (int i = 0; i < table.count; ++i) {
-            const SliderTick &tick = table.ticks[i];
+    auto drawTable = [&](const SliderTick *table, int count, bool major) {
+        for (int i = 0; i < count; ++i) {
+            const SliderTick &tick = table[i];
             const bool inside = vertical ? (min < tick.value && tick.value < max)
                                          : (min <= tick.value && tick.value <= max);
             if (!inside)
@@ -113,8 +117,8 @@ void ButtonSlider::paintDecoration(QPainter &painter) const
             }
         }
     };
-    drawTable(m_majorTicks, true);
-    drawTable(m_minorTicks, false);
+    drawTable(m_majorTicks, m_majorTickCount, true);
+    drawTable(m_minorTicks, m_minorTickCount, false);
 }
 
 void prepareLevelSlider(ButtonSlider *slider, const QString &zeroLabel)

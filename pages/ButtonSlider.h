@@ -38,16 +38,10 @@ protected:
     void paintDecoration(QPainter &painter) const;
 
 private:
-    struct TickTable
-    {
-        SliderTick ticks[kMaxTicks];
-        int count = 0;
-
-        void add(int value, const QString &label, bool bold);
-    };
-
-    TickTable m_majorTicks;
-    TickTable m_minorTicks;
+    SliderTick m_majorTicks[kMaxTicks];
+    int m_majorTickCount = 0;
+    SliderTick m_minorTicks[kMaxTicks];
+    int m_minorTickCount = 0;
 };
 
 // Prepares a vertical -40 to +6 dB level slider: end labels "-40" and " +6", a major tick

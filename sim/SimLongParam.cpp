@@ -189,6 +189,7 @@ void SimLongParam::onSetData(const SimMessage &msg, SimReplies &replies)
 }
 
 // Checks a data request or frame against the transfer under way; true when it is answered.
+// One that belongs to no transfer goes unanswered.
 // The PC may have two frames outstanding: frame k only after it saw the answer to frame k - 2
 // (or to the start, for frames 0 and 1), which reaches it a millisecond frame after the request.
 bool SimLongParam::takeFrame(const SimMessage &msg, bool writing, SimReplies &replies)
@@ -197,11 +198,8 @@ bool SimLongParam::takeFrame(const SimMessage &msg, bool writing, SimReplies &re
     const quint16 id = msg.u16(3);
     const int frame = msg.u16(5);
     Transfer &t = m_transfer;
-    if (!t.active || t.writing != writing || t.id != id) {
-        replies.violation(QStringLiteral("%1 frame %2 of %3 without a transfer under way")
-                              .arg(QLatin1String(name)).arg(frame).arg(hexId(id)));
+    if (!t.active || t.writing != writing || t.id != id)
         return false;
-    }
     if (frame != t.next || frame >= t.frames) {
         replies.violation(QStringLiteral("%1 frame %2 of %3 out of turn, expected frame %4 of %5")
                               .arg(QLatin1String(name)).arg(frame).arg(hexId(id)).arg(t.next).arg(t.frames));

@@ -28,9 +28,9 @@ struct SimLongFault
 
 // The device's side of the long-parameter transfer: blocks by long identifier, read with a
 // get-start (size) and get-data requests, written with a set-start (error code) and set-data
-// frames, 52 bytes a frame. It records as violations what the PC must not do: frames out of
-// turn or beyond the block, frames of the wrong length, a third request in flight, data
-// without a start. Safe to call from any thread.
+// frames, 52 bytes a frame. It records as violations what the PC must not do within a
+// transfer: frames out of turn or beyond the block, frames of the wrong length, a third
+// request in flight; data of no transfer under way goes unanswered. Safe to call from any thread.
 class SimLongParam : public SimPeer
 {
 public:

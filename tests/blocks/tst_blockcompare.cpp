@@ -39,6 +39,7 @@ private:
 void TestBlockCompare::initTestCase()
 {
     initDefaultPresets(m_model);
+    m_model.presetList.item(14)->setName(QStringLiteral("PROFESSIONAL")); // fills 12 of 13 bytes
 }
 
 void TestBlockCompare::presetCompare_data()
@@ -101,6 +102,8 @@ void TestBlockCompare::settingCompare_data()
     QTest::newRow("preset 3 name") << 0x168 + 3 * 13 << QByteArray("5a") << QStringList{"Preset Name:  3  not same!"};
     QTest::newRow("microphone 9 name") << 0x064 + 9 * 13 + 5 << QByteArray("21") << QStringList{"Mic Name:  9  not same!"};
     QTest::newRow("speaker 0 name") << 0x0E6 << QByteArray("00") << QStringList{"Speaker Name:  0  not same!"};
+    QTest::newRow("13th byte of a full name") << 0x168 + 14 * 13 + 12 << QByteArray("58")
+                                              << QStringList{"Preset Name:  14  not same!"};
     QTest::newRow("indexes") << 0x22B << QByteArray("01010101ff")
                              << QStringList{"Current MIC A Index not Same!", "Current MIC B Index not Same!",
                                             "Current Speaker Index not Same!", "Current Preset Index not Same!"};

@@ -340,6 +340,8 @@ void TestDeviceBlocks::settingRefusals_data()
     QTest::newRow("microphone B type beyond the list") << 0x22C << QByteArray("c8");
     QTest::newRow("speaker type beyond the list") << 0x22D << QByteArray("0a");
     QTest::newRow("initial preset beyond the list") << 0x22E << QByteArray("0f");
+    QTest::newRow("no input source 0") << 0x014 << QByteArray("00");
+    QTest::newRow("no input source 4") << 0x014 << QByteArray("04");
     QTest::newRow("gain not finite") << 0x018 << QByteArray("0000c07f");
     QTest::newRow("gain infinite") << 0x020 << QByteArray("000080ff");
 }
@@ -386,6 +388,12 @@ void TestDeviceBlocks::variableData()
     QCOMPARE(v.effectLevel, -20);
     QCOMPARE(v.mute, (std::array<bool, 7>{true, false, true, false, true, false, true}));
     QCOMPARE(v.inputSource, 3);
+
+    for (char source : {char(0), char(4)}) {
+        record[16] = source;
+        QVERIFY(v.loadVariableData(bytes(record), record.size()));
+        QCOMPARE(v.inputSource, 3);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestDeviceBlocks)

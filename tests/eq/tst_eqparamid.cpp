@@ -1,4 +1,5 @@
 #include "EQParamId.h"
+#include "ParamTable.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -24,6 +25,8 @@ private slots:
     void unknownTabs();
     void filterIndexOutOfRange_data();
     void filterIndexOutOfRange();
+    void namedInParamTable_data();
+    void namedInParamTable();
 };
 
 // Every tab with the channels 0 (first group), 1 (second) and 2 (linked: first group).
@@ -171,6 +174,80 @@ void TestEQParamId::filterIndexOutOfRange()
         QStringLiteral("Fatal error: getPEQID invalid filter index %1, Tab Type = %2")
             .arg(index).arg(tab)));
     QCOMPARE(getPEQID(tab, index, channel), nullptr);
+}
+
+namespace {
+
+// Whether the parameter table has a row with this identifier and name (an identifier may have
+// two rows, so the index alone is not enough).
+bool hasRow(quint32 id, const QByteArray &name)
+{
+    for (const ParamTableEntry &e : g_paramTable) {
+        if (e.id == id && name == e.name)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// The lookups and the parameter table are written apart; every identifier a lookup gives has
+// the table row its section word and field word name.
+void TestEQParamId::namedInParamTable_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("peqCount");
+    QTest::addColumn<QByteArray>("word");
+    QTest::addColumn<bool>("hasLpf");
+    QTest::addColumn<bool>("groupRows");
+    QTest::newRow("music") << 0 << 0 << 8 << QByteArray("MUSIC") << true << true;
+    QTest::newRow("mic A") << 1 << 0 << 15 << QByteArray("MIC_A") << true << true;
+    QTest::newRow("mic B") << 1 << 1 << 15 << QByteArray("MIC_B") << true << true;
+    QTest::newRow("echo") << 2 << 0 << 5 << QByteArray("ECHO") << true << true;
+    QTest::newRow("reverb") << 3 << 0 << 5 << QByteArray("REVERB") << true << true;
+    QTest::newRow("main left") << 4 << 0 << 8 << QByteArray("MAIN_LEFT") << false << true;
+    QTest::newRow("main right") << 4 << 1 << 8 << QByteArray("MAIN_RIGHT") << false << true;
+    QTest::newRow("centre") << 5 << 0 << 8 << QByteArray("CENTER") << false << true;
+    QTest::newRow("sub") << 6 << 0 << 5 << QByteArray("SUB") << true << true;
+    QTest::newRow("surround left") << 7 << 0 << 8 << QByteArray("SUR_LEFT") << false << true;
+    QTest::newRow("surround right") << 7 << 1 << 8 << QByteArray("SUR_RIGHT") << false << true;
+    QTest::newRow("mic type") << 8 << 0 << 15 << QByteArray("MIC_PRESET") << true << true;
+    // The speaker type's delete-all and EQ-on identifiers have no rows.
+    QTest::newRow("speaker type") << 9 << 0 << 8 << QByteArray("SPEAKER_PRESET") << true << false;
+}
+
+void TestEQParamId::namedInParamTable()
+{
+    QFETCH(int, tab);
+    QFETCH(int, channel);
+    QFETCH(int, peqCount);
+    QFETCH(QByteArray, word);
+    QFETCH(bool, hasLpf);
+    QFETCH(bool, groupRows);
+
+    const QByteArray prefix = "PARAM_ID_" + word + "_";
+    for (int i = 0; i < peqCount; ++i) {
+        const PeqIdRow *row = getPEQID(tab, i, channel);
+        QVERIFY(row);
+        const QByteArray n = QByteArray::number(i + 1);
+        const struct
+        {
+            quint32 id;
+            const char *field;
+        } fields[] = {{row->typeId, "TYPE"},          {row->gainId, "GAIN"},
+                      {row->freqId, "FREQ"},          {row->qId, "Q"},
+                      {row->enableId, "ENABLE_FLAG"}, {row->gainFreqId, "GAINFREQ"}};
+        for (const auto &f : fields) {
+            const QByteArray name = prefix + "PEQ_" + f.field + "_" + n;
+            QVERIFY2(hasRow(f.id, name), name.constData());
+        }
+    }
+    QVERIFY(hasRow(getHPFID(tab, channel), prefix + "HPF_FREQ"));
+    if (hasLpf)
+        QVERIFY(hasRow(getLPFID(tab, channel), prefix + "LPF_FREQ"));
+    QCOMPARE(hasRow(getDeleteAllID(tab, channel), prefix + "DELETE_ALL"), groupRows);
+    QCOMPARE(hasRow(getEnableAllID(tab, channel), prefix + "ENABLE_ALL_FLAG"), groupRows);
 }
 
 QTEST_APPLESS_MAIN(TestEQParamId)

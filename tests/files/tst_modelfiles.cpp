@@ -64,6 +64,7 @@ std::unique_ptr<DeviceData> distinctModel()
     m->micAEQ.groups[0].filters[0].freq = 2500.0;
     m->speakerEQ.groups[0].bypass = true;
     m->afs.rows[35][4] = 0.25f;
+    m->afs.rows[0][1] = qQNaN(); // the device's data, carried as it is
     return m;
 }
 
@@ -331,7 +332,10 @@ void TestModelFiles::refusedFileChangesNothing_data()
     QTest::newRow("preset: version 7") << P << withInt32(preset, 4, 7) << WrongVersion;
     QTest::newRow("preset: version 9") << P << withInt32(preset, 4, 9) << WrongVersion;
     QTest::newRow("mic: version 1") << Mic << withInt32(mic, 4, 1) << WrongVersion;
-    for (int cut : {0, 6, 137, 5000, device.size() / 2, device.size() - 1})
+    QTest::newRow("device: empty") << D << QByteArray() << WrongMagic;
+    QTest::newRow("device: cut inside the version") << D << device.left(6) << WrongVersion;
+    QTest::newRow("mic: cut inside the version") << Mic << mic.left(6) << Damaged;
+    for (int cut : {8, 137, 5000, device.size() / 2, device.size() - 1})
         QTest::addRow("device: cut at %d", cut) << D << device.left(cut) << Damaged;
     QTest::newRow("preset: cut short") << P << preset.left(4000) << Damaged;
     QTest::newRow("mic: cut short") << Mic << mic.left(720) << Damaged;

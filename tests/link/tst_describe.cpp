@@ -123,6 +123,8 @@ void TestDescribe::formatParamValue_data()
     QTest::newRow("negative") << QByteArray("gain = %d") << QByteArray::fromHex("FEFFFFFF") << QByteArray("gain = -2");
     QTest::newRow("other conversion") << QByteArray("a %q b %s %% %") << QByteArray::fromHex("01000000")
                                       << QByteArray("a %q b %s %% %");
+    QTest::newRow("percent before a conversion letter") << QByteArray("100%%d %%f") << QByteArray::fromHex("01000000")
+                                                        << QByteArray("100%%d %%f");
     QTest::newRow("second word missing") << QByteArray("%d and %d") << QByteArray::fromHex("05000000")
                                          << QByteArray("5 and ?");
 }

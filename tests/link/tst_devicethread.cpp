@@ -41,6 +41,8 @@ private slots:
     void failedOpenSaysWhy();
     void packetLogsMaskPasswords();
     void sendChecksLogNothingForGoodPackets();
+    void sendChecksLogBadPackets_data();
+    void sendChecksLogBadPackets();
 };
 
 void TestDeviceThread::detectsAndConnects()
@@ -263,6 +265,50 @@ void TestDeviceThread::sendChecksLogNothingForGoodPackets()
     QTRY_VERIFY_WITH_TIMEOUT(m_log->count("Send packet (") >= 3, LONG_WAIT_MS);
     QCOMPARE(m_log->count("Send packet : "), 0);
     QCOMPARE(m_log->count("Send packet ("), m_log->lines().size());
+}
+
+void TestDeviceThread::sendChecksLogBadPackets_data()
+{
+    QTest::addColumn<QByteArray>("report");
+    QTest::addColumn<bool>("packetLogs");
+    QTest::addColumn<QStringList>("lines");
+
+    const auto reportOf = [](const QByteArray &packet) { return QByteArray(1, '\0') + packet; };
+    const QByteArray good = reportOf(packetOf(QByteArray::fromHex("030102"), 1));
+    QByteArray badSum = good;
+    badSum[3] = char(badSum[3] ^ 0x40);
+    const QString sumLine = "Send packet : (invalid checkSum) 00 DB 13 ";
+    const QString lengthLine = "Send packet : (invalid packet length) 00 DB ";
+    QTest::newRow("good") << good << true << QStringList{"Send packet (1 app message =  3 Bytes): 00 DB 13 "};
+    QTest::newRow("checksum") << badSum << true
+                              << QStringList{sumLine, "Send packet (1 app message =  3 Bytes): 00 DB 13 "};
+    QTest::newRow("lengths short of L") << reportOf(packetOf(QByteArray::fromHex("0301020000"), 1)) << true
+                                        << QStringList{lengthLine, "Send packet (1 app message =  5 Bytes): "};
+    // The second length byte would lie behind the report: a mismatch although the first adds up to L.
+    QTest::newRow("walk leaves the report") << reportOf(packetOf(QByteArray(60, char(60)), 2)) << true
+                                            << QStringList{lengthLine, "Send packet (2 app message =  60 Bytes): "};
+    QTest::newRow("without packet logs") << badSum << false << QStringList();
+}
+
+void TestDeviceThread::sendChecksLogBadPackets()
+{
+    QFETCH(QByteArray, report);
+    QFETCH(bool, packetLogs);
+    QFETCH(QStringList, lines);
+    g_linkOptions.checkSendPacketCheckSum = true;
+    g_linkOptions.checkSendPacketLength = true;
+    g_linkOptions.logSentPacket = true;
+    m_link->disconnectDevice();
+    m_log->clear();
+    CUSBConnect connection(packetLogs);
+    QVERIFY(connection.open());
+    QCOMPARE(connection.writePacket(reinterpret_cast<const quint8 *>(report.constData())), 0);
+    connection.close();
+    sim().clearRecords();  // the device saw the bad reports
+    const QStringList logged = m_log->lines().filter("Send packet");
+    QVERIFY2(logged.size() == lines.size(), qPrintable(logged.join('\n')));
+    for (int i = 0; i < lines.size(); ++i)
+        QVERIFY2(logged[i].contains(lines[i]), qPrintable(logged[i]));
 }
 
 QTEST_GUILESS_MAIN(TestDeviceThread)

@@ -46,43 +46,52 @@ private slots:
 void TestFraming::checkPacket_data()
 {
     QTest::addColumn<QByteArray>("packet");
-    QTest::addColumn<int>("fault");
+    QTest::addColumn<QByteArray>("line");  // empty for a valid packet
+    const QByteArray magic = "Recv wrong packet: Invalid MAGIC Number";
+    const QByteArray checksum = "Recv wrong packet: Invalid Checksum";
+    const QByteArray messageLen = "Recv wrong packet: Invalid app message Len";
+    const QByteArray packetLen = "Recv wrong packet: Invalid packet len";
 
     QByteArray setMusic = QByteArray::fromHex("DB1373 0B 0B01040000010000 00803F");
     setMusic += QByteArray(49, char(0x77));
-    QTest::newRow("set-parameter packet") << setMusic << int(PacketFault::None);
-    QTest::newRow("empty packet") << makePacket(0x03, 0, {}) << int(PacketFault::None);
+    QTest::newRow("set-parameter packet") << setMusic << QByteArray();
+    QTest::newRow("empty packet") << makePacket(0x03, 0, {}) << QByteArray();
     QTest::newRow("fifteen messages") << makePacket(0xF3, 45, messages({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}))
-                                      << int(PacketFault::None);
-    QTest::newRow("full payload") << makePacket(0x23, 60, messages({30, 30})) << int(PacketFault::None);
+                                      << QByteArray();
+    QTest::newRow("full payload") << makePacket(0x23, 60, messages({30, 30})) << QByteArray();
 
     QByteArray badMagic = setMusic;
     badMagic[0] = char(0xDA);
-    QTest::newRow("wrong magic") << badMagic << int(PacketFault::Magic);
-    QTest::newRow("type 4") << makePacket(0x14, 11, messages({11})) << int(PacketFault::Magic);
+    QTest::newRow("wrong magic") << badMagic << magic;
+    QTest::newRow("type 4") << makePacket(0x14, 11, messages({11})) << magic;
     QByteArray badSum = setMusic;
     badSum[2] = char(0x74);
-    QTest::newRow("wrong checksum") << badSum << int(PacketFault::Checksum);
-    QTest::newRow("lengths run past the packet") << makePacket(0x23, 60, messages({30, 40})) << int(PacketFault::MessageLen);
-    QTest::newRow("no length byte left") << makePacket(0x23, 60, messages({60})) << int(PacketFault::MessageLen);
-    QTest::newRow("message shorter than 3") << makePacket(0x13, 2, messages({2})) << int(PacketFault::MessageLen);
-    QTest::newRow("zero-length messages") << makePacket(0xF3, 0, QByteArray(15, '\0')) << int(PacketFault::MessageLen);
-    QTest::newRow("lengths short of L") << makePacket(0x13, 12, messages({11})) << int(PacketFault::PacketLen);
-    QTest::newRow("L of 61") << makePacket(0x03, 61, {}) << int(PacketFault::PacketLen);
-    QTest::newRow("L of 61 in one message") << makePacket(0x13, 61, messages({61})) << int(PacketFault::MessageLen);
+    QTest::newRow("wrong checksum") << badSum << checksum;
+    QTest::newRow("lengths run past the packet") << makePacket(0x23, 60, messages({30, 40})) << messageLen;
+    QTest::newRow("no length byte left") << makePacket(0x23, 60, messages({60})) << messageLen;
+    QTest::newRow("message shorter than 3") << makePacket(0x13, 2, messages({2})) << messageLen;
+    QTest::newRow("zero-length messages") << makePacket(0xF3, 0, QByteArray(15, '\0')) << messageLen;
+    QTest::newRow("lengths short of L") << makePacket(0x13, 12, messages({11})) << packetLen;
+    QTest::newRow("L of 61") << makePacket(0x03, 61, {}) << packetLen;
+    QTest::newRow("L of 61 in one message") << makePacket(0x13, 61, messages({61})) << messageLen;
+    // The first failing check names the packet.
+    QByteArray badMagicAndSum = badSum;
+    badMagicAndSum[0] = char(0xDA);
+    QTest::newRow("magic before checksum") << badMagicAndSum << magic;
+    QTest::newRow("checksum before lengths") << makePacket(0x23, 60, messages({30, 40}), 0x00) << checksum;
+    QTest::newRow("message length before L") << makePacket(0x23, 40, messages({30, 2})) << messageLen;
 }
 
 void TestFraming::checkPacket()
 {
     QFETCH(QByteArray, packet);
-    QFETCH(int, fault);
     int walked = 0;
     const PacketFault result = ::checkPacket(reinterpret_cast<const quint8 *>(packet.constData()), &walked);
-    QCOMPARE(int(result), fault);
-    if (result == PacketFault::None)
+    QFETCH(QByteArray, line);
+    QCOMPARE(QByteArray(packetFaultText(result)), line);
+    QCOMPARE(result == PacketFault::None, line.isEmpty());
+    if (line.isEmpty())
         QCOMPARE(walked, 4 + quint8(packet[3]));
-    else
-        QVERIFY(QByteArray(packetFaultText(result)).startsWith("Recv wrong packet: Invalid "));
 }
 
 void TestFraming::xorChecksumOfNothing()

@@ -31,7 +31,7 @@ struct Link
 
     void queue(const QByteArray &msg)
     {
-        ring.put(reinterpret_cast<const quint8 *>(msg.constData()), msg.size(), msg[2] == char(0x04));
+        ring.put(reinterpret_cast<const quint8 *>(msg.constData()), msg.size(), msg.size() > 2 && msg[2] == char(0x04));
     }
 
     // Returns the messages of the report written at this tick (empty when none was).
@@ -79,6 +79,7 @@ private slots:
     void secondMessageLiftsTheHold();
     void noHoldAfterOtherCommands();
     void failedWriteGoesAgainWithNextMessage();
+    void messageWithoutCommandIsNoSetParam();
     void updaterSendsAtOnce();
     void updaterRetriesOnNextTick();
 };
@@ -157,6 +158,26 @@ void TestPacker::failedWriteGoesAgainWithNextMessage()
     QCOMPARE(link->tick(1100), (QList<QByteArray>{getParam(1), getParam(2)}));
     link->queue(getParam(3));
     QCOMPARE(link->tick(1101), QList<QByteArray>{getParam(3)});
+}
+
+void TestPacker::messageWithoutCommandIsNoSetParam()
+{
+    auto link = std::make_unique<Link>(LinkProfile::tl450());
+    QByteArray data = QByteArray::fromHex("1A0004 00090101") + QByteArray(19, char(0x55));
+    for (const QByteArray &msg : {setParam(1), setParam(2), setParam(3), data, QByteArray(1, char(0x01))})
+        link->queue(msg);
+    QVERIFY(link->packer.due(link->ring, 1000));
+    QByteArray written;
+    link->packer.send(link->ring, [&](const quint8 *report) {
+        written = QByteArray(reinterpret_cast<const char *>(report), REPORT_SIZE);
+        return 0;
+    });
+    QCOMPARE(quint8(written[2]), quint8(0x53));  // five messages
+    QCOMPARE(quint8(written[4]), quint8(60));
+    QCOMPARE(written.right(2).toHex(' '), QByteArray("55 01"));
+    // The one-byte message was packed last: a lone set-parameter message is not held back.
+    link->queue(setParam(4));
+    QCOMPARE(link->tick(1030), QList<QByteArray>{setParam(4)});
 }
 
 void TestPacker::updaterSendsAtOnce()

@@ -83,7 +83,19 @@ void TestPresetLists::defaultEntries()
 void TestPresetLists::currentEntries()
 {
     DeviceData model;
+    DeviceSetting &s = model.setting;
+    s.maxMusicLevel = s.maxMicLevel = s.maxEffectLevel = 0;
+    s.initialMusicLevel = s.initialMicLevel = s.initialEffectLevel = 0;
+    s.autoLockTimeS = 0;
+    s.autoLockEnabled = false;
+    s.initialPreset = 9;
     initDefaultPresets(model);
+    QCOMPARE((std::array<qint32, 6>{s.maxMusicLevel, s.maxMicLevel, s.maxEffectLevel,
+                                    s.initialMusicLevel, s.initialMicLevel, s.initialEffectLevel}),
+             (std::array<qint32, 6>{5, 5, 5, -6, -6, -6}));
+    QCOMPARE(s.autoLockTimeS, 30);
+    QVERIFY(s.autoLockEnabled);
+    QCOMPARE(s.initialPreset, 9); // not part of the default initialisation
     QCOMPARE(model.micList.count(), 10);
     QCOMPARE(model.speakerList.count(), 10);
     QCOMPARE(model.presetList.count(), 15);

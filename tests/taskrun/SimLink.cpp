@@ -3,16 +3,11 @@
 #include "DeviceManagerThread.h"
 #include "LinkOptions.h"
 #include "ParamDialog.h"
-#include "ParamTable.h"
 #include "SimDevice.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
-
-// The link's describers look parameters up here; these programs name none.
-const ParamTable g_paramTable;
-const ParamIndex g_paramIndex = makeParamIndex(g_paramTable);
 
 bool waitFor(const std::function<bool()> &done, int timeoutMs)
 {

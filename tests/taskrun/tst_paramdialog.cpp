@@ -1,6 +1,7 @@
 #include "AppMessage.h"
 #include "DeviceManagerThread.h"
 #include "LinkOptions.h"
+#include "LogCapture.h"
 #include "ParamDialog.h"
 #include "Protocol.h"
 #include "SimDevice.h"
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QtTest>
+
+#include <hidapi.h>
 
 #include <deque>
 #include <memory>
@@ -61,21 +64,6 @@ QByteArray pattern(int size, int seed)
 SimDevice &sim()
 {
     return SimDevice::instance();
-}
-
-// Diagnostic lines of the run under test.
-QStringList g_log;
-QtMessageHandler g_previousHandler = nullptr;
-
-void captureLog(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    g_log.append(text);
-    g_previousHandler(type, context, text);
-}
-
-bool logHas(const QString &fragment)
-{
-    return std::any_of(g_log.cbegin(), g_log.cend(), [&](const QString &l) { return l.contains(fragment); });
 }
 
 // A list of tasks with their buffers (each followed by guard bytes), the sim's blocks and
@@ -201,6 +189,7 @@ QVector<int> counting(int n)
 
 Q_DECLARE_METATYPE(TaskSpec)
 Q_DECLARE_METATYPE(SimLongFault)
+Q_DECLARE_METATYPE(QVector<QVector<QByteArray>>)
 
 class TestParamDialog : public QObject
 {
@@ -228,21 +217,27 @@ private slots:
     void shownRunIsModalWithProgress();
     void quitAppCancelsShownRun();
     void updaterFinishFlagAndReset();
+    void simRecordsBreachesOfTheTransfer_data();
+    void simRecordsBreachesOfTheTransfer();
 
 private:
+    bool logged(const QString &text) const { return m_log->count(text) > 0; }
+    QString logText() const { return m_log->lines().join('\n'); }
+
+    std::unique_ptr<LogCapture> m_log;
     std::unique_ptr<SimLink> m_link;
 };
 
 void TestParamDialog::initTestCase()
 {
-    g_previousHandler = qInstallMessageHandler(captureLog);
+    m_log = std::make_unique<LogCapture>();
     m_link = std::make_unique<SimLink>(LinkProfile::tl450());
 }
 
 void TestParamDialog::init()
 {
     QVERIFY(m_link->open());
-    g_log.clear();
+    m_log->clear();
     g_dspLogSize = 0;
     finishCommandSent = false;
 }
@@ -257,7 +252,7 @@ void TestParamDialog::cleanup()
 void TestParamDialog::cleanupTestCase()
 {
     m_link.reset();
-    qInstallMessageHandler(g_previousHandler);
+    m_log.reset();
 }
 
 void TestParamDialog::transfer_data()
@@ -363,11 +358,11 @@ void TestParamDialog::transfer()
     m_link->drain().detach(&dialog);
 
     if (!logLine.isEmpty())
-        QVERIFY2(logHas(logLine), qPrintable(g_log.join('\n')));
+        QVERIFY2(logged(logLine), qPrintable(logText()));
     QVERIFY(list.guardsIntact());
     QVERIFY(percents.inRange());
     if (result == 1) {
-        QVERIFY(!logHas(QStringLiteral("Warning")));
+        QVERIFY(!logged(QStringLiteral("Warning")));
         list.verifyMoved();
         QCOMPARE(percents.values.last(), 100);
         if (tasks.first().size == -1)
@@ -446,7 +441,7 @@ void TestParamDialog::setAcknowledgement()
     if (result == 1)
         QCOMPARE(data, ackValue + pattern(6, 3).mid(4));
     else
-        QVERIFY(logHas(QStringLiteral("Invalid Param Size: MSG Len = 10 != 11")));
+        QVERIFY(logged(QStringLiteral("Invalid Param Size: MSG Len = 10 != 11")));
 }
 
 // A silent device: the list fails on the time-out-th tick after the request, with no log line.
@@ -462,7 +457,7 @@ void TestParamDialog::silenceTimesOutInRealTime()
     QCOMPARE(dialog.run(false), 0);
     QVERIFY(clock.elapsed() >= 900);
     QVERIFY(clock.elapsed() < 10000);
-    QVERIFY(!logHas(QStringLiteral("Warning")));
+    QVERIFY(!logged(QStringLiteral("Warning")));
 }
 
 // The device leaves the bus in the middle of a block: the presence check drops it, the gate
@@ -549,7 +544,7 @@ void TestParamDialog::taskLimit()
     if (result == 1) {
         QVERIFY(waitFor([&] { return sim().messagesOf(CMD_SET_PARAM).size() == tasks; }, 5000));
     } else {
-        QVERIFY(logHas(QStringLiteral("the limit is %1 tasks").arg(profile.maxParamTasks)));
+        QVERIFY(logged(QStringLiteral("the limit is %1 tasks").arg(profile.maxParamTasks)));
         QTest::qWait(100);
         QVERIFY(sim().messagesOf(CMD_SET_PARAM).isEmpty());
     }
@@ -563,7 +558,7 @@ void TestParamDialog::lateReplyIsIgnored()
     list.addTo(dialog);
     m_link->drain().attach(&dialog);
     QCOMPARE(dialog.run(false), 1);
-    g_log.clear();
+    m_log->clear();
 
     const QByteArray stray = SimMessage::build(1, CMD_GET_LONG_PARAM_START_ACK,
                                                SimMessage::u16Bytes(5) + SimMessage::u32Bytes(9));
@@ -573,7 +568,7 @@ void TestParamDialog::lateReplyIsIgnored()
     g_linkGate = false;
     dialog.onTimerOut();
     QCOMPARE(dialog.result(), 1);
-    QVERIFY(g_log.isEmpty());
+    QVERIFY(m_log->lines().isEmpty());
 }
 
 // Shown, the dialog is the active modal window with the task's text and its progress range.
@@ -641,6 +636,50 @@ void TestParamDialog::updaterFinishFlagAndReset()
     again.addTo(dialog);
     QCOMPARE(dialog.run(false), 1);
     again.verifyMoved();
+}
+
+void TestParamDialog::simRecordsBreachesOfTheTransfer_data()
+{
+    using Reports = QVector<QVector<QByteArray>>;
+    QTest::addColumn<Reports>("reports");  // each written a few milliseconds after the one before
+    QTest::addColumn<QString>("violation");
+
+    const auto msg = [](quint8 cmd, const QByteArray &payload) { return SimMessage::build(1, cmd, payload); };
+    const auto u16 = &SimMessage::u16Bytes;
+    const QByteArray getStart = msg(CMD_GET_LONG_PARAM_START, u16(1));
+    const auto getData = [&](quint16 frame) { return msg(CMD_GET_LONG_PARAM_DATA, u16(1) + u16(frame)); };
+    const QByteArray setStart = msg(CMD_SET_LONG_PARAM_START, u16(0x31) + SimMessage::u32Bytes(100));
+    const auto setData = [&](quint16 frame, int n) {
+        return msg(CMD_SET_LONG_PARAM_DATA, u16(0x31) + u16(frame) + QByteArray(n, 1));
+    };
+
+    QTest::newRow("get frame out of turn") << Reports{{getStart}, {getData(1)}} << "frame 1 of 0x0001 out of turn";
+    QTest::newRow("third get request in flight") << Reports{{getStart}, {getData(0), getData(1), getData(2)}}
+                                                 << "frame 2 of 0x0001 with two requests in flight";
+    QTest::newRow("get frame before the start is answered") << Reports{{getStart, getData(0)}}
+                                                            << "frame 0 of 0x0001 with two requests in flight";
+    QTest::newRow("set frame of 51 bytes") << Reports{{setStart}, {setData(0, 51)}} << "frame 0 of 0x0031 carries 51 bytes";
+    QTest::newRow("set frame out of turn") << Reports{{setStart}, {setData(1, 48)}} << "frame 1 of 0x0031 out of turn";
+}
+
+// The long-parameter peer is strict: what the PC must not do within a transfer is recorded.
+void TestParamDialog::simRecordsBreachesOfTheTransfer()
+{
+    QFETCH(QVector<QVector<QByteArray>>, reports);
+    QFETCH(QString, violation);
+
+    hid_device *dev = hid_open(SimDevice::VendorId, SimDevice::ProductId, nullptr);
+    QVERIFY(dev);
+    for (const QVector<QByteArray> &messages : reports) {
+        const QByteArray report = '\0' + SimFraming::pack(messages).first();
+        QCOMPARE(hid_write(dev, reinterpret_cast<const unsigned char *>(report.constData()), size_t(report.size())), 65);
+        QTest::qWait(5);
+    }
+    hid_close(dev);
+    const QStringList found = sim().violations();
+    QCOMPARE(found.size(), 1);
+    QVERIFY2(found.first().contains(violation), qPrintable(found.first()));
+    sim().clearRecords();
 }
 
 QTEST_MAIN(TestParamDialog)

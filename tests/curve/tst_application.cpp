@@ -1,0 +1,201 @@
+#include "CurveTestSupport.h"
+
+#include "EQSet.h"
+#include "EnableButton.h"
+#include "LRLinkDialog.h"
+#include "LinkOptions.h"
+#include "RadioButton.h"
+#include "TL450Application.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+constexpr int kMic = 1;
+constexpr int kMain = 4;
+
+} // namespace
+
+class TestApplication : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { resetModel(false); }
+
+    void constructedWithDefaults()
+    {
+        QCOMPARE(g_pApp, qobject_cast<TL450Application *>(qApp));
+        QCOMPARE(&getDeviceData(), &g_pApp->deviceData);
+        QCOMPARE(g_pApp->deviceData.presetList.count(), 15);
+        QCOMPARE(g_pApp->deviceData.micList.count(), 10);
+        QCOMPARE(g_pApp->deviceData.speakerList.count(), 10);
+        QCOMPARE(g_pApp->loginRole, 0);
+        QVERIFY(g_pApp->shakeHandEnable);
+        QVERIFY(!g_pApp->saveToLockPreset);
+    }
+
+    void connectedFlagIsTheLinkGate()
+    {
+        DeviceData &d = g_pApp->deviceData;
+        d.connected = true;
+        QVERIFY(g_linkGate);
+        d.connected = false;
+        QVERIFY(!g_linkGate);
+        g_linkGate = true;
+        QVERIFY(d.isConnected());
+
+        // Replacing the model carries the copy's value into the gate, never beside it.
+        DeviceData staged = d;
+        staged.connected = false;
+        QVERIFY(g_linkGate);
+        d = staged;
+        QVERIFY(!g_linkGate);
+        QVERIFY(!d.isConnected());
+    }
+
+    void optionFlagsAreTheLinksOwn()
+    {
+        g_pApp->logSentMsg = true;
+        QVERIFY(g_linkOptions.logSentMsg);
+        g_linkOptions.shakeHandEnable = false;
+        QVERIFY(!g_pApp->shakeHandEnable);
+        g_pApp->logSentMsg = false;
+        g_pApp->shakeHandEnable = true;
+    }
+
+    void curveSelection_data()
+    {
+        QTest::addColumn<int>("editMode");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("selected0");
+        QTest::addColumn<int>("selected1");
+        QTest::addColumn<int>("current0");
+        QTest::addColumn<int>("current1");
+        QTest::addColumn<int>("refreshes");
+        // Both groups start with band 2 current and selected.
+        QTest::newRow("already selected: nothing") << 0 << 2 << 2 << 2 << 2 << 2 << 0;
+        QTest::newRow("band in the first group") << 0 << 5 << 5 << 2 << 5 << 2 << 1;
+        QTest::newRow("band in the second group") << 1 << 5 << 2 << 5 << 2 << 5 << 1;
+        QTest::newRow("HPF keeps the current band") << 0 << 15 << 15 << 2 << 2 << 2 << 1;
+        QTest::newRow("linked: both groups") << 2 << 7 << 7 << 7 << 7 << 7 << 1;
+    }
+
+    void curveSelection()
+    {
+        QFETCH(int, editMode);
+        QFETCH(int, index);
+        EQSet &set = sectionEQ(kMic);
+        set.editMode = editMode;
+        for (EQGroup &g : set.groups)
+            g.currentPeq = g.selectedCurve = 2;
+        TestEQWidget curve(kMic, &set);
+        g_pApp->onEQCurveSelected(index);
+        QTEST(set.groups[0].selectedCurve, "selected0");
+        QTEST(set.groups[1].selectedCurve, "selected1");
+        QTEST(set.groups[0].currentPeq, "current0");
+        QTEST(set.groups[1].currentPeq, "current1");
+        QTEST(curve.m_refreshCount, "refreshes");
+        QCOMPARE(curve.redrawLevel(), curve.m_refreshCount ? 1 : 0);
+    }
+
+    void currentPageShowsLinkButtonsForTwoGroups()
+    {
+        EQSet music = EQSet::standard(1, 8, EQLowPass::SecondOrder);
+        EQSet &mic = sectionEQ(kMic);
+        mic.editMode = 1;
+        TestEQWidget curve(kMic, &mic);
+        curve.resize(1014, 300);
+
+        TL450Application::setCurrentEQWidget(nullptr);
+        QCOMPARE(curve.m_refreshCount, 1);
+        QCOMPARE(curve.redrawLevel(), 1);
+        QVERIFY(!curve.linkButton()->isHidden());
+        QCOMPARE(curve.rButton()->text(), QStringLiteral("CH B (MIC 4)"));
+        QCOMPARE(curve.rButton()->property("enableFlag").toBool(), true);
+        QCOMPARE(curve.lButton()->property("enableFlag").toBool(), false);
+        QCOMPARE(curve.linkButton()->width(), 205);
+
+        curve.m_set = &music;
+        curve.m_tabType = 0;
+        TL450Application::setCurrentEQWidget(nullptr);
+        QVERIFY(curve.linkButton()->isHidden());
+        QVERIFY(curve.lButton()->isHidden());
+        QVERIFY(curve.rButton()->isHidden());
+
+        g_pApp->refreshEQ();
+        QCOMPARE(curve.m_refreshCount, 3);
+    }
+
+    void linkDialogAnswers()
+    {
+        LRLinkDialog dialog(nullptr);
+        QCOMPARE(dialog.m_choice, 2);
+        QVERIFY(dialog.m_pKeepCurrentButton->isChecked());
+        QCOMPARE(dialog.m_pKeepFirstButton->text(), QStringLiteral("Keep the Linked EQs as L CH"));
+        dialog.setMicMode(true);
+        QCOMPARE(dialog.m_pKeepFirstButton->text(), QStringLiteral("Keep the Linked EQs as CH A"));
+        QCOMPARE(dialog.m_pKeepSecondButton->text(), QStringLiteral("Keep the Linked EQs as CH B"));
+        QCOMPARE(dialog.m_pKeepCurrentButton->text(),
+                 QStringLiteral("Keep the Linked EQs as current MIC CH"));
+        QCOMPARE(dialog.size(), QSize(250, 150));
+
+        dialog.m_pOKButton->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.m_choice, 2);
+
+        dialog.m_pKeepSecondButton->setChecked(true);
+        dialog.m_pCancelButton->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(dialog.m_choice, 2);
+        dialog.m_pOKButton->click();
+        QCOMPARE(dialog.m_choice, 1);
+    }
+
+    void linkKeepingShownRightChannel()
+    {
+        resetModel(true);
+        EQSet &main = sectionEQ(kMain);
+        main.editMode = 1;
+        main.groups[0].filters[0].gain = -4;
+        main.groups[1].filters[0].gain = 5;
+        TestEQWidget curve(kMain, &main);
+        curve.resize(1014, 300);
+        curve.showLinkButtons(true);
+
+        answerNextLinkDialog(2);
+        curve.linkButton()->click();
+        QCOMPARE(main.editMode, 2);
+        QCOMPARE(main.groups[0].filters[0].gain, 5.0);
+        QCOMPARE(curve.m_refreshCount, 0);
+        QVERIFY(curve.linkButton()->property("enableFlag").toBool());
+        QVERIFY(!curve.rButton()->property("enableFlag").toBool());
+        QVector<QByteArray> sent = takeQueuedMessages();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0], setParamInt(quint8(sent[0][1]), 0x050E0000, 2));
+
+        // Linked, a drag goes to the first group's identifiers.
+        const QPoint handle(curve.freqToX(1000), curve.gainToY(5));
+        QTest::mouseClick(&curve, Qt::LeftButton, Qt::NoModifier, handle);
+        sent = takeQueuedMessages();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0].mid(0, 7), QByteArray::fromHex("0f").append(sent[0][1]).append(QByteArray::fromHex("0407000e05")));
+
+        // Back to the left channel: the right group takes the linked settings, unlink is sent.
+        curve.lButton()->click();
+        QCOMPARE(main.editMode, 0);
+        sent = takeQueuedMessages();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0], setParamInt(quint8(sent[0][1]), 0x050E0000, 0));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    TL450Application app(argc, argv);
+    TestApplication test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_application.moc"

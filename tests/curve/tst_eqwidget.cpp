@@ -1,0 +1,641 @@
+#include "CurveTestSupport.h"
+
+#include "EQParamId.h"
+#include "EQResponse.h"
+#include "EQSet.h"
+#include "LinkOptions.h"
+#include "LogCapture.h"
+#include "MarkButton.h"
+#include "TL450Application.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
+#include <QtEndian>
+#include <QtTest>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr int kWidth = 1014;
+constexpr int kHeight = 300; // plot 944 x 200: columns 40 to 984, rows 30 to 230
+constexpr int kMusic = 0;
+
+void send(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent e(type, at, w->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void press(QWidget *w, QPoint at)
+{
+    send(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+}
+
+void moveHeld(QWidget *w, QPoint at)
+{
+    send(w, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+}
+
+void release(QWidget *w, QPoint at)
+{
+    send(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+void doubleClick(QWidget *w, QPoint at)
+{
+    press(w, at);
+    release(w, at);
+    press(w, at);
+    send(w, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    release(w, at);
+}
+
+QByteArray gainFreqMessage(quint8 seq, quint32 id, float db, float hz)
+{
+    QByteArray m(15, '\0');
+    m[0] = 15;
+    m[1] = char(seq);
+    m[2] = 0x04;
+    qToLittleEndian(id, m.data() + 3);
+    std::memcpy(m.data() + 7, &db, 4);
+    std::memcpy(m.data() + 11, &hz, 4);
+    return m;
+}
+
+// The message with the sequence number it was given.
+QByteArray withSeqOf(const QByteArray &sent, quint32 id, float value)
+{
+    return setParamFloat(quint8(sent.size() > 1 ? sent.at(1) : 0), id, value);
+}
+
+QByteArray withSeqOf(const QByteArray &sent, quint32 id, qint32 value)
+{
+    return setParamInt(quint8(sent.size() > 1 ? sent.at(1) : 0), id, value);
+}
+
+double peakResponse(double gainDb, double atHz)
+{
+    double r = 0;
+    computeFilterResponse(0, 1, float(gainDb), 1000.0f, 1.0f, &atHz, &r);
+    return r;
+}
+
+bool isWhite(QRgb c)
+{
+    return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
+}
+
+// Whether any pixel in the column near row y (within one row) is near white.
+bool whiteNear(const QImage &image, int x, int y)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        if (isWhite(image.pixel(x, y + dy)))
+            return true;
+    return false;
+}
+
+// The curve at the fixed size over the EQ of a page's section.
+class Curve : public TestEQWidget
+{
+public:
+    explicit Curve(int tabType = kMusic)
+        : TestEQWidget(tabType, &sectionEQ(tabType))
+    {
+        resize(kWidth, kHeight);
+    }
+};
+
+void setBand(EQGroup &g, int slot, double hz, double db)
+{
+    g.filters[size_t(slot)].freq = hz;
+    g.filters[size_t(slot)].gain = db;
+}
+
+} // namespace
+
+class TestEQWidgetCurve : public QObject
+{
+    Q_OBJECT
+
+private:
+    EQGroup &music() { return sectionEQ(kMusic).groups[0]; }
+
+private slots:
+    void init() { resetModel(false); }
+
+    void coordinatesAtFixedSize()
+    {
+        Curve w;
+        w.buildFrequencyPoints();
+        QCOMPARE(w.freqToX(20), 40);
+        QCOMPARE(w.freqToX(20000), kWidth - 30);
+        QCOMPARE(w.gainToY(0), 130);
+        QCOMPARE(w.gainToY(18), 30);
+        QCOMPARE(w.gainToY(-18), 230);
+        QCOMPARE(w.yToGain(130), 0.0);
+        QCOMPARE(w.pointCount(), 945);
+        for (int x = 40; x <= kWidth - 30; ++x)
+            QCOMPARE(w.freqToX(w.xToFreq(x)), x);
+        for (int y = 30; y <= 230; ++y)
+            QCOMPARE(w.gainToY(w.yToGain(y)), y);
+
+        // Non-finite and absurd values still map to pixels far outside the plot.
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        for (double hz : {nan, -inf, -1.0, 0.0})
+            QVERIFY(w.freqToX(hz) < -1000);
+        QVERIFY(w.freqToX(inf) > 2000);
+        QVERIFY(w.gainToY(inf) < -1000);
+        for (double db : {nan, -inf, -1e300})
+            QVERIFY(w.gainToY(db) > 10000);
+    }
+
+    void curvePointsCappedOnWideWidget()
+    {
+        TestEQWidget w(kMusic, &sectionEQ(kMusic));
+        music().filters[0].gain = 6;
+        w.resize(6000, kHeight);
+        w.buildFrequencyPoints();
+        QCOMPARE(w.pointCount(), int(EQWidget::MaxPoints));
+        QVERIFY(!w.grab().isNull());
+    }
+
+    void redrawLevelRule_data()
+    {
+        QTest::addColumn<int>("pending");
+        QTest::addColumn<int>("requested");
+        QTest::addColumn<int>("result");
+        QTest::newRow("nothing pending, 1") << 0 << 1 << 1;
+        QTest::newRow("nothing pending, 2") << 0 << 2 << 2;
+        QTest::newRow("nothing pending, 3") << 0 << 3 << 3;
+        QTest::newRow("2 pending, 1 upgrades") << 2 << 1 << 1;
+        QTest::newRow("3 pending, 2 upgrades") << 3 << 2 << 2;
+        QTest::newRow("3 pending, 1 upgrades") << 3 << 1 << 1;
+        QTest::newRow("1 pending, 2 kept") << 1 << 2 << 1;
+        QTest::newRow("1 pending, 3 kept") << 1 << 3 << 1;
+        QTest::newRow("2 pending, 3 kept") << 2 << 3 << 2;
+    }
+
+    void redrawLevelRule()
+    {
+        QFETCH(int, pending);
+        QFETCH(int, requested);
+        QFETCH(int, result);
+        TestEQWidget w(kMusic, &sectionEQ(kMusic));
+        QCOMPARE(w.redrawLevel(), 0);
+        if (pending)
+            w.requestRedraw(pending);
+        w.requestRedraw(requested);
+        QCOMPARE(w.redrawLevel(), result);
+        w.grab();
+        QCOMPARE(w.redrawLevel(), 0);
+    }
+
+    void degenerateSizesPaintAndEditNothing_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("withSet");
+        QTest::newRow("empty") << QSize(0, 0) << true;
+        QTest::newRow("narrower than the margins") << QSize(60, kHeight) << true;
+        QTest::newRow("plot one column short") << QSize(119, kHeight) << true;
+        QTest::newRow("lower than the margins") << QSize(kWidth, 90) << true;
+        QTest::newRow("no set") << QSize(kWidth, kHeight) << false;
+    }
+
+    void degenerateSizesPaintAndEditNothing()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, withSet);
+        resetModel(true);
+        music().filters[2].gain = 6;
+        const EQSet before = sectionEQ(kMusic);
+        TestEQWidget w(kMusic, withSet ? &sectionEQ(kMusic) : nullptr);
+        w.resize(size);
+        const QImage image = w.grab().toImage();
+
+        for (QPoint p : {QPoint(5, 5), QPoint(50, 50), QPoint(size.width() / 2, size.height() / 2)}) {
+            press(&w, p);
+            moveHeld(&w, p + QPoint(7, 9));
+            release(&w, p + QPoint(7, 9));
+            doubleClick(&w, p);
+        }
+        QTest::keyClick(&w, Qt::Key_Tab);
+        QTest::keyClick(&w, Qt::Key_Right);
+        QTest::keyClick(&w, Qt::Key_Up);
+        QVERIFY(takeQueuedMessages().isEmpty());
+        QCOMPARE(sectionEQ(kMusic).groups[0].filters[2].freq, before.groups[0].filters[2].freq);
+        QCOMPARE(sectionEQ(kMusic).groups[0].selectedCurve, before.groups[0].selectedCurve);
+
+        if (!withSet) {
+            // Grid only: the 0 dB grid line without the summed line over it, no boxes.
+            QCOMPARE(image.pixel(500, 130), qRgb(44, 78, 78));
+            for (int x = 150; x < 900; x += 7)
+                QCOMPARE(image.pixel(x, kHeight - 20), image.pixel(150, kHeight - 20));
+        }
+    }
+
+    void bypassedGroupShowsBypassedFaintAndFlat()
+    {
+        EQGroup &g = music();
+        setBand(g, 0, 1000, 12);
+        g.selectedCurve = 3;
+        g.currentPeq = 3;
+        g.bypass = true;
+        Curve w;
+        const int x = w.freqToX(1000);
+        QImage image = w.grab().toImage();
+        QCOMPARE(w.bypassButton()->text(), QStringLiteral("EQ Bypassed"));
+        QVERIFY(!w.bypassButton()->markFlag());
+        // Faint white fill under the band (between grid lines), a flat summed line at 0 dB.
+        const QRgb fill = image.pixel(x + 3, w.gainToY(4.5));
+        QVERIFY(qRed(fill) > 15 && qRed(fill) < 45 && qRed(fill) == qBlue(fill));
+        QVERIFY(whiteNear(image, x, w.gainToY(0)));
+        QVERIFY(!whiteNear(image, x + 20, w.gainToY(peakResponse(12, w.xToFreq(x + 20)))));
+
+        g.bypass = false;
+        w.requestRedraw(1);
+        image = w.grab().toImage();
+        QCOMPARE(w.bypassButton()->text(), QStringLiteral("EQ Enabled"));
+        QVERIFY(w.bypassButton()->markFlag());
+        QVERIFY(!whiteNear(image, x, w.gainToY(0)));
+    }
+
+    void disabledBandLeftOutOfSum_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("enabled band lifts the sum") << true;
+        QTest::newRow("disabled band leaves it flat") << false;
+    }
+
+    void disabledBandLeftOutOfSum()
+    {
+        QFETCH(bool, enabled);
+        EQGroup &g = music();
+        setBand(g, 0, 1000, 12);
+        g.filters[0].enabled = enabled;
+        g.selectedCurve = 3;
+        g.currentPeq = 3;
+        Curve w;
+        const QImage image = w.grab().toImage();
+        // Sampled beside the handle, where only the summed line can be white.
+        const int x = w.freqToX(1100);
+        QCOMPARE(whiteNear(image, x, w.gainToY(peakResponse(12, w.xToFreq(x)))), enabled);
+        QCOMPARE(whiteNear(image, x, w.gainToY(0)), !enabled);
+    }
+
+    void noBandBoxesWhenAllBandsFlat()
+    {
+        Curve w;
+        const QImage flat = w.grab().toImage();
+        // The pass filters' boxes sit at the plot's ends; between them the strip is empty.
+        const QRgb background = flat.pixel(w.freqToX(100), kHeight - 25);
+        for (int x = w.freqToX(100); x <= w.freqToX(5000); ++x)
+            for (int y = kHeight - 45; y <= kHeight - 5; y += 4)
+                QCOMPARE(flat.pixel(x, y), background);
+
+        music().filters[4].freq = 1000;
+        music().filters[4].gain = 6;
+        w.requestRedraw(1);
+        const QImage withBand = w.grab().toImage();
+        bool drawn = false;
+        for (int x = w.freqToX(800); x <= w.freqToX(2000) && !drawn; ++x)
+            drawn = withBand.pixel(x, kHeight - 25) != background;
+        QVERIFY(drawn);
+    }
+
+    void clickOnZeroLineAddsFirstFreeBand_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<double>("expectedHz");
+        QTest::newRow("inside the plot") << 350 << 0.0;
+        QTest::newRow("left margin: clamped to 20 Hz") << 5 << 20.0;
+    }
+
+    void clickOnZeroLineAddsFirstFreeBand()
+    {
+        QFETCH(int, x);
+        QFETCH(double, expectedHz);
+        resetModel(true);
+        EQGroup &g = music();
+        g.filters[0].gain = 3; // band 1 in use: band 2 is the first free one
+        Curve w;
+        const QPoint at(x, w.gainToY(0) + 3);
+        press(&w, at);
+        QCOMPARE(g.currentPeq, 1);
+        QCOMPARE(g.selectedCurve, 1);
+        QCOMPARE(g.filters[1].type, qint32(EQFilterPeak));
+        QCOMPARE(g.filters[1].q, 2.68);
+        QVERIFY(g.filters[1].enabled);
+        const float hz = float(expectedHz > 0 ? expectedHz : w.xToFreq(at.x()));
+        QCOMPARE(float(g.filters[1].freq), hz);
+
+        const QVector<QByteArray> sent = takeQueuedMessages();
+        QCOMPARE(sent.size(), 5);
+        const quint8 seq = quint8(sent[0][1]);
+        QCOMPARE(sent[0], setParamInt(seq, 0x010E0101, 0));
+        QCOMPARE(sent[1], setParamFloat(quint8(seq + 1), 0x010E0103, hz));
+        QCOMPARE(sent[2], setParamFloat(quint8(seq + 2), 0x010E0104, 2.68f));
+        QCOMPARE(sent[3], setParamFloat(quint8(seq + 3), 0x010E0102, 0.0f));
+        QCOMPARE(sent[4], setParamInt(quint8(seq + 4), 0x010E0108, 1));
+
+        // The new band follows the pointer until the release.
+        release(&w, at);
+        const float db = float(w.yToGain(w.gainToY(0)));
+        QCOMPARE(takeQueuedMessages(), QVector<QByteArray>{gainFreqMessage(quint8(seq + 5), 0x010E0107, db, hz)});
+    }
+
+    void bandDragClampsWithOneMessagePerStep()
+    {
+        resetModel(true);
+        EQGroup &g = music();
+        setBand(g, 0, 1000, 6);
+        Curve w;
+        const QPoint handle(w.freqToX(1000), w.gainToY(6));
+        press(&w, handle);
+        QVERIFY(takeQueuedMessages().isEmpty());
+
+        struct Step
+        {
+            QPoint at;
+            float db;
+            float hz;
+        };
+        const Step steps[] = {
+            {handle + QPoint(-100, -40), float(w.yToGain(handle.y() - 40)), float(w.xToFreq(handle.x() - 100))},
+            {QPoint(5, 2), 18.0f, 20.0f},
+            {QPoint(-40, -30), 18.0f, 20.0f},
+        };
+        quint8 seq = 0;
+        for (const Step &s : steps) {
+            moveHeld(&w, s.at);
+            const QVector<QByteArray> sent = takeQueuedMessages();
+            QCOMPARE(sent.size(), 1);
+            if (&s != steps)
+                QCOMPARE(quint8(sent[0][1]), quint8(seq + 1));
+            seq = quint8(sent[0][1]);
+            QCOMPARE(sent[0], gainFreqMessage(seq, 0x010E0007, s.db, s.hz));
+            QCOMPARE(float(g.filters[0].gain), s.db);
+            QCOMPARE(float(g.filters[0].freq), s.hz);
+        }
+        release(&w, QPoint(5, 2));
+        QCOMPARE(takeQueuedMessages(), QVector<QByteArray>{gainFreqMessage(quint8(seq + 1), 0x010E0007, 18.0f, 20.0f)});
+        QCOMPARE(w.m_refreshCount, 0);
+
+        // The owner's controls follow at the next animation tick, not on every step.
+        QTRY_VERIFY_WITH_TIMEOUT(w.m_updates.contains("gain") && w.m_updates.contains("freq"), 5000);
+    }
+
+    void hpfDraggedPastLpfStopsThere()
+    {
+        resetModel(true);
+        EQGroup &g = music();
+        g.filters[size_t(g.hpfIndex)].freq = 100;
+        g.filters[size_t(g.lpfIndex)].freq = 5000.7;
+        Curve w;
+        const QPoint handle(w.freqToX(100), w.gainToY(passFilterResponseAt(g, 100)));
+        press(&w, handle);
+        QCOMPARE(g.selectedCurve, g.hpfIndex);
+        QCOMPARE(w.m_refreshCount, 1);
+
+        moveHeld(&w, QPoint(w.freqToX(12000), handle.y()));
+        QCOMPARE(g.filters[size_t(g.hpfIndex)].freq, 5000.0);
+        const QByteArray sent = takeQueuedMessages().value(0);
+        QCOMPARE(sent, withSeqOf(sent, 0x010E0803, 5000.0f));
+        moveHeld(&w, QPoint(0, handle.y()));
+        QCOMPARE(g.filters[size_t(g.hpfIndex)].freq, 20.0);
+        release(&w, QPoint(0, handle.y()));
+    }
+
+    void doubleClickTogglesEnable()
+    {
+        resetModel(true);
+        EQGroup &g = music();
+        setBand(g, 0, 1000, 12);
+        Curve w;
+        const QPoint underBand(w.freqToX(1000), w.gainToY(6));
+        doubleClick(&w, underBand);
+        QVERIFY(!g.filters[0].enabled);
+        QByteArray sent = takeQueuedMessages().value(0);
+        QCOMPARE(sent, withSeqOf(sent, 0x010E0008, 0));
+        doubleClick(&w, underBand);
+        QVERIFY(g.filters[0].enabled);
+        sent = takeQueuedMessages().value(0);
+        QCOMPARE(sent, withSeqOf(sent, 0x010E0008, 1));
+
+        // On the handle the second press starts a drag, and nothing toggles.
+        doubleClick(&w, QPoint(w.freqToX(1000), w.gainToY(12)));
+        QVERIFY(g.filters[0].enabled);
+    }
+
+    void deleteKeyRemovesSelectedBand_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("disabled: no question") << false << 0 << true;
+        QTest::newRow("enabled, Yes") << true << int(QMessageBox::Yes) << true;
+        QTest::newRow("enabled, No") << true << int(QMessageBox::No) << false;
+    }
+
+    void deleteKeyRemovesSelectedBand()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(int, answer);
+        QFETCH(bool, deleted);
+        resetModel(true);
+        EQGroup &g = music();
+        setBand(g, 2, 500, 4);
+        setBand(g, 5, 3000, -2);
+        g.filters[2].enabled = enabled;
+        g.currentPeq = g.selectedCurve = 2;
+        Curve w;
+        if (answer)
+            answerNextMessageBox(answer);
+        QTest::keyClick(&w, Qt::Key_Delete);
+        QCOMPARE(g.filters[2].gain, deleted ? 0.0 : 4.0);
+        QCOMPARE(g.currentPeq, deleted ? 5 : 2);
+        QCOMPARE(g.selectedCurve, deleted ? 5 : 2);
+        const QVector<QByteArray> sent = takeQueuedMessages();
+        QCOMPARE(sent.size(), deleted ? 2 : 0);
+        if (deleted) {
+            QCOMPARE(sent[0], withSeqOf(sent[0], 0x010E0208, 0));
+            QCOMPARE(sent[1], withSeqOf(sent[1], 0x010E0202, 0.0f));
+        }
+    }
+
+    void tabOrder_data()
+    {
+        QTest::addColumn<QList<int>>("disabled");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("current");
+        // Music: bands 0 to 7, HPF slot 8, LPF slot 9; current band 5 at the start.
+        QTest::newRow("next band") << QList<int>{} << 0 << int(Qt::Key_Tab) << 1 << 1;
+        QTest::newRow("last band to LPF") << QList<int>{} << 7 << int(Qt::Key_Tab) << 9 << 5;
+        QTest::newRow("LPF to HPF") << QList<int>{} << 9 << int(Qt::Key_Tab) << 8 << 5;
+        QTest::newRow("HPF to band 1") << QList<int>{} << 8 << int(Qt::Key_Tab) << 0 << 0;
+        QTest::newRow("skips disabled") << QList<int>{1, 2} << 0 << int(Qt::Key_Tab) << 3 << 3;
+        QTest::newRow("grave accent") << QList<int>{} << 2 << 0x60 << 3 << 3;
+        QTest::newRow("back from band 1 to HPF") << QList<int>{} << 0 << int(Qt::Key_Backtab) << 8 << 5;
+        QTest::newRow("back from HPF to LPF") << QList<int>{} << 8 << int(Qt::Key_Backtab) << 9 << 5;
+        QTest::newRow("back from LPF to last band") << QList<int>{} << 9 << int(Qt::Key_Backtab) << 7 << 7;
+        QTest::newRow("back skips disabled") << QList<int>{8, 9} << 0 << int(Qt::Key_Backtab) << 7 << 7;
+        QTest::newRow("none enabled: stays")
+            << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << 3 << int(Qt::Key_Tab) << 3 << 5;
+        QTest::newRow("none enabled backwards: stays")
+            << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << 3 << int(Qt::Key_Backtab) << 3 << 5;
+        QTest::newRow("only the selected one enabled")
+            << QList<int>{0, 1, 2, 4, 5, 6, 7, 8, 9} << 3 << int(Qt::Key_Tab) << 3 << 3;
+    }
+
+    void tabOrder()
+    {
+        QFETCH(QList<int>, disabled);
+        QFETCH(int, start);
+        QFETCH(int, key);
+        QFETCH(int, selected);
+        QFETCH(int, current);
+        EQGroup &g = music();
+        for (int slot : disabled)
+            g.filters[size_t(slot)].enabled = false;
+        g.selectedCurve = start;
+        g.currentPeq = 5;
+        Curve w;
+        QTest::keyClick(&w, Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(g.selectedCurve, selected);
+        QCOMPARE(g.currentPeq, current);
+        QCOMPARE(w.m_refreshCount, 1);
+    }
+
+    void contextMenuEntries_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("editMode");
+        QTest::addColumn<bool>("bypass");
+        QTest::addColumn<bool>("passSelected");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<bool>("copyEnabled");
+        const QString r2l = QStringLiteral("Copy R CH to L CH");
+        const QString l2r = QStringLiteral("Copy L CH to R CH");
+        QTest::newRow("music") << 0 << 0 << false << false
+                               << QStringList{"Bypass All", "Delete All", "Delete EQ Filter-3"} << true;
+        QTest::newRow("microphone") << 1 << 0 << false << false
+                                    << QStringList{"Bypass All", "Delete All", "Delete EQ Filter-3"} << true;
+        QTest::newRow("main") << 4 << 0 << false << false
+                              << QStringList{r2l, l2r, "Bypass All", "Delete All", "Delete EQ Filter-3"} << true;
+        QTest::newRow("surround linked") << 7 << 2 << false << false
+                                         << QStringList{r2l, l2r, "Bypass All", "Delete All", "Delete EQ Filter-3"}
+                                         << false;
+        QTest::newRow("centre bypassed, HPF selected") << 5 << 0 << true << true
+                                                       << QStringList{"EQ Bypassed", "Delete All"} << true;
+    }
+
+    void contextMenuEntries()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, editMode);
+        QFETCH(bool, bypass);
+        QFETCH(bool, passSelected);
+        QFETCH(QStringList, entries);
+        QFETCH(bool, copyEnabled);
+        EQSet &set = sectionEQ(tab);
+        set.editMode = editMode;
+        EQGroup &g = set.currentGroup();
+        g.bypass = bypass;
+        g.currentPeq = 2;
+        g.selectedCurve = passSelected ? g.hpfIndex : 2;
+        Curve w(tab);
+        w.fillContextMenu();
+        QStringList texts;
+        for (QAction *a : w.contextMenu()->actions()) {
+            texts << a->text();
+            if (a->text().startsWith("Copy"))
+                QCOMPARE(a->isEnabled(), copyEnabled);
+            if (a->isCheckable())
+                QCOMPARE(a->isChecked(), bypass);
+        }
+        QCOMPARE(texts, entries);
+    }
+
+    void contextMenuOnlyInsidePlot_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("inside") << QPoint(500, 100) << true;
+        QTest::newRow("left margin") << QPoint(39, 100) << false;
+        QTest::newRow("info box strip") << QPoint(500, kHeight - 30) << false;
+        QTest::newRow("button strip") << QPoint(500, 10) << false;
+    }
+
+    void contextMenuOnlyInsidePlot()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(bool, shown);
+        Curve w;
+        w.show();
+        bool popped = false;
+        QTimer::singleShot(50, [&popped] {
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                popped = true;
+                popup->close();
+            }
+        });
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, w.mapToGlobal(at));
+        QApplication::sendEvent(&w, &e);
+        QTest::qWait(100);
+        QCOMPARE(popped, shown);
+    }
+
+    void nothingQueuedWhileDisconnected()
+    {
+        resetModel(false);
+        EQGroup &g = music();
+        setBand(g, 0, 1000, 6);
+        Curve w;
+
+        const QPoint handle(w.freqToX(1000), w.gainToY(6));
+        press(&w, handle);
+        moveHeld(&w, handle + QPoint(30, -20));
+        release(&w, handle + QPoint(30, -20));
+        QVERIFY(g.filters[0].freq > 1000);
+        press(&w, QPoint(w.freqToX(5000), w.gainToY(0)));
+        release(&w, QPoint(w.freqToX(5000), w.gainToY(0)));
+        QVERIFY(g.filters[1].enabled);
+        QTest::keyClick(&w, Qt::Key_Up);
+        QTest::keyClick(&w, Qt::Key_Tab);
+        w.onBypassClicked();
+        answerNextMessageBox(QMessageBox::Yes);
+        w.onDeleteAllClicked();
+        QCOMPARE(g.filters[0].gain, 0.0);
+        QVERIFY(takeQueuedMessages().isEmpty());
+    }
+
+    void senderWithoutIdentifierSendsNothing()
+    {
+        resetModel(true);
+        LogCapture log;
+        EQSet set = EQSet::standard(1, 8, EQLowPass::SecondOrder);
+        TestEQWidget unknownTab(10, &set);
+        unknownTab.sendGain(0, 3.0f);
+        unknownTab.sendGainFreq(0, 3.0f, 100.0f);
+        unknownTab.sendBypass(true);
+        TestEQWidget centre(5, &sectionEQ(5));
+        centre.sendLink(0);
+        QVERIFY(takeQueuedMessages().isEmpty());
+        QCOMPARE(log.count("EQ curve sends nothing"), 4);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    TL450Application app(argc, argv);
+    TestEQWidgetCurve test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_eqwidget.moc"
