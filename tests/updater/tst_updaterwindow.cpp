@@ -48,6 +48,7 @@ private:
 void TestUpdaterWindow::initTestCase()
 {
     sim().unplug();
+    g_pApp->applyStyle();  // as main() does before it builds the window
     m_window = std::make_unique<MainWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -74,6 +75,7 @@ void TestUpdaterWindow::disconnectedDisplay()
     QCOMPARE(w.findChild<QDockWidget *>()->size(), QSize(118, 120));
     QCOMPARE(w.findChild<QProgressBar *>()->value(), 0);
     QCOMPARE(w.findChild<QProgressBar *>()->geometry(), QRect(123, 80, 592, 20));
+    QCOMPARE(status->geometry(), QRect(462, -5, 105, 30));
     QCOMPARE(menuAction(w)->text(), QStringLiteral("Choose Update"));
     QVERIFY(!menuAction(w)->isVisible());
 }
@@ -127,7 +129,6 @@ void TestUpdaterWindow::styleSheetEndsAtNul()
     QCOMPARE(PCUpdaterApplication::readStyleSheet(path), QStringLiteral("QLabel { color: red; }"));
     QCOMPARE(PCUpdaterApplication::readStyleSheet(dir.filePath(QStringLiteral("none.qss"))), QString());
 
-    g_pApp->applyStyle();
     QVERIFY(g_pApp->styleSheet().contains(QStringLiteral("#WarningLabel")));
     QVERIFY(g_pApp->styleSheet().contains(QStringLiteral("QProgressBar::chunk")));
     QCOMPARE(QApplication::font().family(), QStringLiteral("Tahoma"));
