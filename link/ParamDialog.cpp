@@ -249,7 +249,8 @@ void ParamDialog::sendTask(const ParamTask &task)
         sendGetParam(id);
         break;
     case PARAM_TASK_SET_PARAM:
-        if (m_profile.finishFlag && isFinishCommand(id))
+        // Only a message queued while the link is open can reach the device.
+        if (m_profile.finishFlag && isFinishCommand(id) && g_linkGate)
             finishCommandSent = true;
         sendSetParamData(id, task.data, task.size);
         break;

@@ -4,6 +4,7 @@
 #include "Log.h"
 #include "SimFraming.h"
 #include "SimLongParam.h"
+#include "SimUpgradePeer.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -46,6 +47,7 @@ SimDevice &SimDevice::instance()
 
 SimDevice::SimDevice()
     : m_longParams(&m_firmware.addPeer<SimLongParam>())
+    , m_upgrade(&m_firmware.addPeer<SimUpgradePeer>(*m_longParams))
 {
     reset();
 }
@@ -132,6 +134,11 @@ QByteArray SimDevice::param(quint32 id) const
 SimLongParam &SimDevice::longParams()
 {
     return *m_longParams;
+}
+
+SimUpgradePeer &SimDevice::upgrade()
+{
+    return *m_upgrade;
 }
 
 bool SimDevice::sendParamReport(quint32 id, const QByteArray &value)

@@ -16,6 +16,7 @@
 #include <vector>
 
 class SimLongParam;
+class SimUpgradePeer;
 
 enum class SimOp { Open, Write, Read };
 enum class SimFailure { None, Once, UntilCleared };
@@ -57,6 +58,8 @@ public:
 
     // The long-parameter blocks and their faults.
     SimLongParam &longParams();
+    // Firmware versions, the finishing parameters of an upgrade and the restart.
+    SimUpgradePeer &upgrade();
 
     // Traffic the device starts. False when it cannot travel: too long, or no open handle.
     // A parameter report also stores the value. Debug text takes at most 56 bytes.
@@ -102,6 +105,7 @@ private:
     std::vector<std::unique_ptr<hid_device>> m_handles;
     SimFirmware m_firmware;
     SimLongParam *m_longParams;
+    SimUpgradePeer *m_upgrade;
     bool m_plugged = true;
     bool m_silent = false;
     SimFailure m_failures[3] = {};

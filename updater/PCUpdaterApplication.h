@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QApplication>
+
+#include <atomic>
+
+// The firmware updater's application object. linkEnabled is the device link's gate: packets
+// move only while it is set (the window sets it when the link opens and clears it when the
+// device leaves); the device thread and the task runner read it without a lock.
+class PCUpdaterApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    PCUpdaterApplication(int &argc, char **argv);
+    ~PCUpdaterApplication() override;
+
+    // Applies the embedded style sheet and the application font.
+    void applyStyle();
+
+    // The text of a style-sheet file up to its first NUL byte; empty when it cannot be read.
+    static QString readStyleSheet(const QString &path);
+
+    std::atomic<bool> &linkEnabled;
+};
+
+// Set by main() before the window is built.
+extern PCUpdaterApplication *g_pApp;
