@@ -457,9 +457,10 @@ bool MainWindow::loadImage(const FirmwareKind &kind, const QString &embeddedPath
         text = kind.readShortText;
         break;
     }
-    QString message = tr(text).arg(path);
-    if (kind.withErrorInfo && text != kind.badSizeText)
-        message = message.arg(image.errorString());
+    // One pass, so a '%' in the file name stays as it is.
+    const QString message = kind.withErrorInfo && text != kind.badSizeText
+        ? tr(text).arg(path, image.errorString())
+        : tr(text).arg(path);
     QMessageBox::warning(this, tr(title), message, QMessageBox::Ok);
     return false;
 }

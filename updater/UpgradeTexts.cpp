@@ -24,7 +24,16 @@ QString withVersions(const char *format, quint32 first, quint32 second = 0)
                              part(second, 0), part(second, 1), part(second, 2), part(second, 3));
 }
 
-enum VersionArg { NONE, MCU, DSP, LARGER, TARGET };
+// The translated format filled with the four parts of the version, then the release's name.
+QString withVersionAndRelease(const char *format, quint32 version)
+{
+    const QByteArray f = translated(format).toUtf8();
+    return QString::asprintf(f.constData(), part(version, 0), part(version, 1), part(version, 2), part(version, 3),
+                             qPrintable(versionText(UTILITY_VERSION)));
+}
+
+// TARGET fills four more numbers, RELEASE the release's name as text.
+enum VersionArg { NONE, MCU, DSP, LARGER, TARGET, RELEASE };
 
 struct Question
 {
@@ -44,8 +53,8 @@ const Question kQuestions[] = {
     {UPGRADE_DSP, true, QT_TRANSLATE_NOOP("MainWindow", "Current DSP Version is %d.%d.%d.%d. Do you want to upgrade DSP?"),
      DSP, NONE},
     {UPGRADE_DSP, false,
-     QT_TRANSLATE_NOOP("MainWindow", "Current DSP Version is %d.%d.%d.%d. Do you want to upgrade to: %d.%d.%d.%d?"),
-     DSP, TARGET},
+     QT_TRANSLATE_NOOP("MainWindow", "Current DSP Version is %d.%d.%d.%d. Do you want to upgrade to: %s?"), DSP,
+     RELEASE},
     {UPGRADE_MCU_DSP, true,
      QT_TRANSLATE_NOOP("MainWindow", "Current MCU Version is %d.%d.%d.%d, DSP Version is %d.%d.%d.%d. "
                                      "Do you want to upgrade MCU and DSP?"),
@@ -64,11 +73,9 @@ QString versionText(quint32 version)
 
 QString mcuTooOldText(quint32 mcuVersion)
 {
-    const QByteArray f = translated("Current MCU Version is %d.%d.%d.%d, and it can't be upgraded to %s. "
-                                    "Please upgrade the MCU to 1.0.0.4 frist!")
-                             .toUtf8();
-    return QString::asprintf(f.constData(), part(mcuVersion, 0), part(mcuVersion, 1), part(mcuVersion, 2),
-                             part(mcuVersion, 3), qPrintable(versionText(UTILITY_VERSION)));
+    return withVersionAndRelease(QT_TRANSLATE_NOOP("MainWindow", "Current MCU Version is %d.%d.%d.%d, and it can't be "
+                                                                 "upgraded to %s. Please upgrade the MCU to 1.0.0.4 frist!"),
+                                 mcuVersion);
 }
 
 QString upgradeQuestion(int mode, bool menuShown, quint32 mcuVersion, quint32 dspVersion)
@@ -84,13 +91,17 @@ QString upgradeQuestion(int mode, bool menuShown, quint32 mcuVersion, quint32 ds
         case TARGET:
             return UTILITY_VERSION;
         case NONE:
+        case RELEASE:
             break;
         }
         return 0;
     };
     for (const Question &q : kQuestions) {
-        if (q.mode == mode && q.menuShown == menuShown)
-            return withVersions(q.format, value(q.first), value(q.second));
+        if (q.mode != mode || q.menuShown != menuShown)
+            continue;
+        if (q.second == RELEASE)
+            return withVersionAndRelease(q.format, value(q.first));
+        return withVersions(q.format, value(q.first), value(q.second));
     }
     return {};
 }

@@ -40,6 +40,7 @@ private slots:
     void closesWhenNotUpgrading();
     void styleSheetEndsAtNul();
     void embeddedPictures();
+    void gradientBackground();
 
 private:
     std::unique_ptr<MainWindow> m_window;
@@ -145,6 +146,17 @@ void TestUpdaterWindow::embeddedPictures()
     QVERIFY(busy.frameCount() > 1);
     QVERIFY(busy.jumpToFrame(0));
     QCOMPARE(busy.currentImage().size(), QSize(32, 32));
+}
+
+// The style sheet paints the window's background as a grey gradient, darker at the top.
+void TestUpdaterWindow::gradientBackground()
+{
+    const QImage image = m_window->grab().toImage();
+    const QColor top = image.pixelColor(400, 26);
+    const QColor bottom = image.pixelColor(400, 115);
+    QVERIFY(qAbs(top.red() - 0xAA) < 0x20);
+    QVERIFY(qAbs(bottom.red() - 0xDD) < 0x10);
+    QVERIFY(top.red() < bottom.red());
 }
 
 UPDATER_TEST_MAIN(TestUpdaterWindow)

@@ -123,7 +123,7 @@ void TestUpgrade::fullRunAndRestart()
             QCOMPARE(sent[i].u32(7), 1u);
         }
     }
-    QCOMPARE(mutes, QVector<quint32>(std::begin(UPGRADE_MUTES), std::end(UPGRADE_MUTES)));
+    QCOMPARE(mutes, QVector<quint32>({0x00030100u, 0x0B030001u, 0x0B030002u, 0x0B030003u, 0x0B030004u}));
 
     // Both images byte for byte, in as many frames as their padded sizes need.
     const QVector<SimMessage> starts = sim().messagesOf(CMD_SET_LONG_PARAM_START);

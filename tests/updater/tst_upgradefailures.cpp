@@ -172,6 +172,7 @@ void TestUpgradeFailures::failures_data()
                                     << "Please select a correct MCU Firmware file: %1." << true << false << 1;
     QTest::newRow("MCU file reads short") << int(Detected) << "short" << "ok" << readError
                                           << "Cannot read the MCU Firmware file: %1." << true << false << 1;
+    // The DSP file's name holds a "%2", which must stay as it is.
     QTest::newRow("DSP file does not open") << int(Detected) << "ok" << "missing" << openError
                                             << "Can't open the DSP Firmware file: %1. Error Info: No such file or directory."
                                             << true << false << 1;
@@ -212,7 +213,7 @@ void TestUpgradeFailures::failures()
         const int size = spec == QLatin1String("empty") ? 0 : spec == QLatin1String("large") ? capacity : 20000;
         return m_h->writeImage(name, makeImage(size, 9));
     };
-    const FirmwareFiles files{pathOf(mcuFile, "mcu.bin", MCU_IMAGE_CAPACITY), pathOf(dspFile, "dsp.ldr", DSP_IMAGE_CAPACITY)};
+    const FirmwareFiles files{pathOf(mcuFile, "mcu.bin", MCU_IMAGE_CAPACITY), pathOf(dspFile, "dsp%2.ldr", DSP_IMAGE_CAPACITY)};
     const QString refused = mcuFile != QLatin1String("ok") ? files.mcu : files.dsp;
 
     MainWindow *w = m_h->openWindow(files, setup != NotDetected);
