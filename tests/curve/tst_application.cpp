@@ -45,14 +45,34 @@ private slots:
         QVERIFY(!g_linkGate);
         g_linkGate = true;
         QVERIFY(d.isConnected());
+        d.connected = false;
+    }
 
-        // Replacing the model carries the copy's value into the gate, never beside it.
+    void modelAssignmentKeepsConnectionState_data()
+    {
+        QTest::addColumn<bool>("whenCopied");
+        QTest::addColumn<bool>("whenAssigned");
+        QTest::newRow("copied connected, assigned after a disconnect") << true << false;
+        QTest::newRow("copied offline, assigned after a login") << false << true;
+    }
+
+    void modelAssignmentKeepsConnectionState()
+    {
+        QFETCH(bool, whenCopied);
+        QFETCH(bool, whenAssigned);
+        DeviceData &d = g_pApp->deviceData;
+        d.connected = whenCopied;
         DeviceData staged = d;
-        staged.connected = false;
-        QVERIFY(g_linkGate);
+        QCOMPARE(staged.isConnected(), whenCopied);
+        staged.current.t1_music.eq.groups[0].filters[0].gain = 4.5;
+        staged.connected = !whenAssigned;
+        d.connected = whenAssigned;
+
         d = staged;
-        QVERIFY(!g_linkGate);
-        QVERIFY(!d.isConnected());
+        QCOMPARE(d.current.t1_music.eq.groups[0].filters[0].gain, 4.5);
+        QCOMPARE(d.isConnected(), whenAssigned);
+        QCOMPARE(bool(g_linkGate), whenAssigned);
+        d.connected = false;
     }
 
     void optionFlagsAreTheLinksOwn()
