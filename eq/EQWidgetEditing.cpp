@@ -385,7 +385,7 @@ void EQWidget::wheelEvent(QWheelEvent *e)
 {
     EQSet *set = eqSet();
     const int delta = e->angleDelta().y();
-    if (!set || delta == 0 || e->angleDelta().x() != 0)
+    if (!set || !plotUsable() || delta == 0 || e->angleDelta().x() != 0)
         return;
     EQGroup &g = set->currentGroup();
     if (g.selectedCurve != g.currentPeq || !isBandSlot(g, g.currentPeq))

@@ -54,6 +54,13 @@ void doubleClick(QWidget *w, QPoint at)
     release(w, at);
 }
 
+void wheel(QWidget *w, QPoint at, QPoint delta)
+{
+    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+}
+
 QByteArray gainFreqMessage(quint8 seq, quint32 id, float db, float hz)
 {
     QByteArray m(15, '\0');
@@ -226,6 +233,7 @@ private slots:
         QTest::keyClick(&w, Qt::Key_Tab);
         QTest::keyClick(&w, Qt::Key_Right);
         QTest::keyClick(&w, Qt::Key_Up);
+        wheel(&w, QPoint(size.width() / 2, size.height() / 2), QPoint(0, 240));
         QVERIFY(takeQueuedMessages().isEmpty());
         QCOMPARE(sectionEQ(kMusic).groups[0].filters[2].freq, before.groups[0].filters[2].freq);
         QCOMPARE(sectionEQ(kMusic).groups[0].selectedCurve, before.groups[0].selectedCurve);
@@ -465,6 +473,44 @@ private slots:
             QCOMPARE(sent[0], withSeqOf(sent[0], 0x010E0208, 0));
             QCOMPARE(sent[1], withSeqOf(sent[1], 0x010E0202, 0.0f));
         }
+    }
+
+    void wheelStepsSelectedBandGain_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<QPoint>("delta");
+        QTest::addColumn<bool>("passSelected");
+        QTest::addColumn<double>("gain");
+        QTest::addColumn<int>("sent");
+        QTest::newRow("one notch up") << 4.0 << QPoint(0, 120) << false << 4.1 << 1;
+        QTest::newRow("three notches down") << 4.0 << QPoint(0, -360) << false << 3.7 << 1;
+        QTest::newRow("part of a notch: no step") << 4.0 << QPoint(0, 119) << false << 4.0 << 1;
+        QTest::newRow("stops at +18") << 17.95 << QPoint(0, 240) << false << 18.0 << 1;
+        QTest::newRow("stops at -18") << -17.95 << QPoint(0, -240) << false << -18.0 << 1;
+        QTest::newRow("horizontal: ignored") << 4.0 << QPoint(120, 0) << false << 4.0 << 0;
+        QTest::newRow("pass filter selected: ignored") << 4.0 << QPoint(0, 120) << true << 4.0 << 0;
+    }
+
+    void wheelStepsSelectedBandGain()
+    {
+        QFETCH(double, start);
+        QFETCH(QPoint, delta);
+        QFETCH(bool, passSelected);
+        QFETCH(double, gain);
+        QFETCH(int, sent);
+        resetModel(true);
+        EQGroup &g = music();
+        setBand(g, 3, 1000, start);
+        g.currentPeq = 3;
+        g.selectedCurve = passSelected ? g.hpfIndex : 3;
+        Curve w;
+        wheel(&w, QPoint(500, 100), delta);
+        QCOMPARE(float(g.filters[3].gain), float(gain));
+        const QVector<QByteArray> messages = takeQueuedMessages();
+        QCOMPARE(messages.size(), sent);
+        if (sent)
+            QCOMPARE(messages[0], withSeqOf(messages[0], 0x010E0302, float(gain)));
+        QCOMPARE(w.m_refreshCount, sent);
     }
 
     void tabOrder_data()
