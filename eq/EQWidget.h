@@ -228,7 +228,6 @@ private:
     std::array<double, MaxPoints> m_sumWork{};
     QPoint m_handlePoint;
     QPoint m_pressPoint;
-    QPoint m_lastMovePoint{-1, -1};
     int m_x20 = 0;         // column of curve point 0
     int m_columnCount = 0; // plot columns the points span
 };

@@ -33,6 +33,9 @@ constexpr int kMainTab = 4;
 constexpr int kSurTab = 7;
 constexpr int kGraveAccent = 0x60;
 
+// Pointer position of the last move any curve saw; a move to the same pixel is ignored.
+QPoint s_lastMovePoint(-1, -1);
+
 bool leftOnly(const QMouseEvent *e)
 {
     return e->buttons() == Qt::LeftButton;
@@ -218,9 +221,9 @@ void EQWidget::startDrag(QPoint handle, QPoint press, int mode)
 void EQWidget::mouseMoveEvent(QMouseEvent *e)
 {
     const QPoint p = pixel(e);
-    if (p == m_lastMovePoint)
+    if (p == s_lastMovePoint)
         return;
-    m_lastMovePoint = p;
+    s_lastMovePoint = p;
     if (!plotUsable() || !eqSet())
         return;
     if (m_dragging == 1)

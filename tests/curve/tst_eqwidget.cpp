@@ -397,6 +397,24 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w.m_updates.contains("gain") && w.m_updates.contains("freq"), 5000);
     }
 
+    void moveToTheLastPixelOfAnyCurveIsIgnored()
+    {
+        resetModel(true);
+        setBand(music(), 0, 1000, 6);
+        Curve w;
+        TestEQWidget other(kMusic, &sectionEQ(kMusic));
+        other.resize(kWidth, kHeight);
+        const QPoint handle(w.freqToX(1000), w.gainToY(6));
+        press(&w, handle);
+        const QPoint at = handle + QPoint(20, -10);
+        send(&other, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        moveHeld(&w, at);
+        QVERIFY(takeQueuedMessages().isEmpty());
+        moveHeld(&w, at + QPoint(1, 0));
+        QCOMPARE(takeQueuedMessages().size(), 1);
+        release(&w, at + QPoint(1, 0));
+    }
+
     void hpfDraggedPastLpfStopsThere()
     {
         resetModel(true);
