@@ -173,6 +173,8 @@ private:
     // A band's number, or with disabledMark its "(Disabled)" beside it, in the painter's font.
     void drawBandLabel(QPainter &painter, const EQFilter &filter, int slot, QPoint at,
                        bool disabledMark);
+    // "HPF" for the high-pass types, else "LPF".
+    static QString passFilterName(int type);
     void drawInfoBoxes(QPainter &painter, const EQGroup &group);
     // Draws one info box, kept at least half a box from the limits; returns its centre column.
     int drawInfoBox(QPainter &painter, const EQFilter &filter, std::optional<int> leftLimit,
