@@ -649,30 +649,27 @@ void EQWidget::onClickLinkButton()
 
 void EQWidget::onClickLButton()
 {
-    EQSet *set = eqSet();
-    if (!set || set->editMode == 0)
-        return;
-    const int oldMode = set->editMode;
-    if (oldMode == 2)
-        set->groups[1] = set->groups[0];
-    setLinkFlags(0);
-    set->editMode = 0;
-    sendUnlink(0);
-    if (oldMode == 1)
-        refreshEQControls();
-    notifyPage();
+    showChannel(0);
 }
 
 void EQWidget::onClickRButton()
 {
+    showChannel(1);
+}
+
+void EQWidget::showChannel(int channel)
+{
     EQSet *set = eqSet();
-    if (!set || set->editMode == 1)
+    if (!set || set->editMode == channel)
         return;
-    if (set->editMode == 2)
+    const int oldMode = set->editMode;
+    if (oldMode == 2)
         set->groups[1] = set->groups[0];
-    setLinkFlags(1);
-    set->editMode = 1;
-    sendUnlink(1);
-    refreshEQControls();
+    setLinkFlags(channel);
+    set->editMode = channel;
+    sendUnlink(channel);
+    // Linked, the first group was shown: only a change to or from the second one shows another.
+    if (channel == 1 || oldMode == 1)
+        refreshEQControls();
     notifyPage();
 }

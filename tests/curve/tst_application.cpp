@@ -173,6 +173,104 @@ private slots:
         QCOMPARE(dialog.m_choice, 1);
     }
 
+    void channelButtons_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("editMode");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<int>("newMode");
+        QTest::addColumn<int>("refreshes");
+        QTest::addColumn<double>("secondGain");
+        // The first group has band 1 at -4 dB, the second at +5 dB.
+        QTest::newRow("L shown, L: nothing") << kMain << 0 << false << 0 << 0 << 5.0;
+        QTest::newRow("R shown, L") << kMain << 1 << false << 0 << 1 << 5.0;
+        QTest::newRow("linked, L: R takes the linked EQ") << kMain << 2 << false << 0 << 0 << -4.0;
+        QTest::newRow("R shown, R: nothing") << kMic << 1 << true << 1 << 0 << 5.0;
+        QTest::newRow("CH A shown, CH B") << kMic << 0 << true << 1 << 1 << 5.0;
+        QTest::newRow("linked, R: R takes the linked EQ") << kMain << 2 << true << 1 << 1 << -4.0;
+    }
+
+    void channelButtons()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, editMode);
+        QFETCH(bool, right);
+        QFETCH(int, newMode);
+        QFETCH(int, refreshes);
+        QFETCH(double, secondGain);
+        resetModel(true);
+        EQSet &set = sectionEQ(tab);
+        set.editMode = editMode;
+        set.groups[0].filters[0].gain = -4;
+        set.groups[1].filters[0].gain = 5;
+        TestEQWidget curve(tab, &set);
+        curve.showLinkButtons(true);
+        (right ? curve.rButton() : curve.lButton())->click();
+
+        QCOMPARE(set.editMode, newMode);
+        QCOMPARE(curve.m_refreshCount, refreshes);
+        QCOMPARE(set.groups[0].filters[0].gain, -4.0);
+        QCOMPARE(set.groups[1].filters[0].gain, secondGain);
+        QCOMPARE(curve.linkButton()->property("enableFlag").toBool(), false);
+        QCOMPARE(curve.lButton()->property("enableFlag").toBool(), newMode == 0);
+        QCOMPARE(curve.rButton()->property("enableFlag").toBool(), newMode == 1);
+        const QVector<QByteArray> sent = takeQueuedMessages();
+        if (editMode == newMode) {
+            QVERIFY(sent.isEmpty());
+        } else {
+            QCOMPARE(sent.size(), 1);
+            QCOMPARE(sent[0], setParamInt(quint8(sent[0][1]), tab == kMic ? 0x020E0000 : 0x050E0000, 0));
+        }
+    }
+
+    void linkChoices_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("editMode");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<double>("linkedGain");
+        QTest::addColumn<int>("sentValue");
+        QTest::addColumn<int>("refreshes");
+        // The first group has band 1 at -4 dB, the second at +5 dB.
+        QTest::newRow("L shown, keep L") << kMain << 0 << 0 << -4.0 << 1 << 0;
+        QTest::newRow("L shown, keep R") << kMain << 0 << 1 << 5.0 << 2 << 1;
+        QTest::newRow("R shown, keep L") << kMain << 1 << 0 << -4.0 << 1 << 1;
+        QTest::newRow("CH A shown, keep current") << kMic << 0 << 2 << -4.0 << 1 << 0;
+        QTest::newRow("CH B shown, keep CH B") << kMic << 1 << 1 << 5.0 << 2 << 0;
+    }
+
+    void linkChoices()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, editMode);
+        QFETCH(int, choice);
+        QFETCH(double, linkedGain);
+        QFETCH(int, sentValue);
+        QFETCH(int, refreshes);
+        resetModel(true);
+        EQSet &set = sectionEQ(tab);
+        set.editMode = editMode;
+        set.groups[0].filters[0].gain = -4;
+        set.groups[1].filters[0].gain = 5;
+        TestEQWidget curve(tab, &set);
+        curve.showLinkButtons(true);
+        answerNextLinkDialog(choice);
+        curve.linkButton()->click();
+
+        QCOMPARE(set.editMode, 2);
+        QCOMPARE(set.groups[0].filters[0].gain, linkedGain);
+        QCOMPARE(set.groups[1].filters[0].gain, linkedGain);
+        QCOMPARE(curve.m_refreshCount, refreshes);
+        const QVector<QByteArray> sent = takeQueuedMessages();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0], setParamInt(quint8(sent[0][1]), tab == kMic ? 0x020E0000 : 0x050E0000, sentValue));
+
+        // Linked, the link button opens no dialog and changes nothing.
+        curve.linkButton()->click();
+        QCOMPARE(set.editMode, 2);
+        QVERIFY(takeQueuedMessages().isEmpty());
+    }
+
     void linkKeepingShownRightChannel()
     {
         resetModel(true);
