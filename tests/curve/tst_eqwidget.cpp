@@ -3,6 +3,7 @@
 #include "EQParamId.h"
 #include "EQResponse.h"
 #include "EQSet.h"
+#include "EnableButton.h"
 #include "LinkOptions.h"
 #include "LogCapture.h"
 #include "MarkButton.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QtEndian>
 #include <QtTest>
 
@@ -415,6 +417,99 @@ private slots:
         release(&w, at + QPoint(1, 0));
     }
 
+    void qHandleDrag_data()
+    {
+        QTest::addColumn<bool>("upper");
+        QTest::addColumn<double>("toHz"); // 0: a few columns past the centre frequency
+        QTest::addColumn<double>("q");
+        // Band 1 at 1000 Hz, +6 dB, Q 1.4.
+        QTest::newRow("lower, right of the centre") << false << 0.0 << 25.0;
+        QTest::newRow("lower, at 500 Hz") << false << 500.0 << 500.0 * 1000 / (1000.0 * 1000 - 500.0 * 500);
+        QTest::newRow("lower, towards 20 Hz") << false << 10.0 << 0.1;
+        QTest::newRow("upper, left of the centre") << true << 0.0 << 25.0;
+        QTest::newRow("upper, at 2000 Hz") << true << 2000.0 << 2000.0 * 1000 / (2000.0 * 2000 - 1000.0 * 1000);
+    }
+
+    void qHandleDrag()
+    {
+        QFETCH(bool, upper);
+        QFETCH(double, toHz);
+        QFETCH(double, q);
+        resetModel(true);
+        EQGroup &g = music();
+        setBand(g, 0, 1000, 6);
+        g.filters[0].q = 1.4;
+        Curve w;
+        const double f1 = 1000 * (std::sqrt(1 + 4 * 1.4 * 1.4) - 1) / (2 * 1.4);
+        const double edge = upper ? 1000 * 1000 / f1 : f1;
+        double r = 0;
+        computeFilterResponse(0, 1, 6.0f, 1000.0f, 1.4f, &edge, &r);
+        const QPoint handle(w.freqToX(edge), w.gainToY(r));
+        press(&w, handle);
+        const int x = toHz > 0 ? w.freqToX(toHz) : w.freqToX(1000) + (upper ? -3 : 3);
+        moveHeld(&w, QPoint(x, handle.y() + 17));
+        // Within the limits, Q follows the band edge at the pointer's exact column.
+        double expected = q;
+        if (toHz >= 20) {
+            const double f = w.xToFreq(x);
+            expected = f * 1000 / std::abs(1000.0 * 1000 - f * f);
+            QVERIFY(std::abs(expected - q) < 0.02);
+        }
+        QCOMPARE(g.filters[0].q, expected);
+        QCOMPARE(g.filters[0].freq, 1000.0);
+        QCOMPARE(g.filters[0].gain, 6.0);
+        const QByteArray sent = takeQueuedMessages().value(0);
+        QCOMPARE(sent, withSeqOf(sent, 0x010E0004, float(expected)));
+        release(&w, QPoint(x, handle.y() + 17));
+        QTRY_VERIFY_WITH_TIMEOUT(w.m_updates.contains("q"), 5000);
+    }
+
+    void infoBoxDrag_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<double>("hz");
+        QTest::addColumn<double>("otherPassHz");
+        QTest::addColumn<double>("toHz");
+        QTest::addColumn<double>("expected"); // 0: where the pointer is
+        QTest::addColumn<quint32>("id");
+        QTest::addColumn<QString>("update");
+        QTest::newRow("band") << "band" << 1000.0 << 0.0 << 3000.0 << 0.0 << 0x010E0003u << "freq";
+        QTest::newRow("HPF past the LPF: its whole hertz") << "hpf" << 100.0 << 5000.7 << 12000.0 << 5000.0 << 0x010E0803u << "hpf";
+        QTest::newRow("LPF below the HPF: its whole hertz") << "lpf" << 8000.0 << 100.9 << 30.0 << 100.0 << 0x010E0903u << "lpf";
+    }
+
+    void infoBoxDrag()
+    {
+        QFETCH(QString, item);
+        QFETCH(double, hz);
+        QFETCH(double, otherPassHz);
+        QFETCH(double, toHz);
+        QFETCH(double, expected);
+        QFETCH(quint32, id);
+        QFETCH(QString, update);
+        resetModel(true);
+        EQGroup &g = music();
+        setBand(g, 0, item == "band" ? hz : 1000.0, 6);
+        const int slot = item == "band" ? 0 : item == "hpf" ? g.hpfIndex : g.lpfIndex;
+        if (item != "band") {
+            g.filters[size_t(slot)].freq = hz;
+            g.filters[size_t(item == "hpf" ? g.lpfIndex : g.hpfIndex)].freq = otherPassHz;
+        }
+        g.selectedCurve = slot;
+        Curve w;
+        const QPoint box(w.freqToX(hz) + 10, kHeight - 20);
+        press(&w, box);
+        QCOMPARE(g.selectedCurve, slot);
+        const QPoint to(w.freqToX(toHz) + 10, kHeight - 80);
+        moveHeld(&w, to);
+        const double hzNow = expected > 0 ? expected : w.xToFreq(w.freqToX(toHz));
+        QCOMPARE(g.filters[size_t(slot)].freq, hzNow);
+        const QByteArray sent = takeQueuedMessages().value(0);
+        QCOMPARE(sent, withSeqOf(sent, id, float(hzNow)));
+        release(&w, to);
+        QTRY_VERIFY_WITH_TIMEOUT(w.m_updates.contains(update), 5000);
+    }
+
     void hpfDraggedPastLpfStopsThere()
     {
         resetModel(true);
@@ -529,6 +624,147 @@ private slots:
         if (sent)
             QCOMPARE(messages[0], withSeqOf(messages[0], 0x010E0302, float(gain)));
         QCOMPARE(w.m_refreshCount, sent);
+    }
+
+    void buttonStripGeometry_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QRect>("link");
+        QTest::addColumn<QRect>("left");
+        QTest::addColumn<QRect>("right");
+        // Right edge of the strip: column 1014 - 1 - 30 = 983.
+        QTest::newRow("main") << 4 << QRect(659, 3, 145, 25) << QRect(819, 3, 75, 25)
+                              << QRect(909, 3, 75, 25);
+        QTest::newRow("microphone") << 1 << QRect(479, 3, 205, 25) << QRect(699, 3, 135, 25)
+                                    << QRect(849, 3, 135, 25);
+    }
+
+    void buttonStripGeometry()
+    {
+        QFETCH(int, tab);
+        Curve w(tab);
+        w.showLinkButtons(true);
+        QCOMPARE(w.bypassButton()->geometry(), QRect(40, 3, 75, 25));
+        QCOMPARE(w.findChild<QPushButton *>(QStringLiteral("TL450PushButton"))->geometry(),
+                 QRect(130, 3, 75, 25));
+        QTEST(w.linkButton()->geometry(), "link");
+        QTEST(w.lButton()->geometry(), "left");
+        QTEST(w.rButton()->geometry(), "right");
+    }
+
+    void arrowKeys_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<double>("hz");
+        QTest::addColumn<double>("otherPassHz");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<double>("limit");
+        QTest::addColumn<double>("gain");
+        QTest::addColumn<quint32>("id");
+        // Music: band 4 in slot 3 at +4 dB; HPF slot 8, LPF slot 9. A limit of 0 means the
+        // frequency moves by the given columns.
+        QTest::newRow("band left") << "band" << 1000.0 << 0.0 << int(Qt::Key_Left) << -1 << 0.0 << 4.0 << 0x010E0303u;
+        QTest::newRow("band right") << "band" << 1000.0 << 0.0 << int(Qt::Key_Right) << 1 << 0.0 << 4.0 << 0x010E0303u;
+        QTest::newRow("band left at 20 Hz") << "band" << 20.0 << 0.0 << int(Qt::Key_Left) << 0 << 20.0 << 4.0 << 0x010E0303u;
+        QTest::newRow("band right at 20 kHz") << "band" << 20000.0 << 0.0 << int(Qt::Key_Right) << 0 << 20000.0 << 4.0 << 0x010E0303u;
+        QTest::newRow("band up") << "band" << 1000.0 << 0.0 << int(Qt::Key_Up) << 0 << 1000.0 << 4.1 << 0x010E0302u;
+        QTest::newRow("band down") << "band" << 1000.0 << 0.0 << int(Qt::Key_Down) << 0 << 1000.0 << 3.9 << 0x010E0302u;
+        QTest::newRow("HPF left at 20 Hz") << "hpf" << 20.0 << 20000.0 << int(Qt::Key_Left) << 0 << 20.0 << 4.0 << 0x010E0803u;
+        QTest::newRow("HPF right up to the LPF") << "hpf" << 1000.0 << 1000.5 << int(Qt::Key_Right) << 0 << 1000.5 << 4.0 << 0x010E0803u;
+        QTest::newRow("HPF up: one column left") << "hpf" << 1000.0 << 20000.0 << int(Qt::Key_Up) << -1 << 0.0 << 4.0 << 0x010E0803u;
+        QTest::newRow("HPF down: one column right") << "hpf" << 1000.0 << 20000.0 << int(Qt::Key_Down) << 1 << 0.0 << 4.0 << 0x010E0803u;
+        QTest::newRow("LPF left down to the HPF") << "lpf" << 1000.0 << 999.5 << int(Qt::Key_Left) << 0 << 999.5 << 4.0 << 0x010E0903u;
+        QTest::newRow("LPF right at 20 kHz") << "lpf" << 20000.0 << 20.0 << int(Qt::Key_Right) << 0 << 20000.0 << 4.0 << 0x010E0903u;
+    }
+
+    void arrowKeys()
+    {
+        QFETCH(QString, item);
+        QFETCH(double, hz);
+        QFETCH(double, otherPassHz);
+        QFETCH(int, key);
+        QFETCH(int, columns);
+        QFETCH(double, limit);
+        QFETCH(double, gain);
+        QFETCH(quint32, id);
+        resetModel(true);
+        EQGroup &g = music();
+        setBand(g, 3, item == "band" ? hz : 500.0, 4);
+        g.currentPeq = 3;
+        const int slot = item == "band" ? 3 : item == "hpf" ? g.hpfIndex : g.lpfIndex;
+        g.selectedCurve = slot;
+        if (item != "band") {
+            g.filters[size_t(slot)].freq = hz;
+            g.filters[size_t(item == "hpf" ? g.lpfIndex : g.hpfIndex)].freq = otherPassHz;
+        }
+        Curve w;
+        const double expectedHz = limit > 0 ? limit : w.xToFreq(w.freqToX(hz) + columns);
+        QTest::keyClick(&w, Qt::Key(key));
+        QCOMPARE(g.filters[size_t(slot)].freq, expectedHz);
+        QCOMPARE(float(g.filters[3].gain), float(gain));
+        QCOMPARE(w.m_refreshCount, 1);
+        const QVector<QByteArray> sent = takeQueuedMessages();
+        QCOMPARE(sent.size(), 1);
+        const bool gainKey = item == "band" && (key == Qt::Key_Up || key == Qt::Key_Down);
+        QCOMPARE(sent[0], withSeqOf(sent[0], id, float(gainKey ? gain : expectedHz)));
+    }
+
+    void groupActions_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("editMode");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<double>("firstGain");
+        QTest::addColumn<double>("secondGain");
+        QTest::addColumn<QByteArray>("sent"); // identifier and value, little-endian
+        QTest::addColumn<int>("refreshes");
+        // Main L/R: band 1 at -4 dB on L and +5 dB on R.
+        QTest::newRow("bypass L") << "bypass" << 0 << 0 << -4.0 << 5.0 << QByteArray::fromHex("020a0e0500000000") << 0;
+        QTest::newRow("bypass R") << "bypass" << 1 << 0 << -4.0 << 5.0 << QByteArray::fromHex("020a0f0500000000") << 0;
+        QTest::newRow("delete all, Yes") << "deleteAll" << 0 << int(QMessageBox::Yes) << 0.0 << 5.0
+                                         << QByteArray::fromHex("010a0e0501000000") << 1;
+        QTest::newRow("delete all, No") << "deleteAll" << 0 << int(QMessageBox::No) << -4.0 << 5.0 << QByteArray() << 1;
+        QTest::newRow("copy R to L, L shown") << "r2l" << 0 << 0 << 5.0 << 5.0 << QByteArray() << 1;
+        QTest::newRow("copy R to L, R shown") << "r2l" << 1 << 0 << 5.0 << 5.0 << QByteArray() << 0;
+        QTest::newRow("copy L to R, L shown") << "l2r" << 0 << 0 << -4.0 << -4.0 << QByteArray() << 0;
+        QTest::newRow("copy L to R, R shown") << "l2r" << 1 << 0 << -4.0 << -4.0 << QByteArray() << 1;
+    }
+
+    void groupActions()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, editMode);
+        QFETCH(int, answer);
+        QFETCH(QByteArray, sent);
+        QFETCH(int, refreshes);
+        resetModel(true);
+        EQSet &set = sectionEQ(4);
+        set.editMode = editMode;
+        setBand(set.groups[0], 0, 1000, -4);
+        setBand(set.groups[1], 0, 1000, 5);
+        Curve w(4);
+        if (answer)
+            answerNextMessageBox(answer);
+        if (action == "bypass")
+            w.onBypassClicked();
+        else if (action == "deleteAll")
+            w.onDeleteAllClicked();
+        else if (action == "r2l")
+            w.onCopyR2L();
+        else
+            w.onCopyL2R();
+
+        QTEST(set.groups[0].filters[0].gain, "firstGain");
+        QTEST(set.groups[1].filters[0].gain, "secondGain");
+        QCOMPARE(set.currentGroup().bypass, action == "bypass");
+        QCOMPARE(w.m_refreshCount, refreshes);
+        if (action == "bypass")
+            QCOMPARE(w.redrawLevel(), 1);
+        const QVector<QByteArray> messages = takeQueuedMessages();
+        QCOMPARE(messages.size(), sent.isEmpty() ? 0 : 1);
+        if (!sent.isEmpty())
+            QCOMPARE(messages[0].mid(3), sent);
     }
 
     void tabOrder_data()
