@@ -15,6 +15,23 @@ namespace {
 constexpr int kMic = 1;
 constexpr int kMain = 4;
 
+// A fresh model, connected, with the section's first group's band 1 at -4 dB and the second's
+// at +5 dB.
+EQSet &twoGroupSection(int tab, int editMode)
+{
+    resetModel(true);
+    EQSet &set = sectionEQ(tab);
+    set.editMode = editMode;
+    set.groups[0].filters[0].gain = -4;
+    set.groups[1].filters[0].gain = 5;
+    return set;
+}
+
+quint32 linkId(int tab)
+{
+    return tab == kMic ? 0x020E0000 : 0x050E0000;
+}
+
 } // namespace
 
 class TestApplication : public QObject
@@ -181,7 +198,6 @@ private slots:
         QTest::addColumn<int>("newMode");
         QTest::addColumn<int>("refreshes");
         QTest::addColumn<double>("secondGain");
-        // The first group has band 1 at -4 dB, the second at +5 dB.
         QTest::newRow("L shown, L: nothing") << kMain << 0 << false << 0 << 0 << 5.0;
         QTest::newRow("R shown, L") << kMain << 1 << false << 0 << 1 << 5.0;
         QTest::newRow("linked, L: R takes the linked EQ") << kMain << 2 << false << 0 << 0 << -4.0;
@@ -198,11 +214,7 @@ private slots:
         QFETCH(int, newMode);
         QFETCH(int, refreshes);
         QFETCH(double, secondGain);
-        resetModel(true);
-        EQSet &set = sectionEQ(tab);
-        set.editMode = editMode;
-        set.groups[0].filters[0].gain = -4;
-        set.groups[1].filters[0].gain = 5;
+        EQSet &set = twoGroupSection(tab, editMode);
         TestEQWidget curve(tab, &set);
         curve.showLinkButtons(true);
         (right ? curve.rButton() : curve.lButton())->click();
@@ -219,7 +231,7 @@ private slots:
             QVERIFY(sent.isEmpty());
         } else {
             QCOMPARE(sent.size(), 1);
-            QCOMPARE(sent[0], setParamInt(quint8(sent[0][1]), tab == kMic ? 0x020E0000 : 0x050E0000, 0));
+            QCOMPARE(sent[0], setParamInt(quint8(sent[0][1]), linkId(tab), 0));
         }
     }
 
@@ -231,11 +243,11 @@ private slots:
         QTest::addColumn<double>("linkedGain");
         QTest::addColumn<int>("sentValue");
         QTest::addColumn<int>("refreshes");
-        // The first group has band 1 at -4 dB, the second at +5 dB.
         QTest::newRow("L shown, keep L") << kMain << 0 << 0 << -4.0 << 1 << 0;
         QTest::newRow("L shown, keep R") << kMain << 0 << 1 << 5.0 << 2 << 1;
         QTest::newRow("R shown, keep L") << kMain << 1 << 0 << -4.0 << 1 << 1;
         QTest::newRow("CH A shown, keep current") << kMic << 0 << 2 << -4.0 << 1 << 0;
+        QTest::newRow("R shown, keep current") << kMain << 1 << 2 << 5.0 << 2 << 0;
         QTest::newRow("CH B shown, keep CH B") << kMic << 1 << 1 << 5.0 << 2 << 0;
     }
 
@@ -247,11 +259,7 @@ private slots:
         QFETCH(double, linkedGain);
         QFETCH(int, sentValue);
         QFETCH(int, refreshes);
-        resetModel(true);
-        EQSet &set = sectionEQ(tab);
-        set.editMode = editMode;
-        set.groups[0].filters[0].gain = -4;
-        set.groups[1].filters[0].gain = 5;
+        EQSet &set = twoGroupSection(tab, editMode);
         TestEQWidget curve(tab, &set);
         curve.showLinkButtons(true);
         answerNextLinkDialog(choice);
@@ -263,7 +271,7 @@ private slots:
         QCOMPARE(curve.m_refreshCount, refreshes);
         const QVector<QByteArray> sent = takeQueuedMessages();
         QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent[0], setParamInt(quint8(sent[0][1]), tab == kMic ? 0x020E0000 : 0x050E0000, sentValue));
+        QCOMPARE(sent[0], setParamInt(quint8(sent[0][1]), linkId(tab), sentValue));
 
         // Linked, the link button opens no dialog and changes nothing.
         curve.linkButton()->click();
@@ -271,41 +279,17 @@ private slots:
         QVERIFY(takeQueuedMessages().isEmpty());
     }
 
-    void linkKeepingShownRightChannel()
+    void linkedDragSendsWithFirstGroupIds()
     {
-        resetModel(true);
-        EQSet &main = sectionEQ(kMain);
-        main.editMode = 1;
-        main.groups[0].filters[0].gain = -4;
-        main.groups[1].filters[0].gain = 5;
+        EQSet &main = twoGroupSection(kMain, 2);
+        main.groups[1].filters[0].gain = -4;
         TestEQWidget curve(kMain, &main);
         curve.resize(1014, 300);
-        curve.showLinkButtons(true);
-
-        answerNextLinkDialog(2);
-        curve.linkButton()->click();
-        QCOMPARE(main.editMode, 2);
-        QCOMPARE(main.groups[0].filters[0].gain, 5.0);
-        QCOMPARE(curve.m_refreshCount, 0);
-        QVERIFY(curve.linkButton()->property("enableFlag").toBool());
-        QVERIFY(!curve.rButton()->property("enableFlag").toBool());
-        QVector<QByteArray> sent = takeQueuedMessages();
-        QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent[0], setParamInt(quint8(sent[0][1]), 0x050E0000, 2));
-
-        // Linked, a drag goes to the first group's identifiers.
-        const QPoint handle(curve.freqToX(1000), curve.gainToY(5));
+        const QPoint handle(curve.freqToX(1000), curve.gainToY(-4));
         QTest::mouseClick(&curve, Qt::LeftButton, Qt::NoModifier, handle);
-        sent = takeQueuedMessages();
+        const QVector<QByteArray> sent = takeQueuedMessages();
         QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent[0].mid(0, 7), QByteArray::fromHex("0f").append(sent[0][1]).append(QByteArray::fromHex("0407000e05")));
-
-        // Back to the left channel: the right group takes the linked settings, unlink is sent.
-        curve.lButton()->click();
-        QCOMPARE(main.editMode, 0);
-        sent = takeQueuedMessages();
-        QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent[0], setParamInt(quint8(sent[0][1]), 0x050E0000, 0));
+        QCOMPARE(sent[0].left(7), QByteArray::fromHex("0f").append(sent[0][1]).append(QByteArray::fromHex("0407000e05")));
     }
 };
 

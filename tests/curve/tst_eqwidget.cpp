@@ -124,6 +124,21 @@ void setBand(EQGroup &g, int slot, double hz, double db)
     g.filters[size_t(slot)].gain = db;
 }
 
+// Makes band (gain dB, current) or a pass filter the selected item: "band" puts the band at hz,
+// "hpf" and "lpf" put that pass filter at hz, the other at otherPassHz and the band at 500 Hz.
+// Returns the selected slot.
+int selectItem(EQGroup &g, const QString &item, int band, double gain, double hz, double otherPassHz)
+{
+    setBand(g, band, item == "band" ? hz : 500.0, gain);
+    g.currentPeq = band;
+    g.selectedCurve = item == "band" ? band : item == "hpf" ? g.hpfIndex : g.lpfIndex;
+    if (item != "band") {
+        g.filters[size_t(g.selectedCurve)].freq = hz;
+        g.filters[size_t(item == "hpf" ? g.lpfIndex : g.hpfIndex)].freq = otherPassHz;
+    }
+    return g.selectedCurve;
+}
+
 } // namespace
 
 class TestEQWidgetCurve : public QObject
@@ -489,13 +504,7 @@ private slots:
         QFETCH(QString, update);
         resetModel(true);
         EQGroup &g = music();
-        setBand(g, 0, item == "band" ? hz : 1000.0, 6);
-        const int slot = item == "band" ? 0 : item == "hpf" ? g.hpfIndex : g.lpfIndex;
-        if (item != "band") {
-            g.filters[size_t(slot)].freq = hz;
-            g.filters[size_t(item == "hpf" ? g.lpfIndex : g.hpfIndex)].freq = otherPassHz;
-        }
-        g.selectedCurve = slot;
+        const int slot = selectItem(g, item, 0, 6, hz, otherPassHz);
         Curve w;
         const QPoint box(w.freqToX(hz) + 10, kHeight - 20);
         press(&w, box);
@@ -690,14 +699,7 @@ private slots:
         QFETCH(quint32, id);
         resetModel(true);
         EQGroup &g = music();
-        setBand(g, 3, item == "band" ? hz : 500.0, 4);
-        g.currentPeq = 3;
-        const int slot = item == "band" ? 3 : item == "hpf" ? g.hpfIndex : g.lpfIndex;
-        g.selectedCurve = slot;
-        if (item != "band") {
-            g.filters[size_t(slot)].freq = hz;
-            g.filters[size_t(item == "hpf" ? g.lpfIndex : g.hpfIndex)].freq = otherPassHz;
-        }
+        const int slot = selectItem(g, item, 3, 4, hz, otherPassHz);
         Curve w;
         const double expectedHz = limit > 0 ? limit : w.xToFreq(w.freqToX(hz) + columns);
         QTest::keyClick(&w, Qt::Key(key));
