@@ -414,6 +414,47 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w.m_updates.contains("gain") && w.m_updates.contains("freq"), 5000);
     }
 
+    void hoverCursor_data()
+    {
+        QTest::addColumn<QString>("over");
+        QTest::addColumn<bool>("allBandsUsed");
+        QTest::addColumn<int>("shape");
+        QTest::newRow("band handle") << "band" << false << int(Qt::SizeAllCursor);
+        QTest::newRow("Q handle") << "q" << false << int(Qt::SizeAllCursor);
+        QTest::newRow("HPF handle") << "hpf" << false << int(Qt::SizeAllCursor);
+        QTest::newRow("selected band's info box") << "box" << false << int(Qt::SizeHorCursor);
+        QTest::newRow("0 dB row with a free band") << "zero" << false << int(Qt::SizeAllCursor);
+        QTest::newRow("0 dB row, all bands used") << "zero" << true << int(Qt::ArrowCursor);
+        QTest::newRow("empty plot") << "empty" << false << int(Qt::ArrowCursor);
+    }
+
+    void hoverCursor()
+    {
+        QFETCH(QString, over);
+        QFETCH(bool, allBandsUsed);
+        EQGroup &g = music();
+        for (int i = 0; i < (allBandsUsed ? 8 : 1); ++i)
+            setBand(g, i, 1000 * (i + 1), 6);
+        g.filters[0].q = 1.4;
+        g.filters[size_t(g.hpfIndex)].freq = 50;
+        Curve w;
+        const double f1 = 1000 * (std::sqrt(1 + 4 * 1.4 * 1.4) - 1) / (2 * 1.4);
+        double r = 0;
+        computeFilterResponse(0, 1, 6.0f, 1000.0f, 1.4f, &f1, &r);
+        const QMap<QString, QPoint> at{
+            {"band", QPoint(w.freqToX(1000) + 5, w.gainToY(6) + 5)},
+            {"q", QPoint(w.freqToX(f1) - 6, w.gainToY(r) + 6)},
+            {"hpf", QPoint(w.freqToX(50), w.gainToY(passFilterResponseAt(g, 50)) - 8)},
+            {"box", QPoint(w.freqToX(1000) - 20, kHeight - 10)},
+            {"zero", QPoint(w.freqToX(40), w.gainToY(0) - 4)},
+            {"empty", QPoint(w.freqToX(200), w.gainToY(12))},
+        };
+        // A move away first: a move to the pixel of the last one is ignored.
+        send(&w, QEvent::MouseMove, QPoint(1, 1), Qt::NoButton, Qt::NoButton);
+        send(&w, QEvent::MouseMove, at[over], Qt::NoButton, Qt::NoButton);
+        QTEST(int(w.cursor().shape()), "shape");
+    }
+
     void moveToTheLastPixelOfAnyCurveIsIgnored()
     {
         resetModel(true);
