@@ -312,6 +312,41 @@ private slots:
         QCOMPARE(whiteNear(image, x, w.gainToY(0)), !enabled);
     }
 
+    void bandNumberAvoidsThePlotEdge_data()
+    {
+        QTest::addColumn<double>("gain");
+        QTest::addColumn<bool>("above");
+        QTest::newRow("+12 dB: above") << 12.0 << true;
+        QTest::newRow("+17 dB: below, near the top") << 17.0 << false;
+        QTest::newRow("-6 dB: below") << -6.0 << false;
+        QTest::newRow("-17 dB: above, near the bottom") << -17.0 << true;
+    }
+
+    void bandNumberAvoidsThePlotEdge()
+    {
+        QFETCH(double, gain);
+        QFETCH(bool, above);
+        EQGroup &g = music();
+        setBand(g, 0, 1500, gain);
+        g.selectedCurve = g.currentPeq = 5;
+        TestEQWidget w(kMusic, &sectionEQ(kMusic));
+        w.resize(kWidth, 400); // a plot 300 rows high
+        const QImage image = w.grab().toImage();
+        const int x = w.freqToX(1500);
+        const int y = w.gainToY(gain);
+        auto whiteIn = [&image, x](int top) {
+            for (int row = top; row < top + 20; ++row)
+                for (int col = x - 15; col < x + 15; ++col)
+                    if (isWhite(image.pixel(col, row)))
+                        return true;
+            return false;
+        };
+        const int aboveTop = y - 30;
+        const int belowTop = gain > 0 ? y + 5 : y + 10;
+        QCOMPARE(whiteIn(aboveTop), above);
+        QCOMPARE(whiteIn(belowTop), !above);
+    }
+
     void noBandBoxesWhenAllBandsFlat()
     {
         Curve w;
