@@ -347,6 +347,31 @@ private slots:
         QCOMPARE(whiteIn(belowTop), !above);
     }
 
+    void infoBoxesKeepApart_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QList<int>>("offsets"); // box centres of bands 1 to 3 from the selected one's column
+        // Bands 1 to 3 at 1000, 1005 and 1010 Hz.
+        QTest::newRow("middle selected") << 1 << QList<int>{-50, 0, 50};
+        QTest::newRow("lowest selected") << 0 << QList<int>{0, 50, 100};
+        QTest::newRow("highest selected") << 2 << QList<int>{-100, -50, 0};
+    }
+
+    void infoBoxesKeepApart()
+    {
+        QFETCH(int, selected);
+        QFETCH(QList<int>, offsets);
+        EQGroup &g = music();
+        for (int i = 0; i < 3; ++i)
+            setBand(g, i, 1000 + 5 * i, 6);
+        g.currentPeq = g.selectedCurve = selected;
+        Curve w;
+        w.grab();
+        const int x0 = w.freqToX(g.filters[size_t(selected)].freq);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(w.infoBoxCentre(i), x0 + offsets[i]);
+    }
+
     void noBandBoxesWhenAllBandsFlat()
     {
         Curve w;
