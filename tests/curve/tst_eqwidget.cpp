@@ -1,5 +1,6 @@
 #include "CurveTestSupport.h"
 
+#include "DeviceData.h"
 #include "EQParamId.h"
 #include "EQResponse.h"
 #include "EQSet.h"
@@ -1016,6 +1017,76 @@ private slots:
         w.onDeleteAllClicked();
         QCOMPARE(g.filters[0].gain, 0.0);
         QVERIFY(takeQueuedMessages().isEmpty());
+    }
+
+    void senderMessages_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("editMode");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QByteArray>("bytes"); // every message after its sequence number, in order
+        auto m = [](const char *hex) { return QByteArray::fromHex(hex); };
+        QTest::newRow("speaker type gain") << 9 << 0 << "gain" << m("0b04" "0200" "0e09" "00004040");
+        QTest::newRow("mic type Q") << 8 << 0 << "q" << m("0b04" "0402" "0e0a" "0000c03f");
+        QTest::newRow("main R enable") << 4 << 1 << "enable" << m("0b04" "0802" "0f05" "01000000");
+        QTest::newRow("main linked enable: first group") << 4 << 2 << "enable" << m("0b04" "0802" "0e05" "01000000");
+        QTest::newRow("music band frequency") << 0 << 0 << "freq2" << m("0b04" "0302" "0e01" "00007a44");
+        QTest::newRow("music HPF frequency") << 0 << 0 << "freq8" << m("0b04" "0308" "0e01" "00007a44");
+        QTest::newRow("music LPF frequency") << 0 << 0 << "freq9" << m("0b04" "0309" "0e01" "00007a44");
+        QTest::newRow("music bypass off") << 0 << 0 << "bypassOff" << m("0b04" "020a" "0e01" "01000000");
+        QTest::newRow("echo delete all") << 2 << 0 << "deleteAll" << m("0b04" "0107" "0e03" "01000000");
+        QTest::newRow("surround link keeping R") << 7 << 0 << "link1" << m("0b04" "0000" "0e08" "02000000");
+        QTest::newRow("microphone unlink") << 1 << 2 << "unlink" << m("0b04" "0000" "0e02" "00000000");
+        QTest::newRow("centre delete band 3")
+            << 5 << 0 << "deleteFilter" << m("0b04" "0802" "0e06" "00000000" "0b04" "0202" "0e06" "00000000");
+        QTest::newRow("subwoofer new band 2")
+            << 6 << 0 << "filter"
+            << m("0b04" "0101" "0e07" "00000000" "0b04" "0301" "0e07" "00007a44" "0b04" "0401" "0e07" "1f852b40"
+                 "0b04" "0201" "0e07" "00000000" "0b04" "0801" "0e07" "01000000");
+        QTest::newRow("main linked gain and frequency")
+            << 4 << 2 << "gainFreq" << m("0f04" "0700" "0e05" "0000c0c0" "00007a44");
+    }
+
+    void senderMessages()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, editMode);
+        QFETCH(QString, call);
+        QFETCH(QByteArray, bytes);
+        resetModel(true);
+        EQSet set = tab == 8 ? DeviceData::micTypeEQ() : tab == 9 ? DeviceData::speakerTypeEQ() : sectionEQ(tab);
+        set.editMode = editMode;
+        TestEQWidget w(tab, &set);
+        if (call == "gain")
+            w.sendGain(0, 3.0f);
+        else if (call == "q")
+            w.sendQ(2, 1.5f);
+        else if (call == "enable")
+            w.sendEnable(2, true);
+        else if (call.startsWith("freq"))
+            w.sendFreq(call.mid(4).toInt(), 1000.0f);
+        else if (call == "bypassOff")
+            w.sendBypass(false);
+        else if (call == "deleteAll")
+            w.sendDeleteAll();
+        else if (call == "link1")
+            w.sendLink(1);
+        else if (call == "unlink")
+            w.sendUnlink(0);
+        else if (call == "deleteFilter")
+            w.sendDeleteFilter(2);
+        else if (call == "filter")
+            w.sendFilter(1, 0, 1000.0f, 2.68f, 0.0f);
+        else
+            w.sendGainFreq(0, -6.0f, 1000.0f);
+
+        const QVector<QByteArray> sent = takeQueuedMessages();
+        QByteArray withoutSeq;
+        for (int i = 0; i < sent.size(); ++i) {
+            QCOMPARE(quint8(sent[i][1]), quint8(sent[0][1] + i));
+            withoutSeq += sent[i].left(1) + sent[i].mid(2);
+        }
+        QCOMPARE(withoutSeq.toHex(), bytes.toHex());
     }
 
     void senderWithoutIdentifierSendsNothing()
