@@ -173,6 +173,8 @@ private:
     // A band's number, or with disabledMark its "(Disabled)" beside it, in the painter's font.
     void drawBandLabel(QPainter &painter, const EQFilter &filter, int slot, QPoint at,
                        bool disabledMark);
+    // "HPF" for the high-pass types, else "LPF".
+    static QString passFilterName(int type);
     void drawInfoBoxes(QPainter &painter, const EQGroup &group);
     // Draws one info box, kept at least half a box from the limits; returns its centre column.
     int drawInfoBox(QPainter &painter, const EQFilter &filter, std::optional<int> leftLimit,
@@ -213,6 +215,8 @@ private:
     void stepFrequency(int columns);
     void stepGain(double db);
     bool confirm(const QString &question);
+    // Shows one channel (0 first group, 1 second), unlinking when linked.
+    void showChannel(int channel);
     // The other group becomes a copy of group from; nothing is sent.
     void copyGroup(int from);
 
@@ -228,7 +232,6 @@ private:
     std::array<double, MaxPoints> m_sumWork{};
     QPoint m_handlePoint;
     QPoint m_pressPoint;
-    QPoint m_lastMovePoint{-1, -1};
     int m_x20 = 0;         // column of curve point 0
     int m_columnCount = 0; // plot columns the points span
 };

@@ -33,6 +33,9 @@ constexpr int kMainTab = 4;
 constexpr int kSurTab = 7;
 constexpr int kGraveAccent = 0x60;
 
+// Pointer position of the last move any curve saw; a move to the same pixel is ignored.
+QPoint s_lastMovePoint(-1, -1);
+
 bool leftOnly(const QMouseEvent *e)
 {
     return e->buttons() == Qt::LeftButton;
@@ -218,9 +221,9 @@ void EQWidget::startDrag(QPoint handle, QPoint press, int mode)
 void EQWidget::mouseMoveEvent(QMouseEvent *e)
 {
     const QPoint p = pixel(e);
-    if (p == m_lastMovePoint)
+    if (p == s_lastMovePoint)
         return;
-    m_lastMovePoint = p;
+    s_lastMovePoint = p;
     if (!plotUsable() || !eqSet())
         return;
     if (m_dragging == 1)
@@ -385,7 +388,7 @@ void EQWidget::wheelEvent(QWheelEvent *e)
 {
     EQSet *set = eqSet();
     const int delta = e->angleDelta().y();
-    if (!set || delta == 0 || e->angleDelta().x() != 0)
+    if (!set || !plotUsable() || delta == 0 || e->angleDelta().x() != 0)
         return;
     EQGroup &g = set->currentGroup();
     if (g.selectedCurve != g.currentPeq || !isBandSlot(g, g.currentPeq))
@@ -646,30 +649,27 @@ void EQWidget::onClickLinkButton()
 
 void EQWidget::onClickLButton()
 {
-    EQSet *set = eqSet();
-    if (!set || set->editMode == 0)
-        return;
-    const int oldMode = set->editMode;
-    if (oldMode == 2)
-        set->groups[1] = set->groups[0];
-    setLinkFlags(0);
-    set->editMode = 0;
-    sendUnlink(0);
-    if (oldMode == 1)
-        refreshEQControls();
-    notifyPage();
+    showChannel(0);
 }
 
 void EQWidget::onClickRButton()
 {
+    showChannel(1);
+}
+
+void EQWidget::showChannel(int channel)
+{
     EQSet *set = eqSet();
-    if (!set || set->editMode == 1)
+    if (!set || set->editMode == channel)
         return;
-    if (set->editMode == 2)
+    const int oldMode = set->editMode;
+    if (oldMode == 2)
         set->groups[1] = set->groups[0];
-    setLinkFlags(1);
-    set->editMode = 1;
-    sendUnlink(1);
-    refreshEQControls();
+    setLinkFlags(channel);
+    set->editMode = channel;
+    sendUnlink(channel);
+    // Linked, the first group was shown: only a change to or from the second one shows another.
+    if (channel == 1 || oldMode == 1)
+        refreshEQControls();
     notifyPage();
 }

@@ -361,9 +361,14 @@ void EQWidget::drawHandles(QPainter &painter, const EQGroup &group)
             continue;
         const QPoint p = at[size_t(slot)];
         painter.drawText(QRect(p.x() - 13, p.y() - 30, 30, 20), Qt::AlignCenter,
-                         slot == group.hpfIndex ? tr("HPF") : tr("LPF"));
+                         passFilterName(group.filters[size_t(slot)].type));
     }
     painter.setFont(base);
+}
+
+QString EQWidget::passFilterName(int type)
+{
+    return isHighPassType(type) ? tr("HPF") : tr("LPF");
 }
 
 void EQWidget::drawBandLabel(QPainter &painter, const EQFilter &f, int slot, QPoint at,
@@ -461,7 +466,7 @@ int EQWidget::drawInfoBox(QPainter &painter, const EQFilter &f, std::optional<in
         rows = QStringList{tr("H-SH"), freqText(f.freq), gain};
         break;
     default:
-        rows = QStringList{isHighPassType(f.type) ? tr("HPF") : tr("LPF"), freqText(f.freq)};
+        rows = QStringList{passFilterName(f.type), freqText(f.freq)};
         break;
     }
     for (int i = 0; i < rows.size(); ++i)

@@ -8,19 +8,16 @@
 
 #include <atomic>
 
-// A bool that the device thread reads without a lock; copies carry its value. bindTo makes it
-// a view of an atomic that lives elsewhere (the device link's connection gate), so the two can
-// never disagree.
+// A bool that the device thread reads without a lock. bindTo makes it a view of an atomic that
+// lives elsewhere (the device link's connection gate), so the two can never disagree. A copy
+// starts with the value, but assigning one flag to another leaves the target as it is: a model
+// replaced from a copy keeps its own connection state, and only a plain bool changes it.
 class SharedFlag
 {
 public:
     SharedFlag(bool value = false) : m_own(value) {}
     SharedFlag(const SharedFlag &other) : m_own(bool(other)) {}
-    SharedFlag &operator=(const SharedFlag &other)
-    {
-        m_value->store(bool(other));
-        return *this;
-    }
+    SharedFlag &operator=(const SharedFlag &) { return *this; }
     SharedFlag &operator=(bool value)
     {
         m_value->store(value);
@@ -64,7 +61,8 @@ struct DeviceData
     EQSet speakerEQ = speakerTypeEQ(); // EQ now applied to the speakers
     PresetData current;
     CurrentVolume volume;
-    SharedFlag connected; // a logged-in device is connected; senders send only while set
+    // A logged-in device is connected; senders send only while set. Assigning a model leaves it.
+    SharedFlag connected;
 
     static constexpr int MicTypePeqCount = 15;
     static constexpr int SpeakerTypePeqCount = 8;

@@ -33,6 +33,7 @@ public:
     EnableButton *lButton() const { return m_pLButton; }
     EnableButton *rButton() const { return m_pRButton; }
     MarkButton *bypassButton() const { return m_pBypassButton; }
+    int infoBoxCentre(int slot) const { return m_infoBoxX[size_t(slot)]; }
 
     int m_tabType;
     EQSet *m_set;

@@ -15,6 +15,23 @@ namespace {
 constexpr int kMic = 1;
 constexpr int kMain = 4;
 
+// A fresh model, connected, with the section's first group's band 1 at -4 dB and the second's
+// at +5 dB.
+EQSet &twoGroupSection(int tab, int editMode)
+{
+    resetModel(true);
+    EQSet &set = sectionEQ(tab);
+    set.editMode = editMode;
+    set.groups[0].filters[0].gain = -4;
+    set.groups[1].filters[0].gain = 5;
+    return set;
+}
+
+quint32 linkId(int tab)
+{
+    return tab == kMic ? 0x020E0000 : 0x050E0000;
+}
+
 } // namespace
 
 class TestApplication : public QObject
@@ -45,14 +62,34 @@ private slots:
         QVERIFY(!g_linkGate);
         g_linkGate = true;
         QVERIFY(d.isConnected());
+        d.connected = false;
+    }
 
-        // Replacing the model carries the copy's value into the gate, never beside it.
+    void modelAssignmentKeepsConnectionState_data()
+    {
+        QTest::addColumn<bool>("whenCopied");
+        QTest::addColumn<bool>("whenAssigned");
+        QTest::newRow("copied connected, assigned after a disconnect") << true << false;
+        QTest::newRow("copied offline, assigned after a login") << false << true;
+    }
+
+    void modelAssignmentKeepsConnectionState()
+    {
+        QFETCH(bool, whenCopied);
+        QFETCH(bool, whenAssigned);
+        DeviceData &d = g_pApp->deviceData;
+        d.connected = whenCopied;
         DeviceData staged = d;
-        staged.connected = false;
-        QVERIFY(g_linkGate);
+        QCOMPARE(staged.isConnected(), whenCopied);
+        staged.current.t1_music.eq.groups[0].filters[0].gain = 4.5;
+        staged.connected = !whenAssigned;
+        d.connected = whenAssigned;
+
         d = staged;
-        QVERIFY(!g_linkGate);
-        QVERIFY(!d.isConnected());
+        QCOMPARE(d.current.t1_music.eq.groups[0].filters[0].gain, 4.5);
+        QCOMPARE(d.isConnected(), whenAssigned);
+        QCOMPARE(bool(g_linkGate), whenAssigned);
+        d.connected = false;
     }
 
     void optionFlagsAreTheLinksOwn()
@@ -153,41 +190,106 @@ private slots:
         QCOMPARE(dialog.m_choice, 1);
     }
 
-    void linkKeepingShownRightChannel()
+    void channelButtons_data()
     {
-        resetModel(true);
-        EQSet &main = sectionEQ(kMain);
-        main.editMode = 1;
-        main.groups[0].filters[0].gain = -4;
-        main.groups[1].filters[0].gain = 5;
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("editMode");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<int>("newMode");
+        QTest::addColumn<int>("refreshes");
+        QTest::addColumn<double>("secondGain");
+        QTest::newRow("L shown, L: nothing") << kMain << 0 << false << 0 << 0 << 5.0;
+        QTest::newRow("R shown, L") << kMain << 1 << false << 0 << 1 << 5.0;
+        QTest::newRow("linked, L: R takes the linked EQ") << kMain << 2 << false << 0 << 0 << -4.0;
+        QTest::newRow("R shown, R: nothing") << kMic << 1 << true << 1 << 0 << 5.0;
+        QTest::newRow("CH A shown, CH B") << kMic << 0 << true << 1 << 1 << 5.0;
+        QTest::newRow("linked, R: R takes the linked EQ") << kMain << 2 << true << 1 << 1 << -4.0;
+    }
+
+    void channelButtons()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, editMode);
+        QFETCH(bool, right);
+        QFETCH(int, newMode);
+        QFETCH(int, refreshes);
+        QFETCH(double, secondGain);
+        EQSet &set = twoGroupSection(tab, editMode);
+        TestEQWidget curve(tab, &set);
+        curve.showLinkButtons(true);
+        (right ? curve.rButton() : curve.lButton())->click();
+
+        QCOMPARE(set.editMode, newMode);
+        QCOMPARE(curve.m_refreshCount, refreshes);
+        QCOMPARE(set.groups[0].filters[0].gain, -4.0);
+        QCOMPARE(set.groups[1].filters[0].gain, secondGain);
+        QCOMPARE(curve.linkButton()->property("enableFlag").toBool(), false);
+        QCOMPARE(curve.lButton()->property("enableFlag").toBool(), newMode == 0);
+        QCOMPARE(curve.rButton()->property("enableFlag").toBool(), newMode == 1);
+        const QVector<QByteArray> sent = takeQueuedMessages();
+        if (editMode == newMode) {
+            QVERIFY(sent.isEmpty());
+        } else {
+            QCOMPARE(sent.size(), 1);
+            QCOMPARE(sent[0], setParamInt(quint8(sent[0][1]), linkId(tab), 0));
+        }
+    }
+
+    void linkChoices_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("editMode");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<double>("linkedGain");
+        QTest::addColumn<int>("sentValue");
+        QTest::addColumn<int>("refreshes");
+        QTest::newRow("L shown, keep L") << kMain << 0 << 0 << -4.0 << 1 << 0;
+        QTest::newRow("L shown, keep R") << kMain << 0 << 1 << 5.0 << 2 << 1;
+        QTest::newRow("R shown, keep L") << kMain << 1 << 0 << -4.0 << 1 << 1;
+        QTest::newRow("CH A shown, keep current") << kMic << 0 << 2 << -4.0 << 1 << 0;
+        QTest::newRow("R shown, keep current") << kMain << 1 << 2 << 5.0 << 2 << 0;
+        QTest::newRow("CH B shown, keep CH B") << kMic << 1 << 1 << 5.0 << 2 << 0;
+    }
+
+    void linkChoices()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, editMode);
+        QFETCH(int, choice);
+        QFETCH(double, linkedGain);
+        QFETCH(int, sentValue);
+        QFETCH(int, refreshes);
+        EQSet &set = twoGroupSection(tab, editMode);
+        TestEQWidget curve(tab, &set);
+        curve.showLinkButtons(true);
+        answerNextLinkDialog(choice);
+        curve.linkButton()->click();
+
+        QCOMPARE(set.editMode, 2);
+        QCOMPARE(set.groups[0].filters[0].gain, linkedGain);
+        QCOMPARE(set.groups[1].filters[0].gain, linkedGain);
+        QCOMPARE(curve.m_refreshCount, refreshes);
+        const QVector<QByteArray> sent = takeQueuedMessages();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0], setParamInt(quint8(sent[0][1]), linkId(tab), sentValue));
+
+        // Linked, the link button opens no dialog and changes nothing.
+        curve.linkButton()->click();
+        QCOMPARE(set.editMode, 2);
+        QVERIFY(takeQueuedMessages().isEmpty());
+    }
+
+    void linkedDragSendsWithFirstGroupIds()
+    {
+        EQSet &main = twoGroupSection(kMain, 2);
+        main.groups[1].filters[0].gain = -4;
         TestEQWidget curve(kMain, &main);
         curve.resize(1014, 300);
-        curve.showLinkButtons(true);
-
-        answerNextLinkDialog(2);
-        curve.linkButton()->click();
-        QCOMPARE(main.editMode, 2);
-        QCOMPARE(main.groups[0].filters[0].gain, 5.0);
-        QCOMPARE(curve.m_refreshCount, 0);
-        QVERIFY(curve.linkButton()->property("enableFlag").toBool());
-        QVERIFY(!curve.rButton()->property("enableFlag").toBool());
-        QVector<QByteArray> sent = takeQueuedMessages();
-        QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent[0], setParamInt(quint8(sent[0][1]), 0x050E0000, 2));
-
-        // Linked, a drag goes to the first group's identifiers.
-        const QPoint handle(curve.freqToX(1000), curve.gainToY(5));
+        const QPoint handle(curve.freqToX(1000), curve.gainToY(-4));
         QTest::mouseClick(&curve, Qt::LeftButton, Qt::NoModifier, handle);
-        sent = takeQueuedMessages();
+        const QVector<QByteArray> sent = takeQueuedMessages();
         QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent[0].mid(0, 7), QByteArray::fromHex("0f").append(sent[0][1]).append(QByteArray::fromHex("0407000e05")));
-
-        // Back to the left channel: the right group takes the linked settings, unlink is sent.
-        curve.lButton()->click();
-        QCOMPARE(main.editMode, 0);
-        sent = takeQueuedMessages();
-        QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent[0], setParamInt(quint8(sent[0][1]), 0x050E0000, 0));
+        QCOMPARE(sent[0].left(7), QByteArray::fromHex("0f").append(sent[0][1]).append(QByteArray::fromHex("0407000e05")));
     }
 };
 

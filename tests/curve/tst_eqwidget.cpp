@@ -1,8 +1,10 @@
 #include "CurveTestSupport.h"
 
+#include "DeviceData.h"
 #include "EQParamId.h"
 #include "EQResponse.h"
 #include "EQSet.h"
+#include "EnableButton.h"
 #include "LinkOptions.h"
 #include "LogCapture.h"
 #include "MarkButton.h"
@@ -11,6 +13,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QtEndian>
 #include <QtTest>
 
@@ -52,6 +55,13 @@ void doubleClick(QWidget *w, QPoint at)
     press(w, at);
     send(w, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
     release(w, at);
+}
+
+void wheel(QWidget *w, QPoint at, QPoint delta)
+{
+    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
 }
 
 QByteArray gainFreqMessage(quint8 seq, quint32 id, float db, float hz)
@@ -113,6 +123,21 @@ void setBand(EQGroup &g, int slot, double hz, double db)
 {
     g.filters[size_t(slot)].freq = hz;
     g.filters[size_t(slot)].gain = db;
+}
+
+// Makes band (gain dB, current) or a pass filter the selected item: "band" puts the band at hz,
+// "hpf" and "lpf" put that pass filter at hz, the other at otherPassHz and the band at 500 Hz.
+// Returns the selected slot.
+int selectItem(EQGroup &g, const QString &item, int band, double gain, double hz, double otherPassHz)
+{
+    setBand(g, band, item == "band" ? hz : 500.0, gain);
+    g.currentPeq = band;
+    g.selectedCurve = item == "band" ? band : item == "hpf" ? g.hpfIndex : g.lpfIndex;
+    if (item != "band") {
+        g.filters[size_t(g.selectedCurve)].freq = hz;
+        g.filters[size_t(item == "hpf" ? g.lpfIndex : g.hpfIndex)].freq = otherPassHz;
+    }
+    return g.selectedCurve;
 }
 
 } // namespace
@@ -226,6 +251,7 @@ private slots:
         QTest::keyClick(&w, Qt::Key_Tab);
         QTest::keyClick(&w, Qt::Key_Right);
         QTest::keyClick(&w, Qt::Key_Up);
+        wheel(&w, QPoint(size.width() / 2, size.height() / 2), QPoint(0, 240));
         QVERIFY(takeQueuedMessages().isEmpty());
         QCOMPARE(sectionEQ(kMusic).groups[0].filters[2].freq, before.groups[0].filters[2].freq);
         QCOMPARE(sectionEQ(kMusic).groups[0].selectedCurve, before.groups[0].selectedCurve);
@@ -285,6 +311,66 @@ private slots:
         const int x = w.freqToX(1100);
         QCOMPARE(whiteNear(image, x, w.gainToY(peakResponse(12, w.xToFreq(x)))), enabled);
         QCOMPARE(whiteNear(image, x, w.gainToY(0)), !enabled);
+    }
+
+    void bandNumberAvoidsThePlotEdge_data()
+    {
+        QTest::addColumn<double>("gain");
+        QTest::addColumn<bool>("above");
+        QTest::newRow("+12 dB: above") << 12.0 << true;
+        QTest::newRow("+17 dB: below, near the top") << 17.0 << false;
+        QTest::newRow("-6 dB: below") << -6.0 << false;
+        QTest::newRow("-17 dB: above, near the bottom") << -17.0 << true;
+    }
+
+    void bandNumberAvoidsThePlotEdge()
+    {
+        QFETCH(double, gain);
+        QFETCH(bool, above);
+        EQGroup &g = music();
+        setBand(g, 0, 1500, gain);
+        g.selectedCurve = g.currentPeq = 5;
+        TestEQWidget w(kMusic, &sectionEQ(kMusic));
+        w.resize(kWidth, 400); // a plot 300 rows high
+        const QImage image = w.grab().toImage();
+        const int x = w.freqToX(1500);
+        const int y = w.gainToY(gain);
+        auto whiteIn = [&image, x](int top) {
+            for (int row = top; row < top + 20; ++row)
+                for (int col = x - 15; col < x + 15; ++col)
+                    if (isWhite(image.pixel(col, row)))
+                        return true;
+            return false;
+        };
+        const int aboveTop = y - 30;
+        const int belowTop = gain > 0 ? y + 5 : y + 10;
+        QCOMPARE(whiteIn(aboveTop), above);
+        QCOMPARE(whiteIn(belowTop), !above);
+    }
+
+    void infoBoxesKeepApart_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QList<int>>("offsets"); // box centres of bands 1 to 3 from the selected one's column
+        // Bands 1 to 3 at 1000, 1005 and 1010 Hz.
+        QTest::newRow("middle selected") << 1 << QList<int>{-50, 0, 50};
+        QTest::newRow("lowest selected") << 0 << QList<int>{0, 50, 100};
+        QTest::newRow("highest selected") << 2 << QList<int>{-100, -50, 0};
+    }
+
+    void infoBoxesKeepApart()
+    {
+        QFETCH(int, selected);
+        QFETCH(QList<int>, offsets);
+        EQGroup &g = music();
+        for (int i = 0; i < 3; ++i)
+            setBand(g, i, 1000 + 5 * i, 6);
+        g.currentPeq = g.selectedCurve = selected;
+        Curve w;
+        w.grab();
+        const int x0 = w.freqToX(g.filters[size_t(selected)].freq);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(w.infoBoxCentre(i), x0 + offsets[i]);
     }
 
     void noBandBoxesWhenAllBandsFlat()
@@ -389,6 +475,152 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w.m_updates.contains("gain") && w.m_updates.contains("freq"), 5000);
     }
 
+    void hoverCursor_data()
+    {
+        QTest::addColumn<QString>("over");
+        QTest::addColumn<bool>("allBandsUsed");
+        QTest::addColumn<int>("shape");
+        QTest::newRow("band handle") << "band" << false << int(Qt::SizeAllCursor);
+        QTest::newRow("Q handle") << "q" << false << int(Qt::SizeAllCursor);
+        QTest::newRow("HPF handle") << "hpf" << false << int(Qt::SizeAllCursor);
+        QTest::newRow("selected band's info box") << "box" << false << int(Qt::SizeHorCursor);
+        QTest::newRow("0 dB row with a free band") << "zero" << false << int(Qt::SizeAllCursor);
+        QTest::newRow("0 dB row, all bands used") << "zero" << true << int(Qt::ArrowCursor);
+        QTest::newRow("empty plot") << "empty" << false << int(Qt::ArrowCursor);
+    }
+
+    void hoverCursor()
+    {
+        QFETCH(QString, over);
+        QFETCH(bool, allBandsUsed);
+        EQGroup &g = music();
+        for (int i = 0; i < (allBandsUsed ? 8 : 1); ++i)
+            setBand(g, i, 1000 * (i + 1), 6);
+        g.filters[0].q = 1.4;
+        g.filters[size_t(g.hpfIndex)].freq = 50;
+        Curve w;
+        const double f1 = 1000 * (std::sqrt(1 + 4 * 1.4 * 1.4) - 1) / (2 * 1.4);
+        double r = 0;
+        computeFilterResponse(0, 1, 6.0f, 1000.0f, 1.4f, &f1, &r);
+        const QMap<QString, QPoint> at{
+            {"band", QPoint(w.freqToX(1000) + 5, w.gainToY(6) + 5)},
+            {"q", QPoint(w.freqToX(f1) - 6, w.gainToY(r) + 6)},
+            {"hpf", QPoint(w.freqToX(50), w.gainToY(passFilterResponseAt(g, 50)) - 8)},
+            {"box", QPoint(w.freqToX(1000) - 20, kHeight - 10)},
+            {"zero", QPoint(w.freqToX(40), w.gainToY(0) - 4)},
+            {"empty", QPoint(w.freqToX(200), w.gainToY(12))},
+        };
+        // A move away first: a move to the pixel of the last one is ignored.
+        send(&w, QEvent::MouseMove, QPoint(1, 1), Qt::NoButton, Qt::NoButton);
+        send(&w, QEvent::MouseMove, at[over], Qt::NoButton, Qt::NoButton);
+        QTEST(int(w.cursor().shape()), "shape");
+    }
+
+    void moveToTheLastPixelOfAnyCurveIsIgnored()
+    {
+        resetModel(true);
+        setBand(music(), 0, 1000, 6);
+        Curve w;
+        TestEQWidget other(kMusic, &sectionEQ(kMusic));
+        other.resize(kWidth, kHeight);
+        const QPoint handle(w.freqToX(1000), w.gainToY(6));
+        press(&w, handle);
+        const QPoint at = handle + QPoint(20, -10);
+        send(&other, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        moveHeld(&w, at);
+        QVERIFY(takeQueuedMessages().isEmpty());
+        moveHeld(&w, at + QPoint(1, 0));
+        QCOMPARE(takeQueuedMessages().size(), 1);
+        release(&w, at + QPoint(1, 0));
+    }
+
+    void qHandleDrag_data()
+    {
+        QTest::addColumn<bool>("upper");
+        QTest::addColumn<double>("toHz"); // 0: a few columns past the centre frequency
+        QTest::addColumn<double>("q");
+        // Band 1 at 1000 Hz, +6 dB, Q 1.4.
+        QTest::newRow("lower, right of the centre") << false << 0.0 << 25.0;
+        QTest::newRow("lower, at 500 Hz") << false << 500.0 << 500.0 * 1000 / (1000.0 * 1000 - 500.0 * 500);
+        QTest::newRow("lower, towards 20 Hz") << false << 10.0 << 0.1;
+        QTest::newRow("upper, left of the centre") << true << 0.0 << 25.0;
+        QTest::newRow("upper, at 2000 Hz") << true << 2000.0 << 2000.0 * 1000 / (2000.0 * 2000 - 1000.0 * 1000);
+    }
+
+    void qHandleDrag()
+    {
+        QFETCH(bool, upper);
+        QFETCH(double, toHz);
+        QFETCH(double, q);
+        resetModel(true);
+        EQGroup &g = music();
+        setBand(g, 0, 1000, 6);
+        g.filters[0].q = 1.4;
+        Curve w;
+        const double f1 = 1000 * (std::sqrt(1 + 4 * 1.4 * 1.4) - 1) / (2 * 1.4);
+        const double edge = upper ? 1000 * 1000 / f1 : f1;
+        double r = 0;
+        computeFilterResponse(0, 1, 6.0f, 1000.0f, 1.4f, &edge, &r);
+        const QPoint handle(w.freqToX(edge), w.gainToY(r));
+        press(&w, handle);
+        const int x = toHz > 0 ? w.freqToX(toHz) : w.freqToX(1000) + (upper ? -3 : 3);
+        moveHeld(&w, QPoint(x, handle.y() + 17));
+        // Within the limits, Q follows the band edge at the pointer's exact column.
+        double expected = q;
+        if (toHz >= 20) {
+            const double f = w.xToFreq(x);
+            expected = f * 1000 / std::abs(1000.0 * 1000 - f * f);
+            QVERIFY(std::abs(expected - q) < 0.02);
+        }
+        QCOMPARE(g.filters[0].q, expected);
+        QCOMPARE(g.filters[0].freq, 1000.0);
+        QCOMPARE(g.filters[0].gain, 6.0);
+        const QByteArray sent = takeQueuedMessages().value(0);
+        QCOMPARE(sent, withSeqOf(sent, 0x010E0004, float(expected)));
+        release(&w, QPoint(x, handle.y() + 17));
+        QTRY_VERIFY_WITH_TIMEOUT(w.m_updates.contains("q"), 5000);
+    }
+
+    void infoBoxDrag_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<double>("hz");
+        QTest::addColumn<double>("otherPassHz");
+        QTest::addColumn<double>("toHz");
+        QTest::addColumn<double>("expected"); // 0: where the pointer is
+        QTest::addColumn<quint32>("id");
+        QTest::addColumn<QString>("update");
+        QTest::newRow("band") << "band" << 1000.0 << 0.0 << 3000.0 << 0.0 << 0x010E0003u << "freq";
+        QTest::newRow("HPF past the LPF: its whole hertz") << "hpf" << 100.0 << 5000.7 << 12000.0 << 5000.0 << 0x010E0803u << "hpf";
+        QTest::newRow("LPF below the HPF: its whole hertz") << "lpf" << 8000.0 << 100.9 << 30.0 << 100.0 << 0x010E0903u << "lpf";
+    }
+
+    void infoBoxDrag()
+    {
+        QFETCH(QString, item);
+        QFETCH(double, hz);
+        QFETCH(double, otherPassHz);
+        QFETCH(double, toHz);
+        QFETCH(double, expected);
+        QFETCH(quint32, id);
+        QFETCH(QString, update);
+        resetModel(true);
+        EQGroup &g = music();
+        const int slot = selectItem(g, item, 0, 6, hz, otherPassHz);
+        Curve w;
+        const QPoint box(w.freqToX(hz) + 10, kHeight - 20);
+        press(&w, box);
+        QCOMPARE(g.selectedCurve, slot);
+        const QPoint to(w.freqToX(toHz) + 10, kHeight - 80);
+        moveHeld(&w, to);
+        const double hzNow = expected > 0 ? expected : w.xToFreq(w.freqToX(toHz));
+        QCOMPARE(g.filters[size_t(slot)].freq, hzNow);
+        const QByteArray sent = takeQueuedMessages().value(0);
+        QCOMPARE(sent, withSeqOf(sent, id, float(hzNow)));
+        release(&w, to);
+        QTRY_VERIFY_WITH_TIMEOUT(w.m_updates.contains(update), 5000);
+    }
+
     void hpfDraggedPastLpfStopsThere()
     {
         resetModel(true);
@@ -465,6 +697,178 @@ private slots:
             QCOMPARE(sent[0], withSeqOf(sent[0], 0x010E0208, 0));
             QCOMPARE(sent[1], withSeqOf(sent[1], 0x010E0202, 0.0f));
         }
+    }
+
+    void wheelStepsSelectedBandGain_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<QPoint>("delta");
+        QTest::addColumn<bool>("passSelected");
+        QTest::addColumn<double>("gain");
+        QTest::addColumn<int>("sent");
+        QTest::newRow("one notch up") << 4.0 << QPoint(0, 120) << false << 4.1 << 1;
+        QTest::newRow("three notches down") << 4.0 << QPoint(0, -360) << false << 3.7 << 1;
+        QTest::newRow("part of a notch: no step") << 4.0 << QPoint(0, 119) << false << 4.0 << 1;
+        QTest::newRow("stops at +18") << 17.95 << QPoint(0, 240) << false << 18.0 << 1;
+        QTest::newRow("stops at -18") << -17.95 << QPoint(0, -240) << false << -18.0 << 1;
+        QTest::newRow("horizontal: ignored") << 4.0 << QPoint(120, 0) << false << 4.0 << 0;
+        QTest::newRow("pass filter selected: ignored") << 4.0 << QPoint(0, 120) << true << 4.0 << 0;
+    }
+
+    void wheelStepsSelectedBandGain()
+    {
+        QFETCH(double, start);
+        QFETCH(QPoint, delta);
+        QFETCH(bool, passSelected);
+        QFETCH(double, gain);
+        QFETCH(int, sent);
+        resetModel(true);
+        EQGroup &g = music();
+        setBand(g, 3, 1000, start);
+        g.currentPeq = 3;
+        g.selectedCurve = passSelected ? g.hpfIndex : 3;
+        Curve w;
+        wheel(&w, QPoint(500, 100), delta);
+        QCOMPARE(float(g.filters[3].gain), float(gain));
+        const QVector<QByteArray> messages = takeQueuedMessages();
+        QCOMPARE(messages.size(), sent);
+        if (sent)
+            QCOMPARE(messages[0], withSeqOf(messages[0], 0x010E0302, float(gain)));
+        QCOMPARE(w.m_refreshCount, sent);
+    }
+
+    void buttonStripGeometry_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QRect>("link");
+        QTest::addColumn<QRect>("left");
+        QTest::addColumn<QRect>("right");
+        // Right edge of the strip: column 1014 - 1 - 30 = 983.
+        QTest::newRow("main") << 4 << QRect(659, 3, 145, 25) << QRect(819, 3, 75, 25)
+                              << QRect(909, 3, 75, 25);
+        QTest::newRow("microphone") << 1 << QRect(479, 3, 205, 25) << QRect(699, 3, 135, 25)
+                                    << QRect(849, 3, 135, 25);
+    }
+
+    void buttonStripGeometry()
+    {
+        QFETCH(int, tab);
+        Curve w(tab);
+        w.showLinkButtons(true);
+        QCOMPARE(w.bypassButton()->geometry(), QRect(40, 3, 75, 25));
+        QCOMPARE(w.findChild<QPushButton *>(QStringLiteral("TL450PushButton"))->geometry(),
+                 QRect(130, 3, 75, 25));
+        QTEST(w.linkButton()->geometry(), "link");
+        QTEST(w.lButton()->geometry(), "left");
+        QTEST(w.rButton()->geometry(), "right");
+    }
+
+    void arrowKeys_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<double>("hz");
+        QTest::addColumn<double>("otherPassHz");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<double>("limit");
+        QTest::addColumn<double>("gain");
+        QTest::addColumn<quint32>("id");
+        // Music: band 4 in slot 3 at +4 dB; HPF slot 8, LPF slot 9. A limit of 0 means the
+        // frequency moves by the given columns.
+        QTest::newRow("band left") << "band" << 1000.0 << 0.0 << int(Qt::Key_Left) << -1 << 0.0 << 4.0 << 0x010E0303u;
+        QTest::newRow("band right") << "band" << 1000.0 << 0.0 << int(Qt::Key_Right) << 1 << 0.0 << 4.0 << 0x010E0303u;
+        QTest::newRow("band left at 20 Hz") << "band" << 20.0 << 0.0 << int(Qt::Key_Left) << 0 << 20.0 << 4.0 << 0x010E0303u;
+        QTest::newRow("band right at 20 kHz") << "band" << 20000.0 << 0.0 << int(Qt::Key_Right) << 0 << 20000.0 << 4.0 << 0x010E0303u;
+        QTest::newRow("band up") << "band" << 1000.0 << 0.0 << int(Qt::Key_Up) << 0 << 1000.0 << 4.1 << 0x010E0302u;
+        QTest::newRow("band down") << "band" << 1000.0 << 0.0 << int(Qt::Key_Down) << 0 << 1000.0 << 3.9 << 0x010E0302u;
+        QTest::newRow("HPF left at 20 Hz") << "hpf" << 20.0 << 20000.0 << int(Qt::Key_Left) << 0 << 20.0 << 4.0 << 0x010E0803u;
+        QTest::newRow("HPF right up to the LPF") << "hpf" << 1000.0 << 1000.5 << int(Qt::Key_Right) << 0 << 1000.5 << 4.0 << 0x010E0803u;
+        QTest::newRow("HPF up: one column left") << "hpf" << 1000.0 << 20000.0 << int(Qt::Key_Up) << -1 << 0.0 << 4.0 << 0x010E0803u;
+        QTest::newRow("HPF down: one column right") << "hpf" << 1000.0 << 20000.0 << int(Qt::Key_Down) << 1 << 0.0 << 4.0 << 0x010E0803u;
+        QTest::newRow("LPF left down to the HPF") << "lpf" << 1000.0 << 999.5 << int(Qt::Key_Left) << 0 << 999.5 << 4.0 << 0x010E0903u;
+        QTest::newRow("LPF right at 20 kHz") << "lpf" << 20000.0 << 20.0 << int(Qt::Key_Right) << 0 << 20000.0 << 4.0 << 0x010E0903u;
+    }
+
+    void arrowKeys()
+    {
+        QFETCH(QString, item);
+        QFETCH(double, hz);
+        QFETCH(double, otherPassHz);
+        QFETCH(int, key);
+        QFETCH(int, columns);
+        QFETCH(double, limit);
+        QFETCH(double, gain);
+        QFETCH(quint32, id);
+        resetModel(true);
+        EQGroup &g = music();
+        const int slot = selectItem(g, item, 3, 4, hz, otherPassHz);
+        Curve w;
+        const double expectedHz = limit > 0 ? limit : w.xToFreq(w.freqToX(hz) + columns);
+        QTest::keyClick(&w, Qt::Key(key));
+        QCOMPARE(g.filters[size_t(slot)].freq, expectedHz);
+        QCOMPARE(float(g.filters[3].gain), float(gain));
+        QCOMPARE(w.m_refreshCount, 1);
+        const QVector<QByteArray> sent = takeQueuedMessages();
+        QCOMPARE(sent.size(), 1);
+        const bool gainKey = item == "band" && (key == Qt::Key_Up || key == Qt::Key_Down);
+        QCOMPARE(sent[0], withSeqOf(sent[0], id, float(gainKey ? gain : expectedHz)));
+    }
+
+    void groupActions_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("editMode");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<double>("firstGain");
+        QTest::addColumn<double>("secondGain");
+        QTest::addColumn<QByteArray>("sent"); // identifier and value, little-endian
+        QTest::addColumn<int>("refreshes");
+        // Main L/R: band 1 at -4 dB on L and +5 dB on R.
+        QTest::newRow("bypass L") << "bypass" << 0 << 0 << -4.0 << 5.0 << QByteArray::fromHex("020a0e0500000000") << 0;
+        QTest::newRow("bypass R") << "bypass" << 1 << 0 << -4.0 << 5.0 << QByteArray::fromHex("020a0f0500000000") << 0;
+        QTest::newRow("delete all, Yes") << "deleteAll" << 0 << int(QMessageBox::Yes) << 0.0 << 5.0
+                                         << QByteArray::fromHex("010a0e0501000000") << 1;
+        QTest::newRow("delete all, No") << "deleteAll" << 0 << int(QMessageBox::No) << -4.0 << 5.0 << QByteArray() << 1;
+        QTest::newRow("copy R to L, L shown") << "r2l" << 0 << 0 << 5.0 << 5.0 << QByteArray() << 1;
+        QTest::newRow("copy R to L, R shown") << "r2l" << 1 << 0 << 5.0 << 5.0 << QByteArray() << 0;
+        QTest::newRow("copy L to R, L shown") << "l2r" << 0 << 0 << -4.0 << -4.0 << QByteArray() << 0;
+        QTest::newRow("copy L to R, R shown") << "l2r" << 1 << 0 << -4.0 << -4.0 << QByteArray() << 1;
+    }
+
+    void groupActions()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, editMode);
+        QFETCH(int, answer);
+        QFETCH(QByteArray, sent);
+        QFETCH(int, refreshes);
+        resetModel(true);
+        EQSet &set = sectionEQ(4);
+        set.editMode = editMode;
+        setBand(set.groups[0], 0, 1000, -4);
+        setBand(set.groups[1], 0, 1000, 5);
+        Curve w(4);
+        if (answer)
+            answerNextMessageBox(answer);
+        if (action == "bypass")
+            w.onBypassClicked();
+        else if (action == "deleteAll")
+            w.onDeleteAllClicked();
+        else if (action == "r2l")
+            w.onCopyR2L();
+        else
+            w.onCopyL2R();
+
+        QTEST(set.groups[0].filters[0].gain, "firstGain");
+        QTEST(set.groups[1].filters[0].gain, "secondGain");
+        QCOMPARE(set.currentGroup().bypass, action == "bypass");
+        QCOMPARE(w.m_refreshCount, refreshes);
+        if (action == "bypass")
+            QCOMPARE(w.redrawLevel(), 1);
+        const QVector<QByteArray> messages = takeQueuedMessages();
+        QCOMPARE(messages.size(), sent.isEmpty() ? 0 : 1);
+        if (!sent.isEmpty())
+            QCOMPARE(messages[0].mid(3), sent);
     }
 
     void tabOrder_data()
@@ -613,6 +1017,76 @@ private slots:
         w.onDeleteAllClicked();
         QCOMPARE(g.filters[0].gain, 0.0);
         QVERIFY(takeQueuedMessages().isEmpty());
+    }
+
+    void senderMessages_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("editMode");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QByteArray>("bytes"); // every message after its sequence number, in order
+        auto m = [](const char *hex) { return QByteArray::fromHex(hex); };
+        QTest::newRow("speaker type gain") << 9 << 0 << "gain" << m("0b04" "0200" "0e09" "00004040");
+        QTest::newRow("mic type Q") << 8 << 0 << "q" << m("0b04" "0402" "0e0a" "0000c03f");
+        QTest::newRow("main R enable") << 4 << 1 << "enable" << m("0b04" "0802" "0f05" "01000000");
+        QTest::newRow("main linked enable: first group") << 4 << 2 << "enable" << m("0b04" "0802" "0e05" "01000000");
+        QTest::newRow("music band frequency") << 0 << 0 << "freq2" << m("0b04" "0302" "0e01" "00007a44");
+        QTest::newRow("music HPF frequency") << 0 << 0 << "freq8" << m("0b04" "0308" "0e01" "00007a44");
+        QTest::newRow("music LPF frequency") << 0 << 0 << "freq9" << m("0b04" "0309" "0e01" "00007a44");
+        QTest::newRow("music bypass off") << 0 << 0 << "bypassOff" << m("0b04" "020a" "0e01" "01000000");
+        QTest::newRow("echo delete all") << 2 << 0 << "deleteAll" << m("0b04" "0107" "0e03" "01000000");
+        QTest::newRow("surround link keeping R") << 7 << 0 << "link1" << m("0b04" "0000" "0e08" "02000000");
+        QTest::newRow("microphone unlink") << 1 << 2 << "unlink" << m("0b04" "0000" "0e02" "00000000");
+        QTest::newRow("centre delete band 3")
+            << 5 << 0 << "deleteFilter" << m("0b04" "0802" "0e06" "00000000" "0b04" "0202" "0e06" "00000000");
+        QTest::newRow("subwoofer new band 2")
+            << 6 << 0 << "filter"
+            << m("0b04" "0101" "0e07" "00000000" "0b04" "0301" "0e07" "00007a44" "0b04" "0401" "0e07" "1f852b40"
+                 "0b04" "0201" "0e07" "00000000" "0b04" "0801" "0e07" "01000000");
+        QTest::newRow("main linked gain and frequency")
+            << 4 << 2 << "gainFreq" << m("0f04" "0700" "0e05" "0000c0c0" "00007a44");
+    }
+
+    void senderMessages()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, editMode);
+        QFETCH(QString, call);
+        QFETCH(QByteArray, bytes);
+        resetModel(true);
+        EQSet set = tab == 8 ? DeviceData::micTypeEQ() : tab == 9 ? DeviceData::speakerTypeEQ() : sectionEQ(tab);
+        set.editMode = editMode;
+        TestEQWidget w(tab, &set);
+        if (call == "gain")
+            w.sendGain(0, 3.0f);
+        else if (call == "q")
+            w.sendQ(2, 1.5f);
+        else if (call == "enable")
+            w.sendEnable(2, true);
+        else if (call.startsWith("freq"))
+            w.sendFreq(call.mid(4).toInt(), 1000.0f);
+        else if (call == "bypassOff")
+            w.sendBypass(false);
+        else if (call == "deleteAll")
+            w.sendDeleteAll();
+        else if (call == "link1")
+            w.sendLink(1);
+        else if (call == "unlink")
+            w.sendUnlink(0);
+        else if (call == "deleteFilter")
+            w.sendDeleteFilter(2);
+        else if (call == "filter")
+            w.sendFilter(1, 0, 1000.0f, 2.68f, 0.0f);
+        else
+            w.sendGainFreq(0, -6.0f, 1000.0f);
+
+        const QVector<QByteArray> sent = takeQueuedMessages();
+        QByteArray withoutSeq;
+        for (int i = 0; i < sent.size(); ++i) {
+            QCOMPARE(quint8(sent[i][1]), quint8(sent[0][1] + i));
+            withoutSeq += sent[i].left(1) + sent[i].mid(2);
+        }
+        QCOMPARE(withoutSeq.toHex(), bytes.toHex());
     }
 
     void senderWithoutIdentifierSendsNothing()
