@@ -8,8 +8,8 @@
 // Value limits and slot lookups shared by the curve's painting and editing.
 namespace EQCurve {
 
-constexpr double MinFreq = 20.0;
-constexpr double MaxFreq = 20000.0;
+constexpr double MinFreq = EQGroup::LowestFrequency;
+constexpr double MaxFreq = EQGroup::HighestFrequency;
 constexpr double MaxGain = 18.0;
 constexpr double MinQ = 0.1;
 constexpr double MaxQ = 25.0;

@@ -9,8 +9,6 @@ namespace {
 constexpr double kSampleRate = 48000.0;
 constexpr double kPi = 3.141592653589793;
 constexpr double kSqrt2 = 1.4142135623730951;
-constexpr double kLowestPassFreq = 20.0;
-constexpr double kHighestPassFreq = 20000.0;
 // Cosines of the fourth-order Butterworth pole angles 5 pi / 8 and 7 pi / 8.
 constexpr double kPoleCos[2] = {-0.3826834323650897, -0.9238795325112867};
 
@@ -140,7 +138,7 @@ void computeFilterResponse(int type, int count, float gainDb, float freqHz, floa
     case EQFilterLowPass4:
     case EQFilterHighPass4: {
         const bool lowPass = type == EQFilterLowPass2 || type == EQFilterLowPass4;
-        if (lowPass ? freqHz >= kHighestPassFreq : freqHz <= kLowestPassFreq)
+        if (lowPass ? freqHz >= EQGroup::HighestFrequency : freqHz <= EQGroup::LowestFrequency)
             break;
         if (type == EQFilterLowPass2 || type == EQFilterHighPass2) {
             addSectionResponse(passSection(freqHz, lowPass), count, freqs, out);

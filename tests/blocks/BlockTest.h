@@ -3,8 +3,6 @@
 #include "BlockBytes.h"
 
 #include <QByteArray>
-#include <QRegularExpression>
-#include <QStringList>
 #include <QtGlobal>
 
 // Byte access to device images held in a QByteArray.
@@ -42,48 +40,3 @@ QByteArray madeBlock(int size, Make make)
         return QByteArray();
     return block;
 }
-
-// Collects the messages of Qt's debug stream while it lives.
-class LogCapture
-{
-public:
-    LogCapture()
-    {
-        s_messages.clear();
-        m_previous = qInstallMessageHandler(&LogCapture::handler);
-    }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-
-    // The messages without their "yyyy-MM-dd hh:mm:ss " stamp.
-    QStringList lines() const
-    {
-        QStringList out;
-        for (QString m : s_messages)
-            out << m.remove(stamp());
-        return out;
-    }
-
-    bool allStamped() const
-    {
-        for (const QString &m : s_messages) {
-            if (!stamp().match(m).hasMatch())
-                return false;
-        }
-        return true;
-    }
-
-private:
-    static const QRegularExpression &stamp()
-    {
-        static const QRegularExpression re(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d "));
-        return re;
-    }
-
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &message)
-    {
-        s_messages << message;
-    }
-
-    inline static QStringList s_messages;
-    QtMessageHandler m_previous;
-};

@@ -1,4 +1,5 @@
 #include "BlockTest.h"
+#include "LogCapture.h"
 #include "DeviceData.h"
 
 #include <QtTest>
@@ -73,7 +74,7 @@ void TestBlockCompare::presetCompare()
     const QByteArray before = device;
     LogCapture log;
     m_model.current.comparePresetBlock(bytes(device), device.size());
-    QTEST(log.lines(), "lines");
+    QTEST(log.unstampedLines(), "lines");
     QVERIFY(log.allStamped());
     QCOMPARE(device, before);
 }
@@ -119,7 +120,7 @@ void TestBlockCompare::settingCompare()
     const QByteArray device = changed(own, offset, hex);
     LogCapture log;
     m_model.compareDeviceSettingBlock(bytes(device), device.size());
-    QTEST(log.lines(), "lines");
+    QTEST(log.unstampedLines(), "lines");
     QVERIFY(log.allStamped());
 }
 
@@ -129,7 +130,7 @@ void TestBlockCompare::shortBlocks()
     LogCapture log;
     m_model.current.comparePresetBlock(bytes(small), small.size());
     m_model.compareDeviceSettingBlock(bytes(small), small.size());
-    const QStringList lines = log.lines();
+    const QStringList lines = log.unstampedLines();
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines[0].startsWith(" Error: Preset block"));
     QVERIFY(lines[1].startsWith(" Error: Device setting block"));

@@ -1,4 +1,5 @@
 #include "BlockTest.h"
+#include "LogCapture.h"
 #include "DeviceData.h"
 
 #include <QtTest>
@@ -266,10 +267,10 @@ void TestDeviceBlocks::settingLoad()
     DeviceData d = defaultModel();
     LogCapture log;
     QVERIFY(loadSetting(d, block));
-    QVERIFY(log.lines().contains("Mic readable = 3ff"));
-    QVERIFY(log.lines().contains("Mic writable = 0"));
-    QVERIFY(log.lines().contains("Speaker readable = 3f1"));
-    QVERIFY(log.lines().contains("Speaker writable = 3f0"));
+    QVERIFY(log.unstampedLines().contains("Mic readable = 3ff"));
+    QVERIFY(log.unstampedLines().contains("Mic writable = 0"));
+    QVERIFY(log.unstampedLines().contains("Speaker readable = 3f1"));
+    QVERIFY(log.unstampedLines().contains("Speaker writable = 3f0"));
     QVERIFY(log.allStamped());
 
     QVERIFY(d.setting.autoLockEnabled);
@@ -362,7 +363,7 @@ void TestDeviceBlocks::settingRefusals()
     LogCapture log;
     QVERIFY(loadSetting(d, block));
     QCOMPARE(settingBlock(d), before);
-    const QStringList warnings = log.lines().filter(QRegularExpression("^ Warning: "));
+    const QStringList warnings = log.unstampedLines().filter(QRegularExpression("^ Warning: "));
     QCOMPARE(warnings.size(), 1);
 }
 

@@ -1,5 +1,13 @@
 #include "LogCapture.h"
 
+#include <QRegularExpression>
+
+static const QRegularExpression &stamp()
+{
+    static const QRegularExpression re(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d "));
+    return re;
+}
+
 LogCapture *LogCapture::s_active = nullptr;
 
 LogCapture::LogCapture()
@@ -18,6 +26,23 @@ QStringList LogCapture::lines() const
 {
     QMutexLocker lock(&m_mutex);
     return m_lines;
+}
+
+QStringList LogCapture::unstampedLines() const
+{
+    QStringList out = lines();
+    for (QString &line : out)
+        line.remove(stamp());
+    return out;
+}
+
+bool LogCapture::allStamped() const
+{
+    for (const QString &line : lines()) {
+        if (!stamp().match(line).hasMatch())
+            return false;
+    }
+    return true;
 }
 
 int LogCapture::count(const QString &text) const

@@ -11,6 +11,10 @@ public:
     ~LogCapture();
 
     QStringList lines() const;
+    // The lines without their "yyyy-MM-dd hh:mm:ss " stamp.
+    QStringList unstampedLines() const;
+    // Every line starts with the stamp.
+    bool allStamped() const;
     // Lines containing text.
     int count(const QString &text) const;
     void clear();
