@@ -35,12 +35,11 @@ private:
 // gain, enable and delete, the HPF and LPF controls) and the base class of the pages.
 //
 // How a page derives from it:
-// - The constructor builds the page's own controls as rows of the shared pieces in pages/
-//   (PageElement and its kinds: ValueRow for an int field on a slider and box, SwitchRow for a
-//   flag on a StateButton, LevelRow, DelayRow, LimiterGroup, PolarityRow), connects each
+// - The constructor builds the page's own controls as rows (control, model field, identifier,
+//   conversion, step) read by the shared output and input elements of pages/, connects each
 //   control to a one-line slot that hands the value to its row, and binds the section's EQSet
 //   with setEQData as its last step.
-// - Every operation that writes controls from the model holds SignalsLiveGuard over
+// - Every operation that writes controls from the model holds a SignalsLiveGuard over
 //   m_signalsLive; value slots return at once while signalsLive() is false.
 // - Override getTabType, refresh (the page's own controls; the main window calls it) and
 //   resizeEvent (call this class's first, then place everything with setRelativeGeometry and
