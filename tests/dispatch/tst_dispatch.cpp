@@ -8,6 +8,7 @@
 #include "SimDevice.h"
 #include "SimLink.h"
 #include "SimMessage.h"
+#include "ParamIds.h"
 #include "TL450Application.h"
 
 #include <QDataStream>
@@ -120,90 +121,90 @@ struct FieldRow
 // Every value slot's field, in the order the rows are reported (the sing/dance gain follows the
 // mode reported before it).
 const FieldRow kFieldRows[] = {
-    {0x00010000, true, 3.5, FIELD(volume.musicLevel), 4},
-    {0x00010100, false, 5, FIELD(volume.mute[0]), 1},
-    {0x00020000, true, -7.5, FIELD(volume.micLevel), -7},
-    {0x00020100, false, 2, FIELD(volume.mute[1]), 1},
-    {0x00030000, true, 1.4, FIELD(volume.effectLevel), 1},
-    {0x00030100, false, 1, FIELD(volume.mute[2]), 1},
-    {0x01020100, false, 3, FIELD(setting.inputSource), 3},
-    {0x01020300, false, 2, FIELD(volume.inputSource), 2},
-    {0x01020201, true, 1.25, FIELD(setting.vodGainDb), 1.25},
-    {0x01020203, true, -2.75, FIELD(setting.coaxialGainDb), -2.75},
-    {0x01020204, true, 3.5, FIELD(setting.opticalGainDb), 3.5},
-    {0x02010100, false, 2, FIELD(current.t2_mic.afsLevel), 2},
-    {0x03010101, true, -3.5, FIELD(current.t3_echo.micDryLevel), -3},
-    {0x03010102, false, 7, FIELD(current.t3_echo.micDryMute), 1},
-    {0x03010103, true, -9.6, FIELD(current.t3_echo.echoLevel), -10},
-    {0x03010104, false, 1, FIELD(current.t3_echo.echoMute), 1},
-    {0x03010201, true, 0.25, FIELD(current.t3_echo.repeatPct), 25},
-    {0x03010202, true, 99.9, FIELD(current.t3_echo.preDelayMs), 99},
-    {0x03010203, true, 0.4, FIELD(current.t3_echo.rChPreDelayPct), 40},
-    {0x03010204, true, 199.9, FIELD(current.t3_echo.delayTimeMs), 199},
-    {0x03010205, true, -0.5, FIELD(current.t3_echo.rChDelayPct), -50},
-    {0x04010101, true, -1.6, FIELD(current.t4_reverb.revbLevel), -2},
-    {0x04010102, false, 1, FIELD(current.t4_reverb.revbMute), 1},
-    {0x04010103, true, -4.2, FIELD(current.t4_reverb.micDryLevel), -4},
-    {0x04010104, false, 1, FIELD(current.t4_reverb.micDryMute), 1},
-    {0x04010201, true, 49.5, FIELD(current.t4_reverb.preDelayMs), 50},
-    {0x04010301, true, 2500.4, FIELD(current.t4_reverb.reverbTimeMs), 2500},
-    {0x05010100, true, -1.0, FIELD(current.t5_main.musicLevel), -1},
-    {0x05010101, false, 5, FIELD(current.t5_main.musicMute), 1},
-    {0x05010200, true, -2.0, FIELD(current.t5_main.micDryLevel), -2},
-    {0x05010201, false, 1, FIELD(current.t5_main.micDryMute), 1},
-    {0x05010300, true, -3.0, FIELD(current.t5_main.echoLevel), -3},
-    {0x05010301, false, 1, FIELD(current.t5_main.echoMute), 1},
-    {0x05010400, true, -4.0, FIELD(current.t5_main.revbLevel), -4},
-    {0x05010401, false, 1, FIELD(current.t5_main.revbMute), 1},
-    {0x05010500, true, 50.0, FIELD(current.t5_main.balance), 50},
-    {0x05010600, true, 11.5, FIELD(current.t5_main.lDelayMs), 12},
-    {0x05010700, true, 12.5, FIELD(current.t5_main.rDelayMs), 13},
-    {0x050D0100, true, -10.0, FIELD(current.t5_main.limiter.thresholdDb), -10},
-    {0x050D0200, true, 30.0, FIELD(current.t5_main.limiter.attackMs), 30},
-    {0x050D0300, true, 900.0, FIELD(current.t5_main.limiter.releaseMs), 900},
-    {0x050D0400, false, 0, FIELD(current.t5_main.limiter.enable), 0},
-    {0x06010100, true, -11.0, FIELD(current.t6_center.musicLevel), -11},
-    {0x06010101, false, 1, FIELD(current.t6_center.musicMute), 1},
-    {0x06010200, true, -12.0, FIELD(current.t6_center.micDryLevel), -12},
-    {0x06010201, false, 1, FIELD(current.t6_center.micDryMute), 1},
-    {0x06010300, true, -13.0, FIELD(current.t6_center.echoLevel), -13},
-    {0x06010301, false, 1, FIELD(current.t6_center.echoMute), 1},
-    {0x06010400, true, -14.0, FIELD(current.t6_center.revbLevel), -14},
-    {0x06010401, false, 1, FIELD(current.t6_center.revbMute), 1},
-    {0x06010500, true, 7.0, FIELD(current.t6_center.delayMs), 7},
-    {0x060D0100, true, -15.0, FIELD(current.t6_center.limiter.thresholdDb), -15},
-    {0x060D0200, true, 31.0, FIELD(current.t6_center.limiter.attackMs), 31},
-    {0x060D0300, true, 901.0, FIELD(current.t6_center.limiter.releaseMs), 901},
-    {0x060D0400, false, 0, FIELD(current.t6_center.limiter.enable), 0},
-    {0x07010100, true, -16.0, FIELD(current.t7_sub.musicLevel), -16},
-    {0x07010101, false, 1, FIELD(current.t7_sub.musicMute), 1},
-    {0x07010200, true, -17.0, FIELD(current.t7_sub.micDryLevel), -17},
-    {0x07010201, false, 1, FIELD(current.t7_sub.micDryMute), 1},
-    {0x07010300, true, 8.0, FIELD(current.t7_sub.delayMs), 8},
-    {0x07010301, false, 0, FIELD(current.t7_sub.delayEnabled), 0},
-    {0x070D0100, true, -18.0, FIELD(current.t7_sub.limiter.thresholdDb), -18},
-    {0x070D0200, true, 32.0, FIELD(current.t7_sub.limiter.attackMs), 32},
-    {0x070D0300, true, 902.0, FIELD(current.t7_sub.limiter.releaseMs), 902},
-    {0x070D0400, false, 0, FIELD(current.t7_sub.limiter.enable), 0},
-    {0x07020500, false, 1, FIELD(current.t7_sub.sdMode), 1},
-    {0x07020800, true, 4.5, FIELD(current.t7_sub.boostGainDb), 4.5},
-    {0x07020500, false, 2, FIELD(current.t7_sub.sdMode), 2},
-    {0x07020800, true, -3.25, FIELD(current.t7_sub.reducedGainDb), -3.25},
-    {0x08010100, true, -19.0, FIELD(current.t8_sur.musicLevel), -19},
-    {0x08010101, false, 1, FIELD(current.t8_sur.musicMute), 1},
-    {0x08010200, true, -20.0, FIELD(current.t8_sur.micDryLevel), -20},
-    {0x08010201, false, 1, FIELD(current.t8_sur.micDryMute), 1},
-    {0x08010300, true, -21.0, FIELD(current.t8_sur.echoLevel), -21},
-    {0x08010301, false, 1, FIELD(current.t8_sur.echoMute), 1},
-    {0x08010400, true, -22.0, FIELD(current.t8_sur.revbLevel), -22},
-    {0x08010401, false, 1, FIELD(current.t8_sur.revbMute), 1},
-    {0x08010500, true, 30.0, FIELD(current.t8_sur.balance), 30},
-    {0x08010600, true, 3.0, FIELD(current.t8_sur.lDelayMs), 3},
-    {0x08010700, true, 4.0, FIELD(current.t8_sur.rDelayMs), 4},
-    {0x080D0100, true, -23.0, FIELD(current.t8_sur.limiter.thresholdDb), -23},
-    {0x080D0200, true, 33.0, FIELD(current.t8_sur.limiter.attackMs), 33},
-    {0x080D0300, true, 903.0, FIELD(current.t8_sur.limiter.releaseMs), 903},
-    {0x080D0400, false, 0, FIELD(current.t8_sur.limiter.enable), 0},
+    {PARAM_ID_GENERAL_MUSIC_VOLUME, true, 3.5, FIELD(volume.musicLevel), 4},
+    {PARAM_ID_GENERAL_MUSIC_MUTE, false, 5, FIELD(volume.mute[0]), 1},
+    {PARAM_ID_GENERAL_MIC_VOLUME, true, -7.5, FIELD(volume.micLevel), -7},
+    {PARAM_ID_GENERAL_MIC_MUTE, false, 2, FIELD(volume.mute[1]), 1},
+    {PARAM_ID_GENERAL_EFFECT_VOLUME, true, 1.4, FIELD(volume.effectLevel), 1},
+    {PARAM_ID_GENERAL_EFFECT_MUTE, false, 1, FIELD(volume.mute[2]), 1},
+    {PARAM_ID_MUSIC_INITIAL_INPUT_SOURCE, false, 3, FIELD(setting.inputSource), 3},
+    {PARAM_ID_MUSIC_CURRENT_INPUT_SOURCE, false, 2, FIELD(volume.inputSource), 2},
+    {PARAM_ID_MUSIC_VOD_GAIN, true, 1.25, FIELD(setting.vodGainDb), 1.25},
+    {PARAM_ID_MUSIC_COAXIAL_GAIN, true, -2.75, FIELD(setting.coaxialGainDb), -2.75},
+    {PARAM_ID_MUSIC_OPTICAL_GAIN, true, 3.5, FIELD(setting.opticalGainDb), 3.5},
+    {PARAM_ID_MIC_AFS_ACTIVE, false, 2, FIELD(current.t2_mic.afsLevel), 2},
+    {PARAM_ID_ECHO_MIC_DRY_LEVEL, true, -3.5, FIELD(current.t3_echo.micDryLevel), -3},
+    {PARAM_ID_ECHO_MIC_DRY_MUTE_FLAG, false, 7, FIELD(current.t3_echo.micDryMute), 1},
+    {PARAM_ID_ECHO_ECHO_LEVEL, true, -9.6, FIELD(current.t3_echo.echoLevel), -10},
+    {PARAM_ID_ECHO_ECHO_MUTE_FLAG, false, 1, FIELD(current.t3_echo.echoMute), 1},
+    {PARAM_ID_ECHO_REPEAT, true, 0.25, FIELD(current.t3_echo.repeatPct), 25},
+    {PARAM_ID_ECHO_PREDELAY_TIME, true, 99.9, FIELD(current.t3_echo.preDelayMs), 99},
+    {PARAM_ID_ECHO_RCH_PREDELAY, true, 0.4, FIELD(current.t3_echo.rChPreDelayPct), 40},
+    {PARAM_ID_ECHO_DELAY_TIME, true, 199.9, FIELD(current.t3_echo.delayTimeMs), 199},
+    {PARAM_ID_ECHO_RCH_DELAY, true, -0.5, FIELD(current.t3_echo.rChDelayPct), -50},
+    {PARAM_ID_REVERB_LEVEL, true, -1.6, FIELD(current.t4_reverb.revbLevel), -2},
+    {PARAM_ID_REVERB_MUTE_FLAG, false, 1, FIELD(current.t4_reverb.revbMute), 1},
+    {PARAM_ID_REVERB_MIC_DRY_LEVEL, true, -4.2, FIELD(current.t4_reverb.micDryLevel), -4},
+    {PARAM_ID_REVERB_MIC_DRY_MUTE_FLAG, false, 1, FIELD(current.t4_reverb.micDryMute), 1},
+    {PARAM_ID_REVERB_PREDELAY, true, 49.5, FIELD(current.t4_reverb.preDelayMs), 50},
+    {PARAM_ID_REVERB_TIME, true, 2500.4, FIELD(current.t4_reverb.reverbTimeMs), 2500},
+    {PARAM_ID_MAIN_MUSIC_LEVEL, true, -1.0, FIELD(current.t5_main.musicLevel), -1},
+    {PARAM_ID_MAIN_MUSIC_MUTE, false, 5, FIELD(current.t5_main.musicMute), 1},
+    {PARAM_ID_MAIN_MIC_DRY_LEVEL, true, -2.0, FIELD(current.t5_main.micDryLevel), -2},
+    {PARAM_ID_MAIN_MIC_DRY_MUTE, false, 1, FIELD(current.t5_main.micDryMute), 1},
+    {PARAM_ID_MAIN_ECHO_LEVEL, true, -3.0, FIELD(current.t5_main.echoLevel), -3},
+    {PARAM_ID_MAIN_ECHO_MUTE, false, 1, FIELD(current.t5_main.echoMute), 1},
+    {PARAM_ID_MAIN_REVERB_LEVEL, true, -4.0, FIELD(current.t5_main.revbLevel), -4},
+    {PARAM_ID_MAIN_REVERB_MUTE, false, 1, FIELD(current.t5_main.revbMute), 1},
+    {PARAM_ID_MAIN_BALANCE, true, 50.0, FIELD(current.t5_main.balance), 50},
+    {PARAM_ID_MAIN_LDELAY, true, 11.5, FIELD(current.t5_main.lDelayMs), 12},
+    {PARAM_ID_MAIN_RDELAY, true, 12.5, FIELD(current.t5_main.rDelayMs), 13},
+    {PARAM_ID_MAIN_OUTPUT_LIMIT_THRESHOLD, true, -10.0, FIELD(current.t5_main.limiter.thresholdDb), -10},
+    {PARAM_ID_MAIN_OUTPUT_LIMIT_ATTACK_TIME, true, 30.0, FIELD(current.t5_main.limiter.attackMs), 30},
+    {PARAM_ID_MAIN_OUTPUT_LIMIT_RELEASE_TIME, true, 900.0, FIELD(current.t5_main.limiter.releaseMs), 900},
+    {PARAM_ID_MAIN_OUTPUT_LIMIT_ENABLE, false, 0, FIELD(current.t5_main.limiter.enable), 0},
+    {PARAM_ID_CENTER_MUSIC_LEVEL, true, -11.0, FIELD(current.t6_center.musicLevel), -11},
+    {PARAM_ID_CENTER_MUSIC_MUTE, false, 1, FIELD(current.t6_center.musicMute), 1},
+    {PARAM_ID_CENTER_MIC_DRY_LEVEL, true, -12.0, FIELD(current.t6_center.micDryLevel), -12},
+    {PARAM_ID_CENTER_MIC_DRY_MUTE, false, 1, FIELD(current.t6_center.micDryMute), 1},
+    {PARAM_ID_CENTER_ECHO_LEVEL, true, -13.0, FIELD(current.t6_center.echoLevel), -13},
+    {PARAM_ID_CENTER_ECHO_MUTE, false, 1, FIELD(current.t6_center.echoMute), 1},
+    {PARAM_ID_CENTER_REVERB_LEVEL, true, -14.0, FIELD(current.t6_center.revbLevel), -14},
+    {PARAM_ID_CENTER_REVERB_MUTE, false, 1, FIELD(current.t6_center.revbMute), 1},
+    {PARAM_ID_CENTER_DELAY, true, 7.0, FIELD(current.t6_center.delayMs), 7},
+    {PARAM_ID_CENTER_OUTPUT_LIMIT_THRESHOLD, true, -15.0, FIELD(current.t6_center.limiter.thresholdDb), -15},
+    {PARAM_ID_CENTER_OUTPUT_LIMIT_ATTACK_TIME, true, 31.0, FIELD(current.t6_center.limiter.attackMs), 31},
+    {PARAM_ID_CENTER_OUTPUT_LIMIT_RELEASE_TIME, true, 901.0, FIELD(current.t6_center.limiter.releaseMs), 901},
+    {PARAM_ID_CENTER_OUTPUT_LIMIT_ENABLE, false, 0, FIELD(current.t6_center.limiter.enable), 0},
+    {PARAM_ID_SUB_MUSIC_LEVEL, true, -16.0, FIELD(current.t7_sub.musicLevel), -16},
+    {PARAM_ID_SUB_MUSIC_MUTE, false, 1, FIELD(current.t7_sub.musicMute), 1},
+    {PARAM_ID_SUB_MIC_DRY_LEVEL, true, -17.0, FIELD(current.t7_sub.micDryLevel), -17},
+    {PARAM_ID_SUB_MIC_DRY_MUTE, false, 1, FIELD(current.t7_sub.micDryMute), 1},
+    {PARAM_ID_SUB_DELAY_TIME, true, 8.0, FIELD(current.t7_sub.delayMs), 8},
+    {PARAM_ID_SUB_DELAY_DISABLE, false, 0, FIELD(current.t7_sub.delayEnabled), 0},
+    {PARAM_ID_SUB_OUTPUT_LIMIT_THRESHOLD, true, -18.0, FIELD(current.t7_sub.limiter.thresholdDb), -18},
+    {PARAM_ID_SUB_OUTPUT_LIMIT_ATTACK_TIME, true, 32.0, FIELD(current.t7_sub.limiter.attackMs), 32},
+    {PARAM_ID_SUB_OUTPUT_LIMIT_RELEASE_TIME, true, 902.0, FIELD(current.t7_sub.limiter.releaseMs), 902},
+    {PARAM_ID_SUB_OUTPUT_LIMIT_ENABLE, false, 0, FIELD(current.t7_sub.limiter.enable), 0},
+    {PARAM_ID_SUB_SD_MODE, false, 1, FIELD(current.t7_sub.sdMode), 1},
+    {PARAM_ID_SUB_SD_GAIN, true, 4.5, FIELD(current.t7_sub.boostGainDb), 4.5},
+    {PARAM_ID_SUB_SD_MODE, false, 2, FIELD(current.t7_sub.sdMode), 2},
+    {PARAM_ID_SUB_SD_GAIN, true, -3.25, FIELD(current.t7_sub.reducedGainDb), -3.25},
+    {PARAM_ID_SUR_MUSIC_LEVEL, true, -19.0, FIELD(current.t8_sur.musicLevel), -19},
+    {PARAM_ID_SUR_MUSIC_MUTE, false, 1, FIELD(current.t8_sur.musicMute), 1},
+    {PARAM_ID_SUR_MIC_DRY_LEVEL, true, -20.0, FIELD(current.t8_sur.micDryLevel), -20},
+    {PARAM_ID_SUR_MIC_DRY_MUTE, false, 1, FIELD(current.t8_sur.micDryMute), 1},
+    {PARAM_ID_SUR_ECHO_LEVEL, true, -21.0, FIELD(current.t8_sur.echoLevel), -21},
+    {PARAM_ID_SUR_ECHO_MUTE, false, 1, FIELD(current.t8_sur.echoMute), 1},
+    {PARAM_ID_SUR_REVERB_LEVEL, true, -22.0, FIELD(current.t8_sur.revbLevel), -22},
+    {PARAM_ID_SUR_REVERB_MUTE, false, 1, FIELD(current.t8_sur.revbMute), 1},
+    {PARAM_ID_SUR_BALANCE, true, 30.0, FIELD(current.t8_sur.balance), 30},
+    {PARAM_ID_SUR_LEFT_DELAY, true, 3.0, FIELD(current.t8_sur.lDelayMs), 3},
+    {PARAM_ID_SUR_RIGHT_DELAY, true, 4.0, FIELD(current.t8_sur.rDelayMs), 4},
+    {PARAM_ID_SUR_OUTPUT_LIMIT_THRESHOLD, true, -23.0, FIELD(current.t8_sur.limiter.thresholdDb), -23},
+    {PARAM_ID_SUR_OUTPUT_LIMIT_ATTACK_TIME, true, 33.0, FIELD(current.t8_sur.limiter.attackMs), 33},
+    {PARAM_ID_SUR_OUTPUT_LIMIT_RELEASE_TIME, true, 903.0, FIELD(current.t8_sur.limiter.releaseMs), 903},
+    {PARAM_ID_SUR_OUTPUT_LIMIT_ENABLE, false, 0, FIELD(current.t8_sur.limiter.enable), 0},
 };
 
 } // namespace
@@ -354,20 +355,20 @@ private slots:
         QTest::addColumn<float>("value");
         QTest::addColumn<int>("stored");
 
-        QTest::newRow("level -2.5 rounds up") << 0x00010000u << -2.5f << -2;
-        QTest::newRow("level 2.5") << 0x00010000u << 2.5f << 3;
-        QTest::newRow("level -2.6") << 0x00010000u << -2.6f << -3;
-        QTest::newRow("level -0.4") << 0x00010000u << -0.4f << 0;
-        QTest::newRow("level 3e9 saturates") << 0x00010000u << 3e9f << std::numeric_limits<int>::max();
-        QTest::newRow("level -3e9 saturates") << 0x00010000u << -3e9f << std::numeric_limits<int>::min();
-        QTest::newRow("repeat 0.285 in single precision") << 0x03010201u << 0.285f << 29;
-        QTest::newRow("repeat 0.125") << 0x03010201u << 0.125f << 13;
-        QTest::newRow("R CH delay -0.5") << 0x03010205u << -0.5f << -50;
-        QTest::newRow("echo delay 199.9 truncates") << 0x03010204u << 199.9f << 199;
-        QTest::newRow("echo pre-delay -0.9 truncates") << 0x03010202u << -0.9f << 0;
-        QTest::newRow("echo delay 1e10 saturates") << 0x03010204u << 1e10f << std::numeric_limits<int>::max();
-        QTest::newRow("reverb pre-delay 49.5") << 0x04010201u << 49.5f << 50;
-        QTest::newRow("main balance 50") << 0x05010500u << 50.0f << 50;
+        QTest::newRow("level -2.5 rounds up") << PARAM_ID_GENERAL_MUSIC_VOLUME << -2.5f << -2;
+        QTest::newRow("level 2.5") << PARAM_ID_GENERAL_MUSIC_VOLUME << 2.5f << 3;
+        QTest::newRow("level -2.6") << PARAM_ID_GENERAL_MUSIC_VOLUME << -2.6f << -3;
+        QTest::newRow("level -0.4") << PARAM_ID_GENERAL_MUSIC_VOLUME << -0.4f << 0;
+        QTest::newRow("level 3e9 saturates") << PARAM_ID_GENERAL_MUSIC_VOLUME << 3e9f << std::numeric_limits<int>::max();
+        QTest::newRow("level -3e9 saturates") << PARAM_ID_GENERAL_MUSIC_VOLUME << -3e9f << std::numeric_limits<int>::min();
+        QTest::newRow("repeat 0.285 in single precision") << PARAM_ID_ECHO_REPEAT << 0.285f << 29;
+        QTest::newRow("repeat 0.125") << PARAM_ID_ECHO_REPEAT << 0.125f << 13;
+        QTest::newRow("R CH delay -0.5") << PARAM_ID_ECHO_RCH_DELAY << -0.5f << -50;
+        QTest::newRow("echo delay 199.9 truncates") << PARAM_ID_ECHO_DELAY_TIME << 199.9f << 199;
+        QTest::newRow("echo pre-delay -0.9 truncates") << PARAM_ID_ECHO_PREDELAY_TIME << -0.9f << 0;
+        QTest::newRow("echo delay 1e10 saturates") << PARAM_ID_ECHO_DELAY_TIME << 1e10f << std::numeric_limits<int>::max();
+        QTest::newRow("reverb pre-delay 49.5") << PARAM_ID_REVERB_PREDELAY << 49.5f << 50;
+        QTest::newRow("main balance 50") << PARAM_ID_MAIN_BALANCE << 50.0f << 50;
     }
 
     void conversions()
@@ -378,13 +379,13 @@ private slots:
         dispatch(report(id, value));
         const DeviceData &d = g_pApp->deviceData;
         const QHash<quint32, qint32> fields = {
-            {0x00010000, d.volume.musicLevel},
-            {0x03010201, d.current.t3_echo.repeatPct},
-            {0x03010205, d.current.t3_echo.rChDelayPct},
-            {0x03010204, d.current.t3_echo.delayTimeMs},
-            {0x03010202, d.current.t3_echo.preDelayMs},
-            {0x04010201, d.current.t4_reverb.preDelayMs},
-            {0x05010500, d.current.t5_main.balance},
+            {PARAM_ID_GENERAL_MUSIC_VOLUME, d.volume.musicLevel},
+            {PARAM_ID_ECHO_REPEAT, d.current.t3_echo.repeatPct},
+            {PARAM_ID_ECHO_RCH_DELAY, d.current.t3_echo.rChDelayPct},
+            {PARAM_ID_ECHO_DELAY_TIME, d.current.t3_echo.delayTimeMs},
+            {PARAM_ID_ECHO_PREDELAY_TIME, d.current.t3_echo.preDelayMs},
+            {PARAM_ID_REVERB_PREDELAY, d.current.t4_reverb.preDelayMs},
+            {PARAM_ID_MAIN_BALANCE, d.current.t5_main.balance},
         };
         QCOMPARE(fields.value(id), stored);
     }
@@ -402,16 +403,16 @@ private slots:
     {
         QTest::addColumn<QByteArray>("message");
 
-        QTest::newRow("level NaN") << reportBits(0x00010000, 0x7FC00000);
-        QTest::newRow("echo delay +inf") << reportBits(0x03010204, 0x7F800000);
-        QTest::newRow("VOD gain -inf") << reportBits(0x01020201, 0xFF800000);
-        QTest::newRow("initial source 0") << reportInt(0x01020100, 0);
-        QTest::newRow("current source 4") << reportInt(0x01020300, 4);
-        QTest::newRow("EQ frequency NaN") << reportBits(0x030E0003, 0x7FC00000);
-        QTest::newRow("EQ Q +inf") << reportBits(0x030E0004, 0x7F800000);
-        QTest::newRow("EQ gain NaN") << reportBits(0x030E0002, 0xFFC00000);
-        QTest::newRow("EQ type 7") << reportInt(0x030E0001, 7);
-        QTest::newRow("EQ type -1") << reportInt(0x030E0001, -1);
+        QTest::newRow("level NaN") << reportBits(PARAM_ID_GENERAL_MUSIC_VOLUME, 0x7FC00000);
+        QTest::newRow("echo delay +inf") << reportBits(PARAM_ID_ECHO_DELAY_TIME, 0x7F800000);
+        QTest::newRow("VOD gain -inf") << reportBits(PARAM_ID_MUSIC_VOD_GAIN, 0xFF800000);
+        QTest::newRow("initial source 0") << reportInt(PARAM_ID_MUSIC_INITIAL_INPUT_SOURCE, 0);
+        QTest::newRow("current source 4") << reportInt(PARAM_ID_MUSIC_CURRENT_INPUT_SOURCE, 4);
+        QTest::newRow("EQ frequency NaN") << reportBits(PARAM_ID_ECHO_PEQ_FREQ_1, 0x7FC00000);
+        QTest::newRow("EQ Q +inf") << reportBits(PARAM_ID_ECHO_PEQ_Q_1, 0x7F800000);
+        QTest::newRow("EQ gain NaN") << reportBits(PARAM_ID_ECHO_PEQ_GAIN_1, 0xFFC00000);
+        QTest::newRow("EQ type 7") << reportInt(PARAM_ID_ECHO_PEQ_TYPE_1, 7);
+        QTest::newRow("EQ type -1") << reportInt(PARAM_ID_ECHO_PEQ_TYPE_1, -1);
     }
 
     // What the block loaders refuse is not stored either: one warning line, nothing shown.
@@ -433,37 +434,37 @@ private slots:
         QTest::addColumn<QByteArray>("message");
         QTest::addColumn<QStringList>("calls");
 
-        const QByteArray musicLevel = report(0x00010000, -2.5f);
+        const QByteArray musicLevel = report(PARAM_ID_GENERAL_MUSIC_VOLUME, -2.5f);
         QTest::newRow("general level, echo shown") << 2 << musicLevel << QStringList{"refresh 2 MusicVolume"};
-        QTest::newRow("general mute, reverb shown") << 3 << reportInt(0x00030100, 1) << QStringList{"refresh 3 EffectMute"};
+        QTest::newRow("general mute, reverb shown") << 3 << reportInt(PARAM_ID_GENERAL_EFFECT_MUTE, 1) << QStringList{"refresh 3 EffectMute"};
         QTest::newRow("general level, main shown") << 4 << musicLevel << QStringList{"select 0"};
-        QTest::newRow("echo level, echo shown") << 2 << report(0x03010101, -6.0f) << QStringList{"refresh 2 Controls"};
-        QTest::newRow("echo level, music shown") << 0 << report(0x03010101, -6.0f) << QStringList{"select 2"};
-        QTest::newRow("source, music shown") << 0 << reportInt(0x01020300, 2) << QStringList{"refresh 0 SourceControls"};
-        QTest::newRow("gain, mic shown") << 1 << report(0x01020203, 1.0f) << QStringList{"select 0"};
-        QTest::newRow("feedback suppression 0") << 1 << reportInt(0x02010100, 0) << QStringList{"refresh 1 AFSControls"};
-        QTest::newRow("sing/dance mode") << 6 << reportInt(0x07020500, 2) << QStringList{"refresh 6 SDModeControls"};
-        QTest::newRow("sub level") << 6 << report(0x07010100, 1.0f) << QStringList{"refresh 6 Controls"};
-        QTest::newRow("sub gain, mode 0, main shown") << 4 << report(0x07020800, 3.0f) << QStringList{"select 6"};
-        QTest::newRow("surround limiter") << 7 << reportInt(0x080D0400, 0) << QStringList{"refresh 7 Controls"};
-        QTest::newRow("meter word, echo shown") << 2 << reportBits(0x02030500, 0x80B58092)
+        QTest::newRow("echo level, echo shown") << 2 << report(PARAM_ID_ECHO_MIC_DRY_LEVEL, -6.0f) << QStringList{"refresh 2 Controls"};
+        QTest::newRow("echo level, music shown") << 0 << report(PARAM_ID_ECHO_MIC_DRY_LEVEL, -6.0f) << QStringList{"select 2"};
+        QTest::newRow("source, music shown") << 0 << reportInt(PARAM_ID_MUSIC_CURRENT_INPUT_SOURCE, 2) << QStringList{"refresh 0 SourceControls"};
+        QTest::newRow("gain, mic shown") << 1 << report(PARAM_ID_MUSIC_COAXIAL_GAIN, 1.0f) << QStringList{"select 0"};
+        QTest::newRow("feedback suppression 0") << 1 << reportInt(PARAM_ID_MIC_AFS_ACTIVE, 0) << QStringList{"refresh 1 AFSControls"};
+        QTest::newRow("sing/dance mode") << 6 << reportInt(PARAM_ID_SUB_SD_MODE, 2) << QStringList{"refresh 6 SDModeControls"};
+        QTest::newRow("sub level") << 6 << report(PARAM_ID_SUB_MUSIC_LEVEL, 1.0f) << QStringList{"refresh 6 Controls"};
+        QTest::newRow("sub gain, mode 0, main shown") << 4 << report(PARAM_ID_SUB_SD_GAIN, 3.0f) << QStringList{"select 6"};
+        QTest::newRow("surround limiter") << 7 << reportInt(PARAM_ID_SUR_OUTPUT_LIMIT_ENABLE, 0) << QStringList{"refresh 7 Controls"};
+        QTest::newRow("meter word, echo shown") << 2 << reportBits(PARAM_ID_MIC_SIGNAL, 0x80B58092)
                                                 << QStringList{"meter 0 0 1", "meter 0 1 3", "meter 1 0 2", "meter 1 1 5"};
         QTest::newRow("meter word, music shown")
-            << 0 << reportBits(0x02030500, 0x80B58092)
+            << 0 << reportBits(PARAM_ID_MIC_SIGNAL, 0x80B58092)
             << QStringList{"meter 0 0 1", "refresh 0 LevelMeter", "meter 0 1 3", "refresh 0 LevelMeter", "meter 1 0 2",
                            "meter 1 1 5"};
         QTest::newRow("meter word, mic shown")
-            << 1 << reportBits(0x02030500, 0x00350012)
+            << 1 << reportBits(PARAM_ID_MIC_SIGNAL, 0x00350012)
             << QStringList{"meter 0 0 1", "meter 0 1 3", "meter 1 0 2", "refresh 1 LevelMeter", "meter 1 1 5",
                            "refresh 1 LevelMeter"};
-        QTest::newRow("EQ frequency, page shown") << 4 << report(0x050E0203, 500.0f) << QStringList{"refresh 4 EQControls"};
-        QTest::newRow("EQ Q, page shown") << 4 << report(0x050E0204, 2.0f) << QStringList{"refresh 4 EQControls"};
-        QTest::newRow("EQ gain, page shown") << 4 << report(0x050E0202, 3.0f) << QStringList();
-        QTest::newRow("EQ gain, other page") << 2 << report(0x050E0202, 3.0f) << QStringList{"select 4"};
-        QTest::newRow("EQ type as stored") << 2 << reportInt(0x050E0201, 0) << QStringList();
-        QTest::newRow("EQ type changed") << 4 << reportInt(0x050E0201, 1) << QStringList{"refresh 4 EQControls"};
-        QTest::newRow("delete all, main shown") << 4 << reportInt(0x030E0701, 0) << QStringList{"select 2"};
-        QTest::newRow("delete all, echo shown") << 2 << reportInt(0x030E0701, 9) << QStringList();
+        QTest::newRow("EQ frequency, page shown") << 4 << report(PARAM_ID_MAIN_LEFT_PEQ_FREQ_3, 500.0f) << QStringList{"refresh 4 EQControls"};
+        QTest::newRow("EQ Q, page shown") << 4 << report(PARAM_ID_MAIN_LEFT_PEQ_Q_3, 2.0f) << QStringList{"refresh 4 EQControls"};
+        QTest::newRow("EQ gain, page shown") << 4 << report(PARAM_ID_MAIN_LEFT_PEQ_GAIN_3, 3.0f) << QStringList();
+        QTest::newRow("EQ gain, other page") << 2 << report(PARAM_ID_MAIN_LEFT_PEQ_GAIN_3, 3.0f) << QStringList{"select 4"};
+        QTest::newRow("EQ type as stored") << 2 << reportInt(PARAM_ID_MAIN_LEFT_PEQ_TYPE_3, 0) << QStringList();
+        QTest::newRow("EQ type changed") << 4 << reportInt(PARAM_ID_MAIN_LEFT_PEQ_TYPE_3, 1) << QStringList{"refresh 4 EQControls"};
+        QTest::newRow("delete all, main shown") << 4 << reportInt(PARAM_ID_ECHO_DELETE_ALL, 0) << QStringList{"select 2"};
+        QTest::newRow("delete all, echo shown") << 2 << reportInt(PARAM_ID_ECHO_DELETE_ALL, 9) << QStringList();
     }
 
     // The shown page refreshes, another page is brought to the front, the meter word never
@@ -488,7 +489,7 @@ private slots:
         delete m_pCurve;
         m_pCurve = new TestEQWidget(4, &main);
         const double leftGain = main.groups[0].filters[1].gain;
-        dispatch(report(0x050F0102, 4.5f));
+        dispatch(report(PARAM_ID_MAIN_RIGHT_PEQ_GAIN_2, 4.5f));
         QCOMPARE(main.groups[1].filters[1].gain, 4.5);
         QCOMPARE(main.groups[0].filters[1].gain, leftGain);
         QCOMPARE(main.groups[0].selectedCurve, 1);
@@ -496,7 +497,7 @@ private slots:
         QCOMPARE(m_pCurve->m_refreshCount, 1);
 
         // The high-pass filter becomes the selected curve, not the current band.
-        dispatch(report(0x050E0803, 120.0f));
+        dispatch(report(PARAM_ID_MAIN_LEFT_HPF_FREQ, 120.0f));
         QCOMPARE(main.groups[0].filters[8].freq, 120.0);
         QCOMPARE(main.groups[0].selectedCurve, 8);
         QCOMPARE(main.groups[0].currentPeq, 1);
@@ -511,7 +512,7 @@ private slots:
         echo.filters[0].gain = 5.0;
         echo.filters[0].enabled = true;
         m_pages.tab = 4;
-        dispatch(reportInt(0x030E0701, 123));
+        dispatch(reportInt(PARAM_ID_ECHO_DELETE_ALL, 123));
         QCOMPARE(echo.filters[0].gain, 0.0);
         QCOMPARE(echo.filters[0].enabled, false);
         QCOMPARE(m_pages.calls, QStringList{"select 2"});
@@ -524,10 +525,10 @@ private slots:
         QTest::addColumn<QStringList>("lines");
 
         QTest::newRow("speaker mute, not in the table")
-            << reportInt(0x0B030001, 1) << QStringList{"Warning: Can not find the recv dispatch function for param ID: 184745985"};
+            << reportInt(PARAM_ID_MAIN_SPEAKER_MUTE, 1) << QStringList{"Warning: Can not find the recv dispatch function for param ID: 184745985"};
         QTest::newRow("row without a receive path")
-            << report(0x010E0007, 1.0f) << QStringList{"Can not find the dispatch function for the message: PARAM_ID_MUSIC_PEQ_GAINFREQ_1"};
-        QTest::newRow("sing/dance attack") << report(0x07020600, 1.0f) << QStringList();
+            << report(PARAM_ID_MUSIC_PEQ_GAINFREQ_1, 1.0f) << QStringList{"Can not find the dispatch function for the message: PARAM_ID_MUSIC_PEQ_GAINFREQ_1"};
+        QTest::newRow("sing/dance attack") << report(PARAM_ID_SUB_SD_ATTACK_TIME, 1.0f) << QStringList();
         QTest::newRow("get request") << hex("07010601000301") << QStringList{"Warning: Recv unexpect message: CMD_GET_PARAM for param ID:16973825"};
         QTest::newRow("keep-alive request") << hex("030102") << QStringList{"Received unknown message: 2"};
         QTest::newRow("long request") << hex("0501100000") << QStringList{"Received unknown message: 16"};
@@ -568,10 +569,10 @@ private slots:
     void wrongChecksum()
     {
         RingBuffer &ring = m_pLink->thread()->recvBuffer();
-        QByteArray bad = packetOf({report(0x03010101, -1.0f)});
+        QByteArray bad = packetOf({report(PARAM_ID_ECHO_MIC_DRY_LEVEL, -1.0f)});
         bad[2] = char(bad[2] ^ 1);
         LogCapture log;
-        for (const QByteArray &p : {packetOf({report(0x03010101, -2.0f)}), bad, packetOf({report(0x03010103, -3.0f)}), packetOf({})})
+        for (const QByteArray &p : {packetOf({report(PARAM_ID_ECHO_MIC_DRY_LEVEL, -2.0f)}), bad, packetOf({report(PARAM_ID_ECHO_ECHO_LEVEL, -3.0f)}), packetOf({})})
             ring.put(reinterpret_cast<const quint8 *>(p.constData()), p.size(), false);
         m_dispatcher->onRecvAppCommand();
         QCOMPARE(log.unstampedLines(), QStringList{"Transfer wrong packet: Invalid Checksum"});
