@@ -4,7 +4,7 @@
 #include "DeviceData.h"
 #include "GroupFrame.h"
 #include "PasswordSettingDialog.h"
-#include "Protocol.h"
+#include "ParamIds.h"
 #include "Senders.h"
 
 #include <QCheckBox>
