@@ -1,5 +1,6 @@
 // Draws every embedded image of the UI controls into the folder given as argument.
 
+#include "EQButtonImages.h"
 #include "TableIcons.h"
 
 #include <QDir>
@@ -189,5 +190,5 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    return 0;
+    return writeEQButtonImages(out) ? 0 : 1;
 }
