@@ -1,6 +1,7 @@
 #include "InputPageAccess.h"
 
-#include "CurveTestSupport.h"
+#include "ModelReset.h"
+#include "QueuedMessages.h"
 #include "TL450Application.h"
 
 #include <QtTest>

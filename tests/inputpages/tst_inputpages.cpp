@@ -2,7 +2,8 @@
 
 #include "ButtonLabel.h"
 #include "ButtonSlider.h"
-#include "CurveTestSupport.h"
+#include "ModelReset.h"
+#include "QueuedMessages.h"
 #include "DeviceData.h"
 #include "EnableButton.h"
 #include "FlagButton.h"
