@@ -61,89 +61,6 @@
     </message>
 </context>
 <context>
-    <name>EQFilterWidget</name>
-    <message>
-        <source>Enable</source>
-        <translation>Enable</translation>
-    </message>
-    <message>
-        <source>EQ Filter - %1</source>
-        <translation>EQ Filter - %1</translation>
-    </message>
-    <message>
-        <source>Band Pass</source>
-        <translation>Band Pass</translation>
-    </message>
-    <message>
-        <source>Enabled</source>
-        <translation>Enabled</translation>
-    </message>
-    <message>
-        <source>Bypassed</source>
-        <translation>Bypassed</translation>
-    </message>
-    <message>
-        <source>EQ Filter</source>
-        <translation>EQ Filter</translation>
-    </message>
-    <message>
-        <source>EQ Filter Select</source>
-        <translation>EQ Filter Select</translation>
-    </message>
-    <message>
-        <source>Filter Type</source>
-        <translation>Filter Type</translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation>Frequency</translation>
-    </message>
-    <message>
-        <source>Q</source>
-        <translation>Q</translation>
-    </message>
-    <message>
-        <source>Gain</source>
-        <translation>Gain</translation>
-    </message>
-    <message>
-        <source>HPF</source>
-        <translation>HPF</translation>
-    </message>
-    <message>
-        <source>LPF</source>
-        <translation>LPF</translation>
-    </message>
-    <message>
-        <source>(Hz)</source>
-        <translation>(Hz)</translation>
-    </message>
-    <message>
-        <source>Parametic EQ</source>
-        <translation>Parametic EQ</translation>
-    </message>
-    <message>
-        <source>Low Shelf EQ</source>
-        <translation>Low Shelf EQ</translation>
-    </message>
-    <message>
-        <source>High Shelf EQ</source>
-        <translation>High Shelf EQ</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Do you want to delete the EQ Filter-%1?</source>
-        <translation>Do you want to delete the EQ Filter-%1?</translation>
-    </message>
-</context>
-<context>
     <name>EQWidget</name>
     <message>
         <source>EQ Enabled</source>
@@ -318,36 +235,6 @@
     </message>
 </context>
 <context>
-    <name>FlagButton</name>
-    <message>
-        <source>Muted</source>
-        <translation>Muted</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Mute</translation>
-    </message>
-</context>
-<context>
-    <name>GACWidget</name>
-    <message>
-        <source>Music Volume</source>
-        <translation>Music Volume</translation>
-    </message>
-    <message>
-        <source>Mic Volume</source>
-        <translation>Mic Volume</translation>
-    </message>
-    <message>
-        <source>Effect Volume</source>
-        <translation>Effect Volume</translation>
-    </message>
-    <message>
-        <source>General Volume Control</source>
-        <translation>General Volume Control</translation>
-    </message>
-</context>
-<context>
     <name>LRLinkDialog</name>
     <message>
         <source>OK</source>
@@ -380,21 +267,6 @@
     <message>
         <source>Keep the Linked EQs as current CH</source>
         <translation>Keep the Linked EQs as current CH</translation>
-    </message>
-</context>
-<context>
-    <name>MusicWidget</name>
-    <message>
-        <source>Music Input Source</source>
-        <translation>Music Input Source</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Signal</source>
-        <translation>Signal</translation>
     </message>
 </context>
 <context>
@@ -551,29 +423,6 @@
     <message>
         <source>Preset Name should not be null!</source>
         <translation>Preset Name should not be null!</translation>
-    </message>
-</context>
-<context>
-    <name>UserLoginDialog</name>
-    <message>
-        <source>Login as DJ</source>
-        <translation>Login as DJ</translation>
-    </message>
-    <message>
-        <source>Login as Installer</source>
-        <translation>Login as Installer</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Connect</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Password</translation>
     </message>
 </context>
 </TS>

@@ -61,89 +61,6 @@
     </message>
 </context>
 <context>
-    <name>EQFilterWidget</name>
-    <message>
-        <source>Enable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>EQ Filter - %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Band Pass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enabled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bypassed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>EQ Filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>EQ Filter Select</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filter Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Q</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gain</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HPF</source>
-        <translation type="unfinished">HPF</translation>
-    </message>
-    <message>
-        <source>LPF</source>
-        <translation type="unfinished">LPF</translation>
-    </message>
-    <message>
-        <source>(Hz)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parametic EQ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Low Shelf EQ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>High Shelf EQ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation type="unfinished">警告</translation>
-    </message>
-    <message>
-        <source>Do you want to delete the EQ Filter-%1?</source>
-        <translation type="unfinished">确定要删除均衡滤波器-%1吗？</translation>
-    </message>
-</context>
-<context>
     <name>EQWidget</name>
     <message>
         <source>EQ Enabled</source>
@@ -318,36 +235,6 @@
     </message>
 </context>
 <context>
-    <name>FlagButton</name>
-    <message>
-        <source>Muted</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>GACWidget</name>
-    <message>
-        <source>Music Volume</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mic Volume</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Effect Volume</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>General Volume Control</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>LRLinkDialog</name>
     <message>
         <source>OK</source>
@@ -380,21 +267,6 @@
     <message>
         <source>Keep the Linked EQs as current CH</source>
         <translation>联动均衡保留为当前声道</translation>
-    </message>
-</context>
-<context>
-    <name>MusicWidget</name>
-    <message>
-        <source>Music Input Source</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Signal</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -551,29 +423,6 @@
     <message>
         <source>Preset Name should not be null!</source>
         <translation>预置名称不能为空!</translation>
-    </message>
-</context>
-<context>
-    <name>UserLoginDialog</name>
-    <message>
-        <source>Login as DJ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Login as Installer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
