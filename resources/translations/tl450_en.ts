@@ -318,6 +318,36 @@
     </message>
 </context>
 <context>
+    <name>FlagButton</name>
+    <message>
+        <source>Muted</source>
+        <translation>Muted</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+</context>
+<context>
+    <name>GACWidget</name>
+    <message>
+        <source>Music Volume</source>
+        <translation>Music Volume</translation>
+    </message>
+    <message>
+        <source>Mic Volume</source>
+        <translation>Mic Volume</translation>
+    </message>
+    <message>
+        <source>Effect Volume</source>
+        <translation>Effect Volume</translation>
+    </message>
+    <message>
+        <source>General Volume Control</source>
+        <translation>General Volume Control</translation>
+    </message>
+</context>
+<context>
     <name>LRLinkDialog</name>
     <message>
         <source>OK</source>
@@ -513,6 +543,21 @@
     <message>
         <source>About TL450</source>
         <translation></translation>
+    </message>
+</context>
+<context>
+    <name>MusicWidget</name>
+    <message>
+        <source>Music Input Source</source>
+        <translation>Music Input Source</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
     </message>
 </context>
 <context>
