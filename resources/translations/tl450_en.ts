@@ -127,4 +127,131 @@
         <translation>Keep the Linked EQs as current CH</translation>
     </message>
 </context>
+<context>
+    <name>EchoWidget</name>
+    <message>
+        <source>Mic Dry Level</source>
+        <translation>Mic Dry Level</translation>
+    </message>
+    <message>
+        <source>Echo Level</source>
+        <translation>Echo Level</translation>
+    </message>
+    <message>
+        <source>PreDelay</source>
+        <translation>PreDelay</translation>
+    </message>
+    <message>
+        <source>Delay Time</source>
+        <translation>Delay Time</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>R CH PreDelay</source>
+        <translation> R CH PreDelay</translation>
+    </message>
+    <message>
+        <source>R CH Delay</source>
+        <translation>R CH Delay</translation>
+    </message>
+    <message>
+        <source>Echo Control</source>
+        <translation>Echo Control</translation>
+    </message>
+</context>
+<context>
+    <name>FlagButton</name>
+    <message>
+        <source>Muted</source>
+        <translation>Muted</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+</context>
+<context>
+    <name>GACWidget</name>
+    <message>
+        <source>Music Volume</source>
+        <translation>Music Volume</translation>
+    </message>
+    <message>
+        <source>Mic Volume</source>
+        <translation>Mic Volume</translation>
+    </message>
+    <message>
+        <source>Effect Volume</source>
+        <translation>Effect Volume</translation>
+    </message>
+    <message>
+        <source>General Volume Control</source>
+        <translation>General Volume Control</translation>
+    </message>
+</context>
+<context>
+    <name>MusicWidget</name>
+    <message>
+        <source>VOD</source>
+        <translation>VOD</translation>
+    </message>
+    <message>
+        <source>   VOD Gain</source>
+        <translation>   VOD Gain</translation>
+    </message>
+    <message>
+        <source>Coaxial</source>
+        <translation>Coaxial</translation>
+    </message>
+    <message>
+        <source>  Coaxial Gain</source>
+        <translation>  Coaxial Gain</translation>
+    </message>
+    <message>
+        <source>Optical</source>
+        <translation>Optical</translation>
+    </message>
+    <message>
+        <source>  Optical Gain</source>
+        <translation>  Optical Gain</translation>
+    </message>
+    <message>
+        <source>Music Input Source</source>
+        <translation>Music Input Source</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+</context>
+<context>
+    <name>ReverbWidget</name>
+    <message>
+        <source>Reverb Time</source>
+        <translation>Reverb Time</translation>
+    </message>
+    <message>
+        <source>Mic Dry Level</source>
+        <translation>Mic Dry Level</translation>
+    </message>
+    <message>
+        <source>Reverb Level</source>
+        <translation>Reverb Level</translation>
+    </message>
+    <message>
+        <source>Reverb PreDelay</source>
+        <translation>Reverb PreDelay</translation>
+    </message>
+    <message>
+        <source>Reverb Control</source>
+        <translation>Reverb Control</translation>
+    </message>
+</context>
 </TS>

@@ -127,4 +127,131 @@
         <translation>联动均衡保留为当前声道</translation>
     </message>
 </context>
+<context>
+    <name>EchoWidget</name>
+    <message>
+        <source>Mic Dry Level</source>
+        <translation>麦克风干声电平</translation>
+    </message>
+    <message>
+        <source>Echo Level</source>
+        <translation>回声电平</translation>
+    </message>
+    <message>
+        <source>PreDelay</source>
+        <translation>预延时</translation>
+    </message>
+    <message>
+        <source>Delay Time</source>
+        <translation>延时时间</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>R CH PreDelay</source>
+        <translation>右声道预延时</translation>
+    </message>
+    <message>
+        <source>R CH Delay</source>
+        <translation>右声道延时</translation>
+    </message>
+    <message>
+        <source>Echo Control</source>
+        <translation>回声控制</translation>
+    </message>
+</context>
+<context>
+    <name>FlagButton</name>
+    <message>
+        <source>Muted</source>
+        <translation>已静音</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>静音</translation>
+    </message>
+</context>
+<context>
+    <name>GACWidget</name>
+    <message>
+        <source>Music Volume</source>
+        <translation>音乐音量</translation>
+    </message>
+    <message>
+        <source>Mic Volume</source>
+        <translation>麦克风音量</translation>
+    </message>
+    <message>
+        <source>Effect Volume</source>
+        <translation>效果音量</translation>
+    </message>
+    <message>
+        <source>General Volume Control</source>
+        <translation>总音量控制</translation>
+    </message>
+</context>
+<context>
+    <name>MusicWidget</name>
+    <message>
+        <source>VOD</source>
+        <translation>VOD</translation>
+    </message>
+    <message>
+        <source>   VOD Gain</source>
+        <translation>   VOD 增益</translation>
+    </message>
+    <message>
+        <source>Coaxial</source>
+        <translation>同轴</translation>
+    </message>
+    <message>
+        <source>  Coaxial Gain</source>
+        <translation>  同轴增益</translation>
+    </message>
+    <message>
+        <source>Optical</source>
+        <translation>光纤</translation>
+    </message>
+    <message>
+        <source>  Optical Gain</source>
+        <translation>  光纤增益</translation>
+    </message>
+    <message>
+        <source>Music Input Source</source>
+        <translation>音乐输入源</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>信号</translation>
+    </message>
+</context>
+<context>
+    <name>ReverbWidget</name>
+    <message>
+        <source>Reverb Time</source>
+        <translation>混响时间</translation>
+    </message>
+    <message>
+        <source>Mic Dry Level</source>
+        <translation>麦克风干声电平</translation>
+    </message>
+    <message>
+        <source>Reverb Level</source>
+        <translation>混响电平</translation>
+    </message>
+    <message>
+        <source>Reverb PreDelay</source>
+        <translation>混响预延时</translation>
+    </message>
+    <message>
+        <source>Reverb Control</source>
+        <translation>混响控制</translation>
+    </message>
+</context>
 </TS>
