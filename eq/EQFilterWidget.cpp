@@ -176,6 +176,10 @@ QString EQFilterWidget::bandPassTitle() const
 
 void EQFilterWidget::updateEQTitles()
 {
+    if (!m_pEQSet)
+        return;
+    m_pBandPassLabel->setText(bandPassTitle());
+    m_pEQFilterLabel->setText(eqFilterTitle(bandIndex() + 1));
 }
 
 EQGroup &EQFilterWidget::group() const
@@ -586,4 +590,40 @@ void EQFilterWidget::setGeometryRelativeTo(QWidget *w, QWidget *reference, int m
     else
         return;
     setRelativeGeometry(w, x, y, width, height);
+}
+
+void EQFilterWidget::placeFrame(QWidget *frame, QWidget *title, double x, double width)
+{
+    setRelativeGeometry(frame, x, 80, width, height() - 90);
+    setRelativeGeometry(title, x, 45, frame->width() + 7, 35);
+}
+
+void EQFilterWidget::placeSliderColumn(QWidget *slider, double c, QWidget *caption,
+                                       double captionWidth, QWidget *box)
+{
+    setRelativeGeometry(slider, c * width() - 25, 110, 50, height() - 155);
+    if (caption)
+        setGeometryRelativeTo(caption, slider, 0, -7, 85, captionWidth, 30);
+    setGeometryRelativeTo(box, slider, 0, -7, height() - 40, 0.03 * width() + 32, 20);
+}
+
+void EQFilterWidget::placeEQSection(const EQPlacement &p)
+{
+    const int W = width();
+    const int H = height();
+    placeFrame(m_pBandPassFilterFrame, m_pBandPassLabel, p.bandPassX, p.bandPassWidth);
+    placeFrame(m_EQFilterFrame, m_pEQFilterLabel, p.filterX, p.filterWidth);
+    placeSliderColumn(m_pHPFSlider, p.hpfCentre, m_pHPFLabel, p.captionWidth, m_pHPFBox);
+    placeSliderColumn(m_pLPFSlider, p.lpfCentre, m_pLPFLabel, p.captionWidth, m_pLPFBox);
+    placeSliderColumn(m_pGainSlider, p.gainCentre, m_pGainLabel, p.captionWidth, m_pGainSpinBox);
+    QWidget *const labels[] = {m_pFilterTypeLabel, m_pFrequencyLabel, m_pQLabel};
+    for (int i = 0; i < 3; ++i)
+        setRelativeGeometry(labels[i], p.controlsX, 103 + 40 * i, 90, 15);
+    setRelativeGeometry(m_pTypeComboBox, p.controlsX, 120, 0.088, 20);
+    setRelativeGeometry(m_pFreqSpinBox, p.controlsX, 160, 0.088, 20);
+    setRelativeGeometry(m_pQBox, p.controlsX, 200, 0.03 * W + 32, 20);
+    setRelativeGeometry(m_pEnableButton, p.controlsX, H - 120, int(0.055 * W), 20);
+    setRelativeGeometry(m_pDeleteButton, p.controlsX, H - 90, int(0.055 * W), 20);
+    m_pHzLabel->setGeometry(int(m_pHPFLabel->x() + p.hzOffset * W + p.hzPixels),
+                            m_pHPFLabel->y() + 30, 60, 16);
 }
