@@ -186,4 +186,12 @@ private:
     bool hasHpf() const;
     bool hasLpf() const;
     void showBandPass(QDoubleSpinBox *box, ButtonSlider *slider, const EQFilter *filter);
+    enum Pass { HighPass, LowPass };
+    bool hasPass(Pass pass) const;
+    double corner(Pass pass) const;
+    // Selects the pass filter; unless the change rounds to none (false), stores it, refreshes
+    // and sends.
+    bool setCorner(Pass pass, double hz);
+    void passBoxChanged(Pass pass, double hz);
+    void passSliderChanged(Pass pass, int n);
 };
