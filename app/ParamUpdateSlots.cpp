@@ -340,6 +340,7 @@ void ParamUpdateSlots::onDispatchSubSDMode(int mode) { store<Unchanged<int>>(pre
 void ParamUpdateSlots::onDispatchSubGain(float gain)
 {
     SubSetting &sub = preset().t7_sub;
+    // Only the Dance and the Sing mode keep a gain; the page is shown in every mode.
     double nowhere = 0.0;
     double &field = sub.sdMode == SingDanceDance ? sub.boostGainDb
                     : sub.sdMode == SingDanceSing ? sub.reducedGainDb

@@ -14,6 +14,7 @@ PresetRows::PresetRows(QTableWidget *table, const QString &numberHeader, const Q
     table->setColumnCount(2);
     table->setHorizontalHeaderLabels({numberHeader, nameHeader});
     table->verticalHeader()->hide();
+    table->verticalHeader()->setMinimumSectionSize(RowHeight);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -8,7 +8,9 @@
 #include "SimDevice.h"
 #include "SimLink.h"
 #include "SimMessage.h"
+#include "ParamDialog.h"
 #include "ParamIds.h"
+#include "SimLongParam.h"
 #include "TL450Application.h"
 
 #include <QDataStream>
@@ -50,6 +52,9 @@ public:
     int tab = 0;
     QStringList calls;
 };
+
+// The long-parameter identifier of the device setting.
+const quint16 kDeviceSettingBlock = 0x0100;
 
 QByteArray hex(const char *bytes)
 {
@@ -298,6 +303,26 @@ private slots:
         QCOMPARE(g_pApp->deviceData.current.t3_echo.delayTimeMs, 199);
         QCOMPARE(g_pApp->deviceData.current.t5_main.eq.groups[1].filters[1].freq, 1234.5);
         QCOMPARE(replies.size(), 1);
+    }
+
+    // The two reply signals drive a running task list: a get, a set and a long read, through the
+    // real device thread.
+    void taskReplies()
+    {
+        QVERIFY(SimDevice::instance().setParam(PARAM_ID_MAIN_BALANCE, hex("04030201")));
+        QByteArray setting(DeviceData::SettingBlockSize, 0x55);
+        quint32 balance = 0;
+        float level = -3.0f;
+        ParamDialog dialog(nullptr);
+        connect(m_dispatcher, &AppMessageDispatcher::onRecvParamMsg, &dialog, &ParamDialog::onDispatchParamMsg);
+        connect(m_dispatcher, &AppMessageDispatcher::onRecvLongParamMsg, &dialog, &ParamDialog::onDispatchLongParamMsg);
+        QVERIFY(dialog.addTask({"Get", PARAM_TASK_GET_PARAM, int(PARAM_ID_MAIN_BALANCE), &balance, 4, 5, 0}));
+        QVERIFY(dialog.addTask({"Set", PARAM_TASK_SET_PARAM, int(PARAM_ID_GENERAL_MUSIC_VOLUME), &level, 4, 5, 0}));
+        QVERIFY(dialog.addTask({"Read", PARAM_TASK_GET_LONG_PARAM, kDeviceSettingBlock, setting.data(),
+                                int(setting.size()), 5, 0}));
+        QCOMPARE(dialog.run(false), 1);
+        QCOMPARE(balance, 0x01020304u);
+        QCOMPARE(setting, SimDevice::instance().longParams().block(kDeviceSettingBlock));
     }
 
     void shortMessages_data()
