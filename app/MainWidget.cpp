@@ -2,11 +2,14 @@
 
 #include "BackgroundFrame.h"
 #include "DeviceManagerThread.h"
+#include "EchoWidget.h"
 #include "EQFilterWidget.h"
 #include "MarkButton.h"
 #include "MarkLabel.h"
+#include "MusicWidget.h"
 #include "ParamDialog.h"
 #include "PresetEQWidget.h"
+#include "ReverbWidget.h"
 #include "TL450Application.h"
 #include "TL450Ini.h"
 #include "TL450TabWidget.h"
@@ -88,10 +91,13 @@ void MainWidget::retranslatePage(EQFilterWidget *page)
 
 // Tab order is TabType order.
 const MainWidget::PageRow MainWidget::s_pages[] = {
-    {QT_TRANSLATE_NOOP("MainWidget", "Music"), nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("MainWidget", "Music"), &createPage<MusicWidget, &MainWidget::m_pMusicWidget>,
+     &retranslatePage<MusicWidget>},
     {QT_TRANSLATE_NOOP("MainWidget", "Mic"), nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("MainWidget", "Echo"), nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("MainWidget", "Reverb"), nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("MainWidget", "Echo"), &createPage<EchoWidget, &MainWidget::m_pEchoWidget>,
+     &retranslatePage<EchoWidget>},
+    {QT_TRANSLATE_NOOP("MainWidget", "Reverb"), &createPage<ReverbWidget, &MainWidget::m_pReverbWidget>,
+     &retranslatePage<ReverbWidget>},
     {QT_TRANSLATE_NOOP("MainWidget", "Main"), nullptr, nullptr},
     {QT_TRANSLATE_NOOP("MainWidget", "Center"), nullptr, nullptr},
     {QT_TRANSLATE_NOOP("MainWidget", "Sub"), nullptr, nullptr},

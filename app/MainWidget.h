@@ -6,9 +6,11 @@
 
 struct APP_MESSAGE;
 class BackgroundFrame;
+class EchoWidget;
 class EQFilterWidget;
 class MarkButton;
 class MarkLabel;
+class MusicWidget;
 class PresetEQWidget;
 class QAction;
 class QButtonGroup;
@@ -21,6 +23,7 @@ class QPushButton;
 class QShortcut;
 class QTimer;
 class QTranslator;
+class ReverbWidget;
 class TL450TabWidget;
 
 // The control program's one window: the pages as tabs under the shared EQ curve, the top bar
@@ -126,6 +129,9 @@ private:
     QPushButton *m_pStoreButton = nullptr;
     MarkButton *m_pConnectButton = nullptr;
     TL450TabWidget *m_pTabWidget = nullptr;
+    MusicWidget *m_pMusicWidget = nullptr;
+    EchoWidget *m_pEchoWidget = nullptr;
+    ReverbWidget *m_pReverbWidget = nullptr;
     // The pages in tab order.
     QList<EQFilterWidget *> m_pages;
     QMenuBar *m_pMenuBar = nullptr;
