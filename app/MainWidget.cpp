@@ -1,12 +1,19 @@
 #include "MainWidget.h"
 
 #include "BackgroundFrame.h"
+#include "CenterWidget.h"
 #include "DeviceManagerThread.h"
+#include "EchoWidget.h"
 #include "EQFilterWidget.h"
+#include "LRWidget.h"
 #include "MarkButton.h"
 #include "MarkLabel.h"
+#include "MusicWidget.h"
 #include "ParamDialog.h"
 #include "PresetEQWidget.h"
+#include "ReverbWidget.h"
+#include "SubWidget.h"
+#include "SurWidget.h"
 #include "TL450Application.h"
 #include "TL450Ini.h"
 #include "TL450TabWidget.h"
@@ -88,14 +95,21 @@ void MainWidget::retranslatePage(EQFilterWidget *page)
 
 // Tab order is TabType order.
 const MainWidget::PageRow MainWidget::s_pages[] = {
-    {QT_TRANSLATE_NOOP("MainWidget", "Music"), nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("MainWidget", "Music"), &createPage<MusicWidget, &MainWidget::m_pMusicWidget>,
+     &retranslatePage<MusicWidget>},
     {QT_TRANSLATE_NOOP("MainWidget", "Mic"), nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("MainWidget", "Echo"), nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("MainWidget", "Reverb"), nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("MainWidget", "Main"), nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("MainWidget", "Center"), nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("MainWidget", "Sub"), nullptr, nullptr},
-    {QT_TRANSLATE_NOOP("MainWidget", "Surr"), nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("MainWidget", "Echo"), &createPage<EchoWidget, &MainWidget::m_pEchoWidget>,
+     &retranslatePage<EchoWidget>},
+    {QT_TRANSLATE_NOOP("MainWidget", "Reverb"), &createPage<ReverbWidget, &MainWidget::m_pReverbWidget>,
+     &retranslatePage<ReverbWidget>},
+    {QT_TRANSLATE_NOOP("MainWidget", "Main"), &createPage<LRWidget, &MainWidget::m_pLRWidget>,
+     &retranslatePage<LRWidget>},
+    {QT_TRANSLATE_NOOP("MainWidget", "Center"), &createPage<CenterWidget, &MainWidget::m_pCenterWidget>,
+     &retranslatePage<CenterWidget>},
+    {QT_TRANSLATE_NOOP("MainWidget", "Sub"), &createPage<SubWidget, &MainWidget::m_pSubWidget>,
+     &retranslatePage<SubWidget>},
+    {QT_TRANSLATE_NOOP("MainWidget", "Surr"), &createPage<SurWidget, &MainWidget::m_pSurWidget>,
+     &retranslatePage<SurWidget>},
 };
 
 MainWidget::MainWidget(QWidget *parent)

@@ -6,9 +6,13 @@
 
 struct APP_MESSAGE;
 class BackgroundFrame;
+class CenterWidget;
+class EchoWidget;
 class EQFilterWidget;
+class LRWidget;
 class MarkButton;
 class MarkLabel;
+class MusicWidget;
 class PresetEQWidget;
 class QAction;
 class QButtonGroup;
@@ -21,6 +25,9 @@ class QPushButton;
 class QShortcut;
 class QTimer;
 class QTranslator;
+class ReverbWidget;
+class SubWidget;
+class SurWidget;
 class TL450TabWidget;
 
 // The control program's one window: the pages as tabs under the shared EQ curve, the top bar
@@ -126,6 +133,13 @@ private:
     QPushButton *m_pStoreButton = nullptr;
     MarkButton *m_pConnectButton = nullptr;
     TL450TabWidget *m_pTabWidget = nullptr;
+    MusicWidget *m_pMusicWidget = nullptr;
+    EchoWidget *m_pEchoWidget = nullptr;
+    ReverbWidget *m_pReverbWidget = nullptr;
+    LRWidget *m_pLRWidget = nullptr;
+    CenterWidget *m_pCenterWidget = nullptr;
+    SubWidget *m_pSubWidget = nullptr;
+    SurWidget *m_pSurWidget = nullptr;
     // The pages in tab order.
     QList<EQFilterWidget *> m_pages;
     QMenuBar *m_pMenuBar = nullptr;

@@ -61,89 +61,6 @@
     </message>
 </context>
 <context>
-    <name>EQFilterWidget</name>
-    <message>
-        <source>Enable</source>
-        <translation>Enable</translation>
-    </message>
-    <message>
-        <source>EQ Filter - %1</source>
-        <translation>EQ Filter - %1</translation>
-    </message>
-    <message>
-        <source>Band Pass</source>
-        <translation>Band Pass</translation>
-    </message>
-    <message>
-        <source>Enabled</source>
-        <translation>Enabled</translation>
-    </message>
-    <message>
-        <source>Bypassed</source>
-        <translation>Bypassed</translation>
-    </message>
-    <message>
-        <source>EQ Filter</source>
-        <translation>EQ Filter</translation>
-    </message>
-    <message>
-        <source>EQ Filter Select</source>
-        <translation>EQ Filter Select</translation>
-    </message>
-    <message>
-        <source>Filter Type</source>
-        <translation>Filter Type</translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation>Frequency</translation>
-    </message>
-    <message>
-        <source>Q</source>
-        <translation>Q</translation>
-    </message>
-    <message>
-        <source>Gain</source>
-        <translation>Gain</translation>
-    </message>
-    <message>
-        <source>HPF</source>
-        <translation>HPF</translation>
-    </message>
-    <message>
-        <source>LPF</source>
-        <translation>LPF</translation>
-    </message>
-    <message>
-        <source>(Hz)</source>
-        <translation>(Hz)</translation>
-    </message>
-    <message>
-        <source>Parametic EQ</source>
-        <translation>Parametic EQ</translation>
-    </message>
-    <message>
-        <source>Low Shelf EQ</source>
-        <translation>Low Shelf EQ</translation>
-    </message>
-    <message>
-        <source>High Shelf EQ</source>
-        <translation>High Shelf EQ</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Do you want to delete the EQ Filter-%1?</source>
-        <translation>Do you want to delete the EQ Filter-%1?</translation>
-    </message>
-</context>
-<context>
     <name>EQWidget</name>
     <message>
         <source>EQ Enabled</source>
@@ -752,6 +669,338 @@
     <message>
         <source>Password</source>
         <translation>Password</translation>
+    </message>
+</context>
+<context>
+    <name>EQFilterWidget</name>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>EQ Filter - %1</source>
+        <translation>EQ Filter - %1</translation>
+    </message>
+    <message>
+        <source>Band Pass</source>
+        <translation>Band Pass</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Bypassed</source>
+        <translation>Bypassed</translation>
+    </message>
+    <message>
+        <source>EQ Filter</source>
+        <translation>EQ Filter</translation>
+    </message>
+    <message>
+        <source>EQ Filter Select</source>
+        <translation>EQ Filter Select</translation>
+    </message>
+    <message>
+        <source>Filter Type</source>
+        <translation>Filter Type</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>HPF</source>
+        <translation>HPF</translation>
+    </message>
+    <message>
+        <source>LPF</source>
+        <translation>LPF</translation>
+    </message>
+    <message>
+        <source>(Hz)</source>
+        <translation>(Hz)</translation>
+    </message>
+    <message>
+        <source>Parametic EQ</source>
+        <translation>Parametic EQ</translation>
+    </message>
+    <message>
+        <source>Low Shelf EQ</source>
+        <translation>Low Shelf EQ</translation>
+    </message>
+    <message>
+        <source>High Shelf EQ</source>
+        <translation>High Shelf EQ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the EQ Filter-%1?</source>
+        <translation>Do you want to delete the EQ Filter-%1?</translation>
+    </message>
+</context>
+<context>
+    <name>PageElement</name>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Center Audio Control</source>
+        <translation>Center Audio Control</translation>
+    </message>
+    <message>
+        <source>Music Level</source>
+        <translation>Music Level</translation>
+    </message>
+    <message>
+        <source>Mic Dry Level</source>
+        <translation>Mic Dry Level</translation>
+    </message>
+    <message>
+        <source>Echo Level</source>
+        <translation>Echo Level</translation>
+    </message>
+    <message>
+        <source>Reverb Level</source>
+        <translation>Reverb Level</translation>
+    </message>
+    <message>
+        <source>Delay Time</source>
+        <translation>Delay Time</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polarity</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>Attack Time</source>
+        <translation>Attack Time</translation>
+    </message>
+    <message>
+        <source>Release Time</source>
+        <translation>Release Time</translation>
+    </message>
+    <message>
+        <source>Main L/R Audio Control</source>
+        <translation>Main L/R Audio Control</translation>
+    </message>
+    <message>
+        <source>L Delay</source>
+        <translation>L Delay</translation>
+    </message>
+    <message>
+        <source>R Delay</source>
+        <translation>R Delay</translation>
+    </message>
+    <message>
+        <source>Output Control</source>
+        <translation>Output Control</translation>
+    </message>
+    <message>
+        <source>L CH Polarity</source>
+        <translation>L CH Polarity</translation>
+    </message>
+    <message>
+        <source>R CH Polarity</source>
+        <translation>R CH Polarity</translation>
+    </message>
+    <message>
+        <source>Sub Audio Control</source>
+        <translation>Sub Audio Control</translation>
+    </message>
+    <message>
+        <source>Surr L/R Audio Control</source>
+        <translation>Surr L/R Audio Control</translation>
+    </message>
+    <message>
+        <source>SL Delay</source>
+        <translation>SL Delay</translation>
+    </message>
+    <message>
+        <source>SR Delay</source>
+        <translation>SR Delay</translation>
+    </message>
+</context>
+<context>
+    <name>StateButton</name>
+    <message>
+        <source>Muted</source>
+        <translation>Muted</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+</context>
+<context>
+    <name>StereoOutputPage</name>
+    <message>
+        <source>L CH EQ Filter - %1</source>
+        <translation>L CH EQ Filter - %1</translation>
+    </message>
+    <message>
+        <source>R CH EQ Filter - %1</source>
+        <translation>R CH EQ Filter - %1</translation>
+    </message>
+    <message>
+        <source>L/R EQ Filter - %1</source>
+        <translation>L/R EQ Filter - %1</translation>
+    </message>
+    <message>
+        <source>L CH Band Pass</source>
+        <translation>L CH Band Pass</translation>
+    </message>
+    <message>
+        <source>R CH Band Pass</source>
+        <translation>R CH Band Pass</translation>
+    </message>
+    <message>
+        <source>L/R Band Pass</source>
+        <translation>L/R Band Pass</translation>
+    </message>
+</context>
+<context>
+    <name>SubWidget</name>
+    <message>
+        <source>Active Time</source>
+        <translation>Active Time</translation>
+    </message>
+    <message>
+        <source>Attack Time</source>
+        <translation>Attack Time</translation>
+    </message>
+    <message>
+        <source>Release Time</source>
+        <translation>Release Time</translation>
+    </message>
+    <message>
+        <source>Boost Gain</source>
+        <translation>Boost Gain</translation>
+    </message>
+    <message>
+        <source>Reduced Gain</source>
+        <translation>Reduced Gain</translation>
+    </message>
+    <message>
+        <source>Sing/Dance Mode</source>
+        <translation>Sing/Dance Mode</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation>Dance</translation>
+    </message>
+    <message>
+        <source>Sing</source>
+        <translation>Sing</translation>
+    </message>
+</context>
+<context>
+    <name>TypeTransfer</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>EchoWidget</name>
+    <message>
+        <source>Mic Dry Level</source>
+        <translation>Mic Dry Level</translation>
+    </message>
+    <message>
+        <source>Echo Level</source>
+        <translation>Echo Level</translation>
+    </message>
+    <message>
+        <source>PreDelay</source>
+        <translation>PreDelay</translation>
+    </message>
+    <message>
+        <source>Delay Time</source>
+        <translation>Delay Time</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>R CH PreDelay</source>
+        <translation> R CH PreDelay</translation>
+    </message>
+    <message>
+        <source>R CH Delay</source>
+        <translation>R CH Delay</translation>
+    </message>
+    <message>
+        <source>Echo Control</source>
+        <translation>Echo Control</translation>
+    </message>
+</context>
+<context>
+    <name>ReverbWidget</name>
+    <message>
+        <source>Reverb Time</source>
+        <translation>Reverb Time</translation>
+    </message>
+    <message>
+        <source>Mic Dry Level</source>
+        <translation>Mic Dry Level</translation>
+    </message>
+    <message>
+        <source>Reverb Level</source>
+        <translation>Reverb Level</translation>
+    </message>
+    <message>
+        <source>Reverb PreDelay</source>
+        <translation>Reverb PreDelay</translation>
+    </message>
+    <message>
+        <source>Reverb Control</source>
+        <translation>Reverb Control</translation>
     </message>
 </context>
 </TS>
