@@ -44,7 +44,7 @@ void loadEQ(const EQSet &start, EQLayout layout, int blockSize, const quint8 *bl
     eq = start;
     if (!(eq.*load)(block, size))
         return;
-    std::vector<quint8> made(size_t(blockSize));
+    std::vector<quint8> made(static_cast<size_t>(blockSize));
     fuzzCheck((eq.*make)(made.data(), blockSize));
     fuzzCheck(isEQInRange(eq, layout));
 }

@@ -10,6 +10,8 @@
 #include "Packet.h"
 #include "SimDevice.h"
 
+#include <sanitizer/lsan_interface.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -26,10 +28,13 @@ struct Updater
     MainWindow window{FirmwareFiles{}};
 };
 
-// Built once, with no device plugged in; the device thread ends before the statics go.
+// Built once, with no device plugged in; the device thread ends before the statics go. What
+// Qt keeps or leaks while setting up its platform and fonts is not the dispatch's doing, so
+// these allocations are left out of the leak checks.
 MainWindow &window()
 {
     static Updater *updater = [] {
+        __lsan::ScopedDisabler qtSetUp;
         qputenv("QT_QPA_PLATFORM", "offscreen");
         SimDevice::instance().unplug();
         auto *built = new Updater;

@@ -13,7 +13,6 @@ cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DTL450_SANITIZE=ON -DTL450_
 cmake --build "$build" --target tl450fuzzers -j"$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen
-export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-qt.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1"
 failed=()
 while read -r name program; do
