@@ -1,6 +1,5 @@
 #include "CurveTestSupport.h"
 
-#include "DeviceManagerThread.h"
 #include "EQSet.h"
 #include "LRLinkDialog.h"
 #include "RadioButton.h"
@@ -10,9 +9,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <QtEndian>
-
-#include <cstring>
 
 TestEQWidget::TestEQWidget(int tabType, EQSet *set)
     : m_tabType(tabType)
@@ -36,48 +32,6 @@ void TestEQWidget::refreshEQControls()
 {
     ++m_refreshCount;
     requestRedraw(1);
-}
-
-EQSet &sectionEQ(int tabType)
-{
-    PresetData &p = g_pApp->deviceData.current;
-    EQSet *sets[] = {&p.t1_music.eq, &p.t2_mic.eq, &p.t3_echo.eq, &p.t4_reverb.eq,
-                     &p.t5_main.eq,  &p.t6_center.eq, &p.t7_sub.eq, &p.t8_sur.eq};
-    return *sets[tabType];
-}
-
-void resetModel(bool connected)
-{
-    g_pApp->deviceData.current = PresetData();
-    g_pApp->deviceData.connected = connected;
-    takeQueuedMessages();
-}
-
-QVector<QByteArray> takeQueuedMessages()
-{
-    QVector<QByteArray> messages;
-    quint8 buffer[RingBuffer::SLOT_SIZE];
-    while (const int n = DeviceManagerThread::instance()->sendBuffer().get(buffer, sizeof buffer))
-        messages.append(QByteArray(reinterpret_cast<const char *>(buffer), n));
-    return messages;
-}
-
-QByteArray setParamInt(quint8 seq, quint32 id, qint32 value)
-{
-    QByteArray m(11, '\0');
-    m[0] = 11;
-    m[1] = char(seq);
-    m[2] = 0x04;
-    qToLittleEndian(id, m.data() + 3);
-    qToLittleEndian(value, m.data() + 7);
-    return m;
-}
-
-QByteArray setParamFloat(quint8 seq, quint32 id, float value)
-{
-    qint32 bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return setParamInt(seq, id, bits);
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "EQWidget.h"
+#include "ModelReset.h"
+#include "QueuedMessages.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -40,19 +42,6 @@ public:
     int m_refreshCount = 0;
     QStringList m_updates;
 };
-
-// The EQ of a page's section of the current preset (tabs 0 to 7).
-EQSet &sectionEQ(int tabType);
-
-// A fresh current preset, nothing queued, and the connected flag as given.
-void resetModel(bool connected);
-
-// Every message waiting in the device thread's send ring, oldest first; the ring is left empty.
-QVector<QByteArray> takeQueuedMessages();
-
-// An 11-byte set-parameter message as the link builds it.
-QByteArray setParamInt(quint8 seq, quint32 id, qint32 value);
-QByteArray setParamFloat(quint8 seq, quint32 id, float value);
 
 // Presses the button of the next modal message box, or clicks OK of the next link dialog
 // (choosing the radio button of the given choice first), once it is shown.

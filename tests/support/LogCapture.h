@@ -1,5 +1,7 @@
 #pragma once
 
+// LogCapture: every line written to Qt's debug stream while it exists, from any thread.
+
 #include <QMutex>
 #include <QStringList>
 

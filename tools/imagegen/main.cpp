@@ -1,5 +1,7 @@
 // Draws every embedded image of the UI controls into the folder given as argument.
 
+#include "EQButtonImages.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -186,5 +188,5 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    return 0;
+    return writeEQButtonImages(out) ? 0 : 1;
 }

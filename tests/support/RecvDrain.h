@@ -1,5 +1,9 @@
 #pragma once
 
+// RecvDrain: a main window's receive path cut down to what tests need: it drains the device
+// thread's receive ring, splits packets into messages and hands the acknowledgements to the
+// attached ParamDialog; its quitApp() cancels running dialogs.
+
 #include <QObject>
 
 struct APP_MESSAGE;

@@ -1,5 +1,8 @@
 #pragma once
 
+// SimLink: the real device thread against the simulated TL450, opened and gated as after a
+// login, with its RecvDrain; waitFor() processes events until a condition holds.
+
 #include "LinkProfile.h"
 #include "RecvDrain.h"
 

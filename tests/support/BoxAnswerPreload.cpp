@@ -1,6 +1,9 @@
-// Preloaded into the real TL450-Utility by its start-up tests: every modal message box is
-// written to stderr as "BOX: <title> | <text>" and answered (No to a question, else its only
-// or default button); the line "quit" on stdin closes the windows.
+// Preloaded into a built program by its start-up tests: every modal message box is written to
+// stderr as "BOX: <title> | <text>" and answered as BoxAnswerer rejects it (No or Cancel, by
+// standard button or text), else accepted (its OK, default or only button); the line "quit" on
+// stdin closes the windows.
+#include "BoxAnswerer.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -20,11 +23,9 @@ void answerBox()
     box->setProperty("answered", true);
     std::fprintf(stderr, "BOX: %s | %s\n", qPrintable(box->windowTitle()), qPrintable(box->text()));
     std::fflush(stderr);
-    QAbstractButton *button = box->button(QMessageBox::No);
+    QAbstractButton *button = BoxAnswerer::buttonFor(box, BoxAnswerer::Reject);
     if (!button)
-        button = box->button(QMessageBox::Ok);
-    if (!button)
-        button = box->buttons().value(0);
+        button = BoxAnswerer::buttonFor(box, BoxAnswerer::Accept);
     if (button)
         QTimer::singleShot(0, button, &QAbstractButton::click);
 }

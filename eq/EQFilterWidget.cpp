@@ -1,0 +1,589 @@
+#include "EQFilterWidget.h"
+
+#include "ButtonLabel.h"
+#include "ButtonSlider.h"
+#include "DeviceData.h"
+#include "EQButton.h"
+#include "EQControlRules.h"
+#include "EQParamId.h"
+#include "EQSet.h"
+#include "EQWidget.h"
+#include "GroupFrame.h"
+#include "MarkButton.h"
+#include "Senders.h"
+#include "TL450Application.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+using namespace EQControls;
+
+namespace {
+
+QDoubleSpinBox *frequencyBox(QWidget *parent)
+{
+    auto *box = new QDoubleSpinBox(parent);
+    box->setRange(EQCurve::MinFreq, EQCurve::MaxFreq);
+    box->setDecimals(1);
+    box->setSingleStep(1.0);
+    box->setSuffix(QStringLiteral(" Hz"));
+    return box;
+}
+
+QLabel *centredLabel(QWidget *parent, const char *objectName)
+{
+    auto *label = new QLabel(parent);
+    label->setAlignment(Qt::AlignCenter);
+    if (objectName)
+        label->setObjectName(QLatin1String(objectName));
+    return label;
+}
+
+ButtonSlider *scaledSlider(QWidget *parent, int min, int max, const QStringList &labels,
+                           int divisions)
+{
+    auto *slider = new ButtonSlider(parent, Qt::Vertical);
+    slider->setRange(min, max);
+    slider->setSingleStep(1);
+    slider->setPageStep(1);
+    slider->m_scaleLabels = labels;
+    slider->m_scaleLabelCount = labels.size();
+    slider->m_scaleDivisions = divisions;
+    return slider;
+}
+
+// Pixels of a placement value: a value below 1.0 is a fraction of extent.
+double pixels(double v, int extent)
+{
+    return v < 1.0 ? v * extent : v;
+}
+
+// Senders of the section: nothing while offline or for an identifier the lookups did not find.
+void sendInt(quint32 id, int value)
+{
+    if (id != 0 && getDeviceData().isConnected())
+        sendSetParamInt(id, value);
+}
+
+void sendFloat(quint32 id, double value)
+{
+    if (id != 0 && getDeviceData().isConnected())
+        sendSetParamFloat(id, float(value));
+}
+
+} // namespace
+
+EQFilterWidget::EQFilterWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    m_EQFilterFrame = new GroupFrame(this, true);
+    m_EQFilterFrame->setObjectName(QStringLiteral("m_EQFilterFrame"));
+    m_pBandPassFilterFrame = new GroupFrame(this, true);
+    m_pBandPassFilterFrame->setObjectName(QStringLiteral("m_pBandPassFilterFrame"));
+    m_pBandPassLabel = new ButtonLabel(QString(), this);
+    m_pEQFilterLabel = new ButtonLabel(QString(), this);
+
+    m_pEQSelectLabel = centredLabel(this, "WidgetLabel_14");
+    m_pFilterTypeLabel = new QLabel(this);
+    m_pFrequencyLabel = new QLabel(this);
+    m_pQLabel = new QLabel(this);
+    m_pGainLabel = centredLabel(this, "WidgetLabel");
+    m_pHPFLabel = centredLabel(this, "WidgetLabel");
+    m_pLPFLabel = centredLabel(this, "WidgetLabel");
+    m_pHzLabel = centredLabel(this, nullptr);
+
+    m_pFreqSpinBox = frequencyBox(this);
+    m_pQBox = new QDoubleSpinBox(this);
+    m_pQBox->setRange(EQCurve::MinQ, EQCurve::MaxQ);
+    m_pQBox->setDecimals(3);
+    m_pQBox->setSingleStep(0.001);
+    m_pGainSpinBox = new QDoubleSpinBox(this);
+    m_pGainSpinBox->setRange(-EQCurve::MaxGain, EQCurve::MaxGain);
+    m_pGainSpinBox->setDecimals(1);
+    m_pGainSpinBox->setSingleStep(0.1);
+    m_pGainSpinBox->setSuffix(QStringLiteral(" dB"));
+    m_pHPFBox = frequencyBox(this);
+    m_pLPFBox = frequencyBox(this);
+
+    m_pTypeComboBox = new QComboBox(this);
+    for (int i = 0; i < 3; ++i)
+        m_pTypeComboBox->addItem(QString());
+
+    const QStringList passScale = {QStringLiteral("20"), QStringLiteral("200"),
+                                   QStringLiteral("2K"), QStringLiteral("20K")};
+    m_pHPFSlider = scaledSlider(this, 0, PassSliderMax, passScale, 2);
+    m_pLPFSlider = scaledSlider(this, 0, PassSliderMax, passScale, 2);
+    m_pGainSlider = scaledSlider(this, -GainSliderMax, GainSliderMax,
+                                 {QStringLiteral("-18"), QStringLiteral("-12"), QStringLiteral(" -6"),
+                                  QStringLiteral("  0"), QStringLiteral(" +6"), QStringLiteral("+12"),
+                                  QStringLiteral("+18")},
+                                 6);
+
+    m_pEnableButton = new MarkButton(tr("Enable"), this);
+    m_pEnableButton->setObjectName(QStringLiteral("bypassButton"));
+    m_pDeleteButton = new QPushButton(this);
+    m_pDeleteButton->setObjectName(QStringLiteral("TL450PushButton"));
+    setTexts();
+
+    const auto boxChanged = qOverload<double>(&QDoubleSpinBox::valueChanged);
+    connect(m_pGainSlider, &QSlider::valueChanged, this, &EQFilterWidget::onGainSliderChanged);
+    connect(m_pGainSpinBox, boxChanged, this, &EQFilterWidget::onGainSpinBoxChanged);
+    connect(m_pFreqSpinBox, boxChanged, this, &EQFilterWidget::onFreqSpinBoxChanged);
+    connect(m_pDeleteButton, &QPushButton::clicked, this, &EQFilterWidget::onDeleteClicked);
+    connect(m_pTypeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &EQFilterWidget::onTypeChanged);
+    connect(m_pQBox, boxChanged, this, &EQFilterWidget::onQBoxChanged);
+    connect(m_pHPFBox, boxChanged, this, &EQFilterWidget::onHPFBoxChanged);
+    connect(m_pLPFBox, boxChanged, this, &EQFilterWidget::onLPFBoxChanged);
+    connect(m_pHPFSlider, &QSlider::valueChanged, this, &EQFilterWidget::onHPFSliderChanged);
+    connect(m_pLPFSlider, &QSlider::valueChanged, this, &EQFilterWidget::onLPFSliderChanged);
+    connect(m_pEnableButton, &QPushButton::clicked, this, &EQFilterWidget::onClickEnableButton);
+
+    for (int i = 0; i < BandButtonCount; ++i) {
+        auto *button = new EQButton(QString::number(i + 1), this);
+        button->setObjectName(QStringLiteral("m_pEQButton"));
+        button->setSelectFlag(i == 0);
+        connect(button, &QPushButton::clicked, this, [this, i] { onSelectEQButton(i); });
+        connect(button, &EQButton::doubleClick, this, [this, i] { onDblClickEQButton(i); });
+        m_pEQButton[i] = button;
+    }
+}
+
+EQFilterWidget::~EQFilterWidget() = default;
+
+int EQFilterWidget::eqAreaWidth() const
+{
+    const int bands = m_pEQSet ? EQCurve::peqSlots(group()) : 0;
+    return bands * m_bandButtonWidth + 140;
+}
+
+void EQFilterWidget::refresh()
+{
+}
+
+QString EQFilterWidget::eqFilterTitle(int n) const
+{
+    return tr("EQ Filter - %1").arg(n);
+}
+
+QString EQFilterWidget::bandPassTitle() const
+{
+    return tr("Band Pass");
+}
+
+void EQFilterWidget::updateEQTitles()
+{
+}
+
+EQGroup &EQFilterWidget::group() const
+{
+    return m_pEQSet->currentGroup();
+}
+
+EQFilter &EQFilterWidget::band() const
+{
+    return group().filters[size_t(bandIndex())];
+}
+
+int EQFilterWidget::bandIndex() const
+{
+    const EQGroup &g = group();
+    return std::clamp<int>(g.currentPeq, 0, std::max(EQCurve::peqSlots(g) - 1, 0));
+}
+
+quint32 EQFilterWidget::bandId(quint32 PeqIdRow::*field) const
+{
+    const PeqIdRow *row = getPEQID(getTabType(), bandIndex(), m_pEQSet->editMode);
+    return row ? row->*field : 0;
+}
+
+bool EQFilterWidget::hasHpf() const
+{
+    return group().hpfFilter() != nullptr;
+}
+
+bool EQFilterWidget::hasLpf() const
+{
+    return group().lpfFilter() != nullptr;
+}
+
+bool EQFilterWidget::isShownPage() const
+{
+    return g_pApp && g_pApp->currentEQWidget == this && g_pApp->presetEQWidget;
+}
+
+void EQFilterWidget::refreshSection()
+{
+    if (isShownPage())
+        g_pApp->refreshEQ();
+    else
+        refreshEQControls();
+}
+
+void EQFilterWidget::redrawCurve(int level)
+{
+    if (isShownPage())
+        g_pApp->presetEQWidget->requestRedraw(level);
+}
+
+void EQFilterWidget::selectBand()
+{
+    const int peq = bandIndex();
+    if (group().selectedCurve != peq)
+        m_pEQSet->setSelectedCurve(peq);
+}
+
+void EQFilterWidget::setEQData(EQSet *set)
+{
+    m_pEQSet = set;
+    const EQGroup &g = group();
+    for (int i = 0; i < BandButtonCount; ++i) {
+        m_pEQButton[i]->setVisible(i < g.peqCount);
+        m_pEQButton[i]->setSelectFlag(i == g.currentPeq);
+    }
+    if (!hasHpf()) {
+        for (QWidget *w : {static_cast<QWidget *>(m_pHPFBox), static_cast<QWidget *>(m_pHPFSlider),
+                           static_cast<QWidget *>(m_pHPFLabel)})
+            w->hide();
+    }
+    if (!hasLpf()) {
+        for (QWidget *w : {static_cast<QWidget *>(m_pLPFBox), static_cast<QWidget *>(m_pLPFSlider),
+                           static_cast<QWidget *>(m_pLPFLabel)})
+            w->hide();
+    }
+}
+
+void EQFilterWidget::showBandPass(QDoubleSpinBox *box, ButtonSlider *slider, const EQFilter *filter)
+{
+    if (!filter)
+        return;
+    const SignalsLiveGuard hold(m_signalsLive);
+    slider->setValue(freqToPassSlider(filter->freq));
+    box->setValue(shownFreq(filter->freq));
+}
+
+void EQFilterWidget::refreshEQControls()
+{
+    if (!m_pEQSet)
+        return;
+    const SignalsLiveGuard hold(m_signalsLive);
+    const EQGroup &g = group();
+    const EQFilter &f = band();
+    const int peq = bandIndex();
+    m_pGainSpinBox->setValue(shownGain(f.gain));
+    m_pGainSlider->setValue(gainToSlider(f.gain));
+    m_pFreqSpinBox->setValue(shownFreq(f.freq));
+    const bool parametric = f.type == EQFilterPeak;
+    m_pQBox->setEnabled(parametric);
+    if (parametric) {
+        m_pQBox->setValue(shownQ(f.q));
+        m_pQBox->setSingleStep(qStep(f.q));
+    }
+    m_pTypeComboBox->setCurrentIndex(f.type);
+    showBandPass(m_pHPFBox, m_pHPFSlider, g.hpfFilter());
+    showBandPass(m_pLPFBox, m_pLPFSlider, g.lpfFilter());
+
+    const int bands = EQCurve::peqSlots(g);
+    for (int i = 0; i < bands && i < BandButtonCount; ++i) {
+        m_pEQButton[i]->setSelectFlag(i == peq);
+    }
+    m_pEQFilterLabel->setText(eqFilterTitle(peq + 1));
+    m_pEnableButton->setText(f.enabled ? tr("Enabled") : tr("Bypassed"));
+    m_pEnableButton->setMarkFlag(f.enabled);
+    for (int i = 0; i < bands && i < BandButtonCount; ++i) {
+        m_pEQButton[i]->setEnableFlag(g.filters[size_t(i)].enabled);
+        m_pEQButton[i]->update();
+    }
+}
+
+void EQFilterWidget::updateHPFControls()
+{
+    if (m_pEQSet)
+        showBandPass(m_pHPFBox, m_pHPFSlider, group().hpfFilter());
+}
+
+void EQFilterWidget::updateLPFControls()
+{
+    if (m_pEQSet)
+        showBandPass(m_pLPFBox, m_pLPFSlider, group().lpfFilter());
+}
+
+void EQFilterWidget::updateFreqControls()
+{
+    if (!m_pEQSet)
+        return;
+    const SignalsLiveGuard hold(m_signalsLive);
+    m_pFreqSpinBox->setValue(shownFreq(band().freq));
+}
+
+void EQFilterWidget::updateQControls()
+{
+    if (!m_pEQSet)
+        return;
+    const SignalsLiveGuard hold(m_signalsLive);
+    m_pQBox->setValue(shownQ(band().q));
+}
+
+void EQFilterWidget::updateGainControls()
+{
+    if (!m_pEQSet)
+        return;
+    const SignalsLiveGuard hold(m_signalsLive);
+    m_pEQSet->setSelectedCurve(bandIndex());
+    m_pGainSpinBox->setValue(shownGain(band().gain));
+    m_pGainSlider->setValue(gainToSlider(band().gain));
+}
+
+void EQFilterWidget::setTexts()
+{
+    m_pBandPassLabel->setText(bandPassTitle());
+    m_pEQFilterLabel->setText(tr("EQ Filter"));
+    m_pEQSelectLabel->setText(tr("EQ Filter Select"));
+    m_pFilterTypeLabel->setText(tr("Filter Type"));
+    m_pFrequencyLabel->setText(tr("Frequency"));
+    m_pQLabel->setText(tr("Q"));
+    m_pGainLabel->setText(tr("Gain"));
+    m_pHPFLabel->setText(tr("HPF"));
+    m_pLPFLabel->setText(tr("LPF"));
+    m_pHzLabel->setText(tr("(Hz)"));
+    const QString types[] = {tr("Parametic EQ"), tr("Low Shelf EQ"), tr("High Shelf EQ")};
+    for (int i = 0; i < 3; ++i)
+        m_pTypeComboBox->setItemText(i, types[i]);
+    m_pDeleteButton->setText(tr("Delete"));
+}
+
+void EQFilterWidget::retranslate()
+{
+    setTexts();
+    refreshEQControls();
+}
+
+void EQFilterWidget::onTypeChanged(int index)
+{
+    if (!m_signalsLive)
+        return;
+    selectBand();
+    band().type = index;
+    sendInt(bandId(&PeqIdRow::typeId), index);
+    refreshSection();
+}
+
+void EQFilterWidget::onQBoxChanged(double q)
+{
+    if (!m_signalsLive)
+        return;
+    selectBand();
+    band().q = q;
+    sendFloat(bandId(&PeqIdRow::qId), q);
+    refreshSection();
+}
+
+void EQFilterWidget::onGainSpinBoxChanged(double gain)
+{
+    if (!m_signalsLive)
+        return;
+    sendFloat(bandId(&PeqIdRow::gainId), gain);
+    band().gain = gain;
+    refreshSection();
+}
+
+void EQFilterWidget::onGainSliderChanged(int n)
+{
+    if (!m_signalsLive)
+        return;
+    const float db = sliderToGain(n);
+    band().gain = db;
+    sendFloat(bandId(&PeqIdRow::gainId), db);
+    redrawCurve(1);
+    updateGainControls();
+}
+
+void EQFilterWidget::onFreqSpinBoxChanged(double hz)
+{
+    if (!m_signalsLive)
+        return;
+    selectBand();
+    if (hz < EQCurve::MinFreq || hz > EQCurve::MaxFreq)
+        return;
+    EQFilter &f = band();
+    f.freq = substitutedFreq(hz);
+    m_pFreqSpinBox->setSingleStep(freqStep(hz));
+    sendFloat(bandId(&PeqIdRow::freqId), f.freq);
+    refreshSection();
+}
+
+void EQFilterWidget::onClickEnableButton()
+{
+    if (!m_signalsLive)
+        return;
+    selectBand();
+    EQFilter &f = band();
+    f.enabled = !f.enabled;
+    sendInt(bandId(&PeqIdRow::enableId), f.enabled ? 1 : 0);
+    refreshSection();
+}
+
+void EQFilterWidget::onDeleteClicked()
+{
+    if (!m_signalsLive)
+        return;
+    const quint32 enableId = bandId(&PeqIdRow::enableId);
+    const quint32 gainId = bandId(&PeqIdRow::gainId);
+    EQFilter &f = band();
+    EQGroup &g = group();
+    const int peq = bandIndex();
+    if (f.enabled) {
+        QMessageBox box(QMessageBox::Information, tr("Warning"),
+                        tr("Do you want to delete the EQ Filter-%1?").arg(peq + 1),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        if (box.exec() != QMessageBox::Yes)
+            return;
+    }
+    f.gain = 0.0;
+    f.enabled = false;
+    int next = 0;
+    for (int i = 0; i < EQCurve::peqSlots(g); ++i) {
+        if (i != peq && g.filters[size_t(i)].gain != 0.0) {
+            next = i;
+            break;
+        }
+    }
+    m_pEQSet->setCurrentPeq(next);
+    m_pEQSet->setSelectedCurve(next);
+    refreshSection();
+    sendInt(enableId, 0);
+    sendInt(gainId, 0);
+}
+
+void EQFilterWidget::onSelectEQButton(int n)
+{
+    if (m_signalsLive && isShownPage())
+        g_pApp->onEQCurveSelected(n);
+}
+
+void EQFilterWidget::onDblClickEQButton(int n)
+{
+    if (isShownPage() && group().selectedCurve != n)
+        g_pApp->onEQCurveSelected(n);
+    onClickEnableButton();
+}
+
+void EQFilterWidget::onHPFBoxChanged(double hz)
+{
+    if (!m_signalsLive || !hasHpf() || hz < EQCurve::MinFreq || hz > EQCurve::MaxFreq)
+        return;
+    const double limit = hasLpf() ? m_pLPFBox->value() : EQCurve::MaxFreq;
+    if (hz > limit) {
+        m_pHPFBox->setValue(limit);
+        hz = limit;
+    }
+    m_pEQSet->setSelectedCurve(m_pEQSet->hpfIndex());
+    if (sameCorner(hz, m_pEQSet->hpfFrequency()))
+        return;
+    m_pEQSet->setHpfFrequency(substitutedFreq(hz));
+    m_pHPFBox->setSingleStep(freqStep(hz));
+    refreshSection();
+    sendFloat(getHPFID(getTabType(), m_pEQSet->editMode), m_pEQSet->hpfFrequency());
+}
+
+void EQFilterWidget::onLPFBoxChanged(double hz)
+{
+    if (!m_signalsLive || !hasLpf() || hz < EQCurve::MinFreq || hz > EQCurve::MaxFreq)
+        return;
+    const double limit = hasHpf() ? m_pHPFBox->value() : EQCurve::MinFreq;
+    if (hz < limit) {
+        m_pLPFBox->setValue(limit);
+        hz = limit;
+    }
+    m_pEQSet->setSelectedCurve(m_pEQSet->lpfIndex());
+    if (sameCorner(hz, m_pEQSet->lpfFrequency()))
+        return;
+    m_pEQSet->setLpfFrequency(substitutedFreq(hz));
+    m_pLPFBox->setSingleStep(freqStep(hz));
+    refreshSection();
+    sendFloat(getLPFID(getTabType(), m_pEQSet->editMode), m_pEQSet->lpfFrequency());
+}
+
+void EQFilterWidget::onHPFSliderChanged(int n)
+{
+    if (!m_signalsLive || !hasHpf())
+        return;
+    const SignalsLiveGuard hold(m_signalsLive);
+    const int limit = hasLpf() ? m_pLPFSlider->value() : PassSliderMax;
+    if (n > limit) {
+        m_pHPFSlider->setValue(limit);
+        n = limit;
+    }
+    const double hz = passSliderToFreq(n);
+    m_pEQSet->setSelectedCurve(m_pEQSet->hpfIndex());
+    if (sameCorner(hz, m_pEQSet->hpfFrequency()))
+        return;
+    m_pEQSet->setHpfFrequency(hz);
+    redrawCurve(2);
+    updateHPFControls();
+    refreshSection();
+    sendFloat(getHPFID(getTabType(), m_pEQSet->editMode), m_pEQSet->hpfFrequency());
+}
+
+void EQFilterWidget::onLPFSliderChanged(int n)
+{
+    if (!m_signalsLive || !hasLpf())
+        return;
+    const SignalsLiveGuard hold(m_signalsLive);
+    const int limit = hasHpf() ? m_pHPFSlider->value() : 0;
+    if (n < limit) {
+        m_pLPFSlider->setValue(limit);
+        n = limit;
+    }
+    const double hz = passSliderToFreq(n);
+    m_pEQSet->setSelectedCurve(m_pEQSet->lpfIndex());
+    if (sameCorner(hz, m_pEQSet->lpfFrequency()))
+        return;
+    m_pEQSet->setLpfFrequency(hz);
+    redrawCurve(2);
+    updateLPFControls();
+    sendFloat(getLPFID(getTabType(), m_pEQSet->editMode), m_pEQSet->lpfFrequency());
+    refreshSection();
+}
+
+void EQFilterWidget::resizeEvent(QResizeEvent *)
+{
+    if (!m_pEQSet)
+        return;
+    const int bands = std::min(EQCurve::peqSlots(group()), int(BandButtonCount));
+    const int w = m_bandButtonWidth;
+    const int h = m_bandButtonHeight;
+    for (int i = 0; i < bands; ++i)
+        m_pEQButton[i]->setGeometry(width() - 20 - (w - 1) * (bands - i), 10, w, h);
+    m_pEQSelectLabel->setGeometry((width() - 1) - (w - 1) * bands - 124, 10, 100, 20);
+}
+
+void EQFilterWidget::setRelativeGeometry(QWidget *w, double x, double y, double width,
+                                         double height)
+{
+    const int W = this->width();
+    const int H = this->height();
+    w->setGeometry(int(pixels(x, W)), int(pixels(y, H)), int(pixels(width, W)),
+                   int(pixels(height, H)));
+}
+
+void EQFilterWidget::setGeometryRelativeTo(QWidget *w, QWidget *reference, int mode, double dx,
+                                           double y, double width, double height)
+{
+    const int W = this->width();
+    width = pixels(width, W);
+    if (dx > -1.0 && dx < 1.0)
+        dx *= W;
+    const QRect r = reference->geometry();
+    double x;
+    if (mode == 0)
+        x = int(r.x() + r.width() / 2 - width / 2) + dx;
+    else if (mode == 1)
+        x = int(r.x() - width) - dx;
+    else
+        return;
+    setRelativeGeometry(w, x, y, width, height);
+}

@@ -1,0 +1,669 @@
+#include "CurveTestSupport.h"
+
+#include "ButtonLabel.h"
+#include "ButtonSlider.h"
+#include "EQButton.h"
+#include "EQControlRules.h"
+#include "EQFilterWidget.h"
+#include "EQSet.h"
+#include "MarkButton.h"
+#include "PresetEQWidget.h"
+#include "TL450Application.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int kMusic = 0;
+constexpr int kMain = 4;
+constexpr int kCentre = 5;
+
+// A page with nothing but the EQ section, bound to its section's EQ of the current preset.
+class SectionPage : public EQFilterWidget
+{
+public:
+    explicit SectionPage(int tab)
+        : EQFilterWidget(nullptr)
+        , m_tab(tab)
+    {
+        setEQData(&sectionEQ(tab));
+        resize(900, 400);
+    }
+
+    int getTabType() const override { return m_tab; }
+
+    using EQFilterWidget::m_pDeleteButton;
+    using EQFilterWidget::m_pEQButton;
+    using EQFilterWidget::m_pEQFilterLabel;
+    using EQFilterWidget::m_pEnableButton;
+    using EQFilterWidget::m_pFreqSpinBox;
+    using EQFilterWidget::m_pGainSlider;
+    using EQFilterWidget::m_pGainSpinBox;
+    using EQFilterWidget::m_pHPFBox;
+    using EQFilterWidget::m_pHPFSlider;
+    using EQFilterWidget::m_pLPFBox;
+    using EQFilterWidget::m_pLPFSlider;
+    using EQFilterWidget::m_pQBox;
+    using EQFilterWidget::m_pTypeComboBox;
+    using EQFilterWidget::m_signalsLive;
+
+    int m_tab;
+};
+
+// The messages as sent: the expected ones get the sequence numbers of the first one sent,
+// counting up.
+void compareSent(const QVector<QByteArray> &sent, QVector<QByteArray> expected)
+{
+    if (!sent.isEmpty()) {
+        const quint8 first = quint8(sent.first().at(1));
+        for (int i = 0; i < expected.size(); ++i)
+            expected[i][1] = char(quint8(first + i));
+    }
+    QCOMPARE(sent, expected);
+}
+
+QByteArray f32(quint32 id, float v)
+{
+    return setParamFloat(0, id, v);
+}
+
+QByteArray i32(quint32 id, qint32 v)
+{
+    return setParamInt(0, id, v);
+}
+
+void addConnectedColumn()
+{
+    QTest::addColumn<bool>("connected");
+}
+
+} // namespace
+
+class TestEQSection : public QObject
+{
+    Q_OBJECT
+
+    PresetEQWidget *m_curve = nullptr;
+
+    // A fresh model, the page shown under the shared curve.
+    void show(SectionPage &page, bool connected)
+    {
+        resetModel(connected);
+        page.setEQData(&sectionEQ(page.m_tab));
+        TL450Application::setCurrentEQWidget(&page);
+        takeQueuedMessages();
+    }
+
+    // Sent exactly expected while connected; nothing offline.
+    static void compareConnected(bool connected, const QVector<QByteArray> &expected)
+    {
+        compareSent(takeQueuedMessages(), connected ? expected : QVector<QByteArray>());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_curve = new PresetEQWidget;
+        g_pApp->presetEQWidget = m_curve;
+    }
+
+    void cleanup()
+    {
+        g_pApp->currentEQWidget = nullptr;
+        resetModel(false);
+    }
+
+    void cleanupTestCase()
+    {
+        g_pApp->presetEQWidget = nullptr;
+        delete m_curve;
+    }
+
+    void conversions_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<double>("hz");
+        QTest::newRow("bottom") << 0 << 20.0;
+        QTest::newRow("27") << 27 << 205.84;
+        QTest::newRow("top") << 80 << 20000.0;
+    }
+
+    void conversions()
+    {
+        QFETCH(int, position);
+        QFETCH(double, hz);
+        QVERIFY(std::abs(EQControls::passSliderToFreq(position) - hz) < 0.01);
+        QCOMPARE(EQControls::freqToPassSlider(hz), position);
+    }
+
+    void gainSlider_data()
+    {
+        addConnectedColumn();
+        QTest::newRow("connected") << true;
+        QTest::newRow("offline") << false;
+    }
+
+    void gainSlider()
+    {
+        QFETCH(bool, connected);
+        SectionPage page(kMusic);
+        show(page, connected);
+        page.m_pGainSlider->setValue(-180);
+        const EQFilter &f = sectionEQ(kMusic).groups[0].filters[0];
+        QCOMPARE(f.gain, -18.0);
+        QCOMPARE(page.m_pGainSpinBox->value(), -18.0);
+        compareConnected(connected, {f32(0x010E0002, -18.0f)});
+    }
+
+    void typedFrequency_data()
+    {
+        addConnectedColumn();
+        QTest::addColumn<double>("typed");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<double>("step");
+        QTest::newRow("200.1 connected") << true << 200.1 << 201.0 << 1.0;
+        QTest::newRow("200.1 offline") << false << 200.1 << 201.0 << 1.0;
+        QTest::newRow("2001 connected") << true << 2001.0 << 2010.0 << 10.0;
+        QTest::newRow("2001 offline") << false << 2001.0 << 2010.0 << 10.0;
+        QTest::newRow("200 steps by 0.1") << true << 200.0 << 200.0 << 0.1;
+        QTest::newRow("2000 steps by 1") << true << 2000.0 << 2000.0 << 1.0;
+    }
+
+    void typedFrequency()
+    {
+        QFETCH(bool, connected);
+        QFETCH(double, typed);
+        QFETCH(double, stored);
+        QFETCH(double, step);
+        SectionPage page(kMusic);
+        show(page, connected);
+        QCOMPARE(page.m_pFreqSpinBox->singleStep(), 1.0);
+        page.m_pFreqSpinBox->setValue(typed);
+        QCOMPARE(sectionEQ(kMusic).groups[0].filters[0].freq, stored);
+        QCOMPARE(page.m_pFreqSpinBox->value(), stored);
+        QCOMPARE(page.m_pFreqSpinBox->singleStep(), step);
+        compareConnected(connected, {f32(0x010E0003, float(stored))});
+    }
+
+    void shelfDisablesQ()
+    {
+        SectionPage page(kMusic);
+        show(page, true);
+        EQFilter &f = sectionEQ(kMusic).groups[0].filters[0];
+        f.q = 0.999;
+        page.refreshEQControls();
+        QCOMPARE(page.m_pQBox->singleStep(), 0.001);
+        page.m_pTypeComboBox->setCurrentIndex(1);
+        QCOMPARE(f.type, 1);
+        QVERIFY(!page.m_pQBox->isEnabled());
+        compareSent(takeQueuedMessages(), {i32(0x010E0001, 1)});
+        page.m_pTypeComboBox->setCurrentIndex(0);
+        QVERIFY(page.m_pQBox->isEnabled());
+        QCOMPARE(page.m_pQBox->value(), 0.999);
+        page.m_pQBox->setValue(1.0);
+        QCOMPARE(f.q, 1.0);
+        QCOMPARE(page.m_pQBox->singleStep(), 0.01);
+        compareSent(takeQueuedMessages(), {i32(0x010E0001, 0), f32(0x010E0004, 1.0f)});
+    }
+
+    void passFilterSlider_data()
+    {
+        addConnectedColumn();
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<double>("hz");
+        QTest::addColumn<quint32>("id");
+        QTest::newRow("main 27 connected") << true << kMain << 27 << 205.84 << 0x050E0803u;
+        QTest::newRow("main 27 offline") << false << kMain << 27 << 205.84 << 0x050E0803u;
+        QTest::newRow("main reaches 80 without an LPF") << true << kMain << 80 << 20000.0 << 0x050E0803u;
+        QTest::newRow("music 80 meets the LPF") << true << kMusic << 80 << 20000.0 << 0x010E0803u;
+    }
+
+    void passFilterSlider()
+    {
+        QFETCH(bool, connected);
+        QFETCH(int, tab);
+        QFETCH(int, position);
+        QFETCH(double, hz);
+        QFETCH(quint32, id);
+        SectionPage page(tab);
+        show(page, connected);
+        EQSet &set = sectionEQ(tab);
+        set.editMode = 0;
+        page.m_pHPFSlider->setValue(position);
+        QVERIFY(std::abs(set.hpfFrequency() - hz) < 0.01);
+        QCOMPARE(set.currentGroup().selectedCurve, set.hpfIndex());
+        QCOMPARE(page.m_pHPFSlider->value(), position);
+        QVERIFY(std::abs(page.m_pHPFBox->value() - hz) < 0.05);
+        compareConnected(connected, {f32(id, float(set.hpfFrequency()))});
+        QVERIFY(page.m_signalsLive);
+        page.m_pHPFSlider->setValue(0);
+        QCOMPARE(set.hpfFrequency(), 20.0);
+    }
+
+    void hpfStopsAtLpf()
+    {
+        SectionPage page(kMusic);
+        show(page, true);
+        page.m_pLPFSlider->setValue(40);
+        takeQueuedMessages();
+        page.m_pHPFSlider->setValue(60);
+        QCOMPARE(page.m_pHPFSlider->value(), 40);
+        QVERIFY(std::abs(sectionEQ(kMusic).hpfFrequency() - EQControls::passSliderToFreq(40)) < 1e-9);
+        page.m_pHPFBox->setValue(19000.0);
+        QCOMPARE(page.m_pHPFBox->value(), page.m_pLPFBox->value());
+    }
+
+    // The slots that stopped early used to leave the flag clear for good.
+    void noChangeSendsNothingAndNextEditSends_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("HPF slider") << "slider";
+        QTest::newRow("HPF box") << "box";
+        QTest::newRow("LPF box") << "lpfbox";
+    }
+
+    void noChangeSendsNothingAndNextEditSends()
+    {
+        QFETCH(QString, control);
+        SectionPage page(kMusic);
+        show(page, true);
+        EQSet &set = sectionEQ(kMusic);
+        // The model a little off the position or box value the control then moves to.
+        if (control == "slider") {
+            set.setHpfFrequency(EQControls::passSliderToFreq(27) + 0.01);
+            page.refreshEQControls();
+            {
+                const SignalsLiveGuard hold(page.m_signalsLive);
+                page.m_pHPFSlider->setValue(26);
+            }
+            page.m_pHPFSlider->setValue(27);
+        } else {
+            const bool hpf = control == "box";
+            QDoubleSpinBox *box = hpf ? page.m_pHPFBox : page.m_pLPFBox;
+            if (hpf)
+                set.setHpfFrequency(100.02);
+            else
+                set.setLpfFrequency(10000.02);
+            page.refreshEQControls();
+            {
+                const SignalsLiveGuard hold(page.m_signalsLive);
+                box->setValue(hpf ? 200.0 : 9000.0);
+            }
+            box->setValue(hpf ? 100.0 : 10000.0);
+        }
+        QVERIFY(takeQueuedMessages().isEmpty());
+        QVERIFY(page.m_signalsLive);
+        page.m_pGainSpinBox->setValue(3.0);
+        compareSent(takeQueuedMessages(), {f32(0x010E0002, 3.0f)});
+    }
+
+    void refreshQueuesNothing()
+    {
+        SectionPage page(kMain);
+        show(page, true);
+        EQSet &set = sectionEQ(kMain);
+        set.editMode = 0;
+        set.groups[0].filters[2].gain = 4.5;
+        set.groups[0].filters[2].freq = 333.3;
+        set.groups[0].currentPeq = 2;
+        set.groups[0].filters[8].freq = 123.4;
+        const EQSet before = set;
+        page.refreshEQControls();
+        page.updateGainControls();
+        page.updateFreqControls();
+        page.updateQControls();
+        page.updateHPFControls();
+        page.retranslate();
+        QVERIFY(takeQueuedMessages().isEmpty());
+        QCOMPARE(page.m_pGainSpinBox->value(), 4.5);
+        QCOMPARE(page.m_pFreqSpinBox->value(), 333.3);
+        QCOMPARE(page.m_pHPFBox->value(), 123.4);
+        QCOMPARE(page.m_pEQFilterLabel->text(), QStringLiteral("EQ Filter - 3"));
+        QVERIFY(page.m_pEQButton[2]->selectFlag());
+        QVERIFY(!page.m_pEQButton[0]->selectFlag());
+        QCOMPARE(set.groups[0].filters[2].gain, before.groups[0].filters[2].gain);
+        QCOMPARE(set.groups[0].selectedCurve, 2);
+        QVERIFY(page.m_signalsLive);
+    }
+
+    // Edit mode 2: band values go to the first group only, selection and pass filters to both.
+    void linkedWritesFirstGroup_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("type") << "type" << i32(0x050E0201, 2);
+        QTest::newRow("Q") << "q" << f32(0x050E0204, 4.0f);
+        QTest::newRow("gain") << "gain" << f32(0x050E0202, -6.0f);
+        QTest::newRow("frequency") << "freq" << f32(0x050E0203, 5000.0f);
+        QTest::newRow("enable") << "enable" << i32(0x050E0208, 0);
+        QTest::newRow("HPF") << "hpf" << f32(0x050E0803, 300.0f);
+    }
+
+    void linkedWritesFirstGroup()
+    {
+        QFETCH(QString, control);
+        QFETCH(QByteArray, message);
+        SectionPage page(kMain);
+        show(page, true);
+        EQSet &set = sectionEQ(kMain);
+        set.editMode = 2;
+        set.setCurrentPeq(2);
+        set.groups[1].selectedCurve = 5;
+        page.refreshEQControls();
+        const EQGroup second = set.groups[1];
+        if (control == "type")
+            page.m_pTypeComboBox->setCurrentIndex(2);
+        else if (control == "q")
+            page.m_pQBox->setValue(4.0);
+        else if (control == "gain")
+            page.m_pGainSpinBox->setValue(-6.0);
+        else if (control == "freq")
+            page.m_pFreqSpinBox->setValue(5000.0);
+        else if (control == "enable")
+            page.m_pEnableButton->click();
+        else
+            page.m_pHPFBox->setValue(300.0);
+        compareSent(takeQueuedMessages(), {message});
+        const EQFilter &f = set.groups[0].filters[2];
+        const EQFilter &r = set.groups[1].filters[2];
+        QCOMPARE(r.type, second.filters[2].type);
+        QCOMPARE(r.q, second.filters[2].q);
+        QCOMPARE(r.gain, second.filters[2].gain);
+        QCOMPARE(r.freq, second.filters[2].freq);
+        QCOMPARE(r.enabled, second.filters[2].enabled);
+        if (control == "hpf") {
+            QCOMPARE(set.groups[1].filters[8].freq, 300.0);
+            QCOMPARE(set.groups[1].selectedCurve, 8);
+        } else {
+            // Every band control but the gain box selects the band.
+            QCOMPARE(set.groups[1].selectedCurve, control == "gain" ? 5 : 2);
+            QVERIFY(f.type == 2 || f.q == 4.0 || f.gain == -6.0 || f.freq == 5000.0 || !f.enabled);
+        }
+    }
+
+    void linkedSelectionGoesToBoth()
+    {
+        SectionPage page(kMain);
+        show(page, true);
+        EQSet &set = sectionEQ(kMain);
+        set.editMode = 2;
+        page.m_pEQButton[4]->click();
+        QCOMPARE(set.groups[0].currentPeq, 4);
+        QCOMPARE(set.groups[1].currentPeq, 4);
+        QCOMPARE(set.groups[1].selectedCurve, 4);
+        QVERIFY(page.m_pEQButton[4]->selectFlag());
+        QVERIFY(takeQueuedMessages().isEmpty());
+    }
+
+    void bandButtons()
+    {
+        SectionPage page(kCentre);
+        show(page, true);
+        EQSet &set = sectionEQ(kCentre);
+        QCOMPARE(page.m_pEQButton[7]->isVisibleTo(&page), true);
+        QCOMPARE(page.m_pEQButton[8]->isVisibleTo(&page), false);
+        QVERIFY(!page.m_pLPFSlider->isVisibleTo(&page));
+        {
+            const SignalsLiveGuard hold(page.m_signalsLive);
+            page.m_pEQButton[3]->click();
+        }
+        QCOMPARE(set.groups[0].currentPeq, 0);
+        page.m_pEQButton[3]->click();
+        QCOMPARE(set.groups[0].currentPeq, 3);
+        const bool enabled = set.groups[0].filters[3].enabled;
+        QTest::mouseDClick(page.m_pEQButton[5], Qt::LeftButton);
+        QCOMPARE(set.groups[0].currentPeq, 5);
+        QCOMPARE(set.groups[0].filters[5].enabled, !enabled);
+        QCOMPARE(page.m_pEQButton[5]->enableFlag(), !enabled);
+        compareSent(takeQueuedMessages(), {i32(0x060E0508, enabled ? 0 : 1)});
+    }
+
+    void enableButtonText()
+    {
+        SectionPage page(kMusic);
+        show(page, false);
+        EQFilter &f = sectionEQ(kMusic).groups[0].filters[0];
+        f.enabled = true;
+        page.refreshEQControls();
+        QCOMPARE(page.m_pEnableButton->text(), QStringLiteral("Enabled"));
+        QVERIFY(page.m_pEnableButton->markFlag());
+        page.m_pEnableButton->click();
+        QVERIFY(!f.enabled);
+        QCOMPARE(page.m_pEnableButton->text(), QStringLiteral("Bypassed"));
+        QVERIFY(!page.m_pEnableButton->markFlag());
+        QVERIFY(takeQueuedMessages().isEmpty());
+    }
+
+    void deleteBand_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("enabled, Yes") << true << int(QMessageBox::Yes) << true;
+        QTest::newRow("enabled, No") << true << int(QMessageBox::No) << false;
+        QTest::newRow("disabled, not asked") << false << -1 << true;
+    }
+
+    void deleteBand()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(int, answer);
+        QFETCH(bool, deleted);
+        SectionPage page(kMusic);
+        show(page, true);
+        EQGroup &g = sectionEQ(kMusic).groups[0];
+        for (EQFilter &f : g.filters)
+            f.gain = 0.0;
+        g.filters[2].gain = 5.0;
+        g.filters[2].enabled = enabled;
+        g.filters[5].gain = -3.0;
+        sectionEQ(kMusic).setCurrentPeq(2);
+        page.refreshEQControls();
+        if (answer >= 0)
+            answerNextMessageBox(answer);
+        page.m_pDeleteButton->click();
+        if (!deleted) {
+            QCOMPARE(g.filters[2].gain, 5.0);
+            QCOMPARE(g.currentPeq, 2);
+            QVERIFY(takeQueuedMessages().isEmpty());
+            return;
+        }
+        QCOMPARE(g.filters[2].gain, 0.0);
+        QVERIFY(!g.filters[2].enabled);
+        QCOMPARE(g.currentPeq, 5);
+        QCOMPARE(g.selectedCurve, 5);
+        QCOMPARE(page.m_pEQFilterLabel->text(), QStringLiteral("EQ Filter - 6"));
+        compareSent(takeQueuedMessages(), {i32(0x010E0208, 0), i32(0x010E0202, 0)});
+    }
+
+    void deleteLastBandMakesBandOneCurrent()
+    {
+        SectionPage page(kMusic);
+        show(page, false);
+        EQGroup &g = sectionEQ(kMusic).groups[0];
+        for (EQFilter &f : g.filters)
+            f.gain = 0.0;
+        g.filters[3].enabled = false;
+        g.filters[3].gain = 2.0;
+        sectionEQ(kMusic).setCurrentPeq(3);
+        page.refreshEQControls();
+        page.m_pDeleteButton->click();
+        QCOMPARE(g.currentPeq, 0);
+        QVERIFY(takeQueuedMessages().isEmpty());
+    }
+
+    void modelValuesShownClamped_data()
+    {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::addColumn<double>("freq");
+        QTest::addColumn<double>("gain");
+        QTest::addColumn<double>("q");
+        QTest::addColumn<double>("shownFreq");
+        QTest::addColumn<double>("shownGain");
+        QTest::addColumn<int>("gainPosition");
+        QTest::addColumn<double>("shownQ");
+        QTest::addColumn<int>("hpfPosition");
+        QTest::newRow("NaN") << nan << nan << nan << 20.0 << -18.0 << -180 << 0.1 << 0;
+        QTest::newRow("0 Hz, 1e30 dB") << 0.0 << 1e30 << 1e30 << 20.0 << 18.0 << 180 << 25.0 << 0;
+        QTest::newRow("huge") << 1e300 << -1e30 << 0.0 << 20000.0 << -18.0 << -180 << 0.1 << 80;
+        QTest::newRow("-0.05 dB shows 0") << 1000.0 << -0.05 << 1.0 << 1000.0 << -0.05 << 0 << 1.0 << 45;
+    }
+
+    void modelValuesShownClamped()
+    {
+        QFETCH(double, freq);
+        QFETCH(double, gain);
+        QFETCH(double, q);
+        QFETCH(double, shownFreq);
+        QFETCH(double, shownGain);
+        QFETCH(int, gainPosition);
+        QFETCH(double, shownQ);
+        QFETCH(int, hpfPosition);
+        SectionPage page(kMusic);
+        show(page, true);
+        EQGroup &g = sectionEQ(kMusic).groups[0];
+        g.filters[0].freq = freq;
+        g.filters[0].gain = gain;
+        g.filters[0].q = q;
+        g.filters[size_t(g.hpfIndex)].freq = freq;
+        page.refreshEQControls();
+        QCOMPARE(page.m_pFreqSpinBox->value(), shownFreq);
+        QCOMPARE(page.m_pGainSlider->value(), gainPosition);
+        QCOMPARE(page.m_pQBox->value(), shownQ);
+        QCOMPARE(page.m_pHPFSlider->value(), hpfPosition);
+        QVERIFY(std::abs(page.m_pGainSpinBox->value() - shownGain) < 0.1);
+        QVERIFY(takeQueuedMessages().isEmpty());
+    }
+
+    void placement()
+    {
+        SectionPage page(kMusic);
+        show(page, false);
+        page.show();
+        page.resize(1000, 500);
+        QCOMPARE(page.m_pEQButton[7]->geometry(), QRect(961, 10, 20, 20));
+        QCOMPARE(page.m_pEQButton[0]->geometry(), QRect(1000 - 20 - 19 * 8, 10, 20, 20));
+        QCOMPARE(page.eqAreaWidth(), 8 * 20 + 140);
+        QLabel probe(&page);
+        page.setRelativeGeometry(&probe, 0.5, 0.1, 100, 0.2);
+        QCOMPARE(probe.geometry(), QRect(500, 50, 100, 100));
+        QLabel other(&page);
+        page.setGeometryRelativeTo(&other, &probe, 0, -7, 85, 0.07, 30);
+        QCOMPARE(other.geometry(), QRect(500 + 50 - 35 - 7, 85, 70, 30));
+        page.setGeometryRelativeTo(&other, &probe, 1, -3, 90, 55, 20);
+        QCOMPARE(other.geometry(), QRect(500 - 55 + 3, 90, 55, 20));
+    }
+
+    void sectionLooksRight()
+    {
+        SectionPage page(kMusic);
+        show(page, false);
+        // As the application style sheet draws them: the images show through.
+        page.setStyleSheet(QStringLiteral("QPushButton#m_pEQButton { background: transparent; border: none; }"));
+        page.resize(1200, 420);
+        page.setRelativeGeometry(page.m_pGainSlider, 0.9, 110, 50, 265);
+        page.setRelativeGeometry(page.m_pHPFSlider, 0.7, 110, 50, 265);
+        page.setRelativeGeometry(page.m_pLPFSlider, 0.78, 110, 50, 265);
+        page.refreshEQControls();
+        const QImage image = page.grab().toImage();
+        QVERIFY(image.save(QStringLiteral("/tmp/tst_eqsection.png")));
+        // The selected band's button is painted over the focus image's blue.
+        const QPoint inside = page.m_pEQButton[0]->geometry().topLeft() + QPoint(2, 16);
+        QCOMPARE(QColor(image.pixel(inside)), QColor(38, 64, 153));
+        const QPoint other = page.m_pEQButton[1]->geometry().topLeft() + QPoint(2, 16);
+        QCOMPARE(QColor(image.pixel(other)), QColor(128, 130, 133));
+    }
+
+    // The shared curve forwards to the page shown and copes with none.
+    void curveWithoutPage()
+    {
+        g_pApp->currentEQWidget = nullptr;
+        QCOMPARE(m_curve->eqSet(), nullptr);
+        QCOMPARE(m_curve->getTabType(), -1);
+        m_curve->selectFilter(2);
+        m_curve->refreshEQControls();
+        m_curve->updateHPFControls();
+        m_curve->updateLPFControls();
+        m_curve->updateQControls();
+        m_curve->updateFreqControls();
+        m_curve->updateGainControls();
+        m_curve->notifyPage();
+        m_curve->sendLink(1);
+        m_curve->sendUnlink(0);
+        m_curve->resize(600, 300);
+        m_curve->onAnimationTimer();
+        QVERIFY(!m_curve->grab().isNull());
+        QVERIFY(takeQueuedMessages().isEmpty());
+    }
+
+    void curveFollowsShownPage()
+    {
+        SectionPage music(kMusic);
+        SectionPage main(kMain);
+        show(music, true);
+        sectionEQ(kMain).editMode = 0;
+        QCOMPARE(m_curve->eqSet(), &sectionEQ(kMusic));
+        TL450Application::setCurrentEQWidget(&main);
+        QCOMPARE(m_curve->eqSet(), &sectionEQ(kMain));
+        QCOMPARE(m_curve->getTabType(), kMain);
+        sectionEQ(kMain).groups[0].filters[1].gain = 7.0;
+        m_curve->selectFilter(1);
+        QCOMPARE(sectionEQ(kMain).groups[0].currentPeq, 1);
+        QCOMPARE(main.m_pGainSpinBox->value(), 7.0);
+        QCOMPARE(sectionEQ(kMusic).groups[0].currentPeq, 0);
+        sectionEQ(kMain).groups[0].filters[1].gain = -2.0;
+        m_curve->updateGainControls();
+        QCOMPARE(main.m_pGainSpinBox->value(), -2.0);
+        QVERIFY(takeQueuedMessages().isEmpty());
+    }
+
+    void curveLinkMovesMicList_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("link keeping CH B") << true << 1 << 7 << i32(0x020E0000, 2);
+        QTest::newRow("link keeping CH A") << true << 0 << 3 << i32(0x020E0000, 1);
+        QTest::newRow("CH A afterwards") << false << 0 << 3 << i32(0x020E0000, 0);
+        QTest::newRow("CH B afterwards") << false << 1 << 7 << i32(0x020E0000, 0);
+    }
+
+    void curveLinkMovesMicList()
+    {
+        QFETCH(bool, link);
+        QFETCH(int, channel);
+        QFETCH(int, index);
+        QFETCH(QByteArray, message);
+        SectionPage mic(1);
+        show(mic, true);
+        MicPresetList &list = g_pApp->deviceData.micList;
+        list.micAIndex = 3;
+        list.micBIndex = 7;
+        list.setCurrentIndex(0);
+        if (link)
+            m_curve->sendLink(channel);
+        else
+            m_curve->sendUnlink(channel);
+        QCOMPARE(list.currentIndex(), index);
+        compareSent(takeQueuedMessages(), {message});
+    }
+};
+
+int main(int argc, char **argv)
+{
+    TL450Application app(argc, argv);
+    TestEQSection test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_eqsection.moc"

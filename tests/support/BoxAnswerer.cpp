@@ -1,0 +1,134 @@
+#include "BoxAnswerer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+QString plainText(const QAbstractButton *button)
+{
+    return button->text().remove(QLatin1Char('&'));
+}
+
+QAbstractButton *buttonWithText(QMessageBox *box, const QStringList &texts)
+{
+    for (const QString &text : texts) {
+        for (QAbstractButton *button : box->buttons()) {
+            if (plainText(button).compare(text, Qt::CaseInsensitive) == 0)
+                return button;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+BoxAnswerer::BoxAnswerer()
+    : m_pTimer(new QTimer(this))
+    , m_policy(&BoxAnswerer::defaultAnswer)
+{
+    connect(m_pTimer, &QTimer::timeout, this, &BoxAnswerer::poll);
+    m_pTimer->start(20);
+}
+
+BoxAnswerer::Answer BoxAnswerer::defaultAnswer(const Box &)
+{
+    return Accept;
+}
+
+QStringList BoxAnswerer::titles() const
+{
+    QStringList out;
+    for (const Box &b : m_boxes)
+        out << b.title;
+    return out;
+}
+
+bool BoxAnswerer::isOpen(const QString &title) const
+{
+    const auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    return box && box->windowTitle() == title;
+}
+
+QAbstractButton *BoxAnswerer::buttonFor(QMessageBox *box, const Answer &answer)
+{
+    if (answer.kind == Leave)
+        return nullptr;
+    if (!answer.button.isEmpty())
+        return buttonWithText(box, {answer.button});
+    const bool accept = answer.kind == Accept;
+    const QMessageBox::StandardButton order[2][2] = {{QMessageBox::Yes, QMessageBox::Ok},
+                                                     {QMessageBox::No, QMessageBox::Cancel}};
+    for (QMessageBox::StandardButton b : order[accept ? 0 : 1]) {
+        if (QAbstractButton *button = box->button(b))
+            return button;
+    }
+    QAbstractButton *button = buttonWithText(box, accept ? QStringList{QStringLiteral("Yes"), QStringLiteral("OK")}
+                                                         : QStringList{QStringLiteral("No"), QStringLiteral("Cancel")});
+    if (!button)
+        button = accept ? static_cast<QAbstractButton *>(box->defaultButton()) : box->escapeButton();
+    if (!button && box->buttons().size() == 1)
+        button = box->buttons().first();  // a box with one button is answered by it
+    return button;
+}
+
+void BoxAnswerer::poll()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || m_driven.contains(modal))
+        return;
+    if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+        const QString path = m_files.isEmpty() ? QString() : m_files.takeFirst();
+        if (path.isEmpty()) {
+            dialog->reject();
+        } else {
+            // Typed as a user would; selectFile() waits for the directory model.
+            if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                edit->setText(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+        return;
+    }
+    if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        answerBox(box);
+        return;
+    }
+    if (m_handlers.isEmpty())
+        return;
+    // Driven from the event loop, not from this timer's slot, so that the timer goes on
+    // answering the boxes a handler's dialog opens.
+    m_driven.append(modal);
+    QMetaObject::invokeMethod(this, [this, dialog = QPointer<QWidget>(modal)] { drive(dialog); }, Qt::QueuedConnection);
+}
+
+void BoxAnswerer::drive(const QPointer<QWidget> &dialog)
+{
+    for (int i = 0; dialog && i < m_handlers.size(); ++i) {
+        const DialogHandler handler = m_handlers.takeAt(i);
+        if (handler(dialog))
+            break;
+        m_handlers.insert(qMin(i, m_handlers.size()), handler);
+    }
+    m_driven.removeAll(dialog);
+    m_driven.removeAll(nullptr);
+}
+
+void BoxAnswerer::answerBox(QMessageBox *box)
+{
+    int index = m_seen.indexOf(box);
+    if (index < 0) {
+        index = m_boxes.size();
+        m_seen.append(box);
+        QStringList buttons;
+        for (const QAbstractButton *button : box->buttons())
+            buttons << plainText(button);
+        m_boxes.append({box->windowTitle(), box->text(), buttons});
+    }
+    if (QAbstractButton *button = buttonFor(box, m_policy(m_boxes.at(index))))
+        button->click();
+}

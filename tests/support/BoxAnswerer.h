@@ -1,0 +1,94 @@
+#pragma once
+
+// BoxAnswerer: answers the modal widgets the code under test opens, as a user would. Message
+// boxes are recorded (title, text, button texts) and answered by a policy: Accept (Yes or OK),
+// Reject (No, Cancel or the escape button), Leave (stays open), or the text of the button to
+// press. Standard buttons and buttons added with their own text ("Yes", "No") are both found by
+// text, so a box without an escape button can still be rejected. File dialogs take the queued
+// paths. Any other modal dialog is given to the first queued handler that takes its type.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+class QAbstractButton;
+class QMessageBox;
+class QTimer;
+class QWidget;
+
+class BoxAnswerer : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Kind {
+        Accept,  // Yes or OK
+        Reject,  // No, Cancel or the escape button
+        Leave,   // stays open until the code under test closes it
+    };
+    // What to do with one box: one of the kinds, or press the button with this text.
+    struct Answer
+    {
+        Answer(Kind kind) : kind(kind) {}
+        Answer(const QString &text) : kind(Accept), button(text) {}
+        Answer(const char *text) : kind(Accept), button(QString::fromUtf8(text)) {}
+        Kind kind;
+        QString button;
+    };
+    struct Box
+    {
+        QString title;
+        QString text;
+        QStringList buttons;  // texts without their '&'
+    };
+    using Policy = std::function<Answer(const Box &)>;
+    // Drives a modal dialog; false leaves it to the next handler (and keeps this one queued).
+    using DialogHandler = std::function<bool(QWidget *)>;
+
+    // By default every box is accepted.
+    BoxAnswerer();
+
+    void setPolicy(const Policy &policy) { m_policy = policy; }
+    // The file the next file dialog picks; an empty path cancels it.
+    void setNextFile(const QString &path) { m_files.append(path); }
+    // Runs once on the next modal dialog the handler takes.
+    void onDialog(const DialogHandler &handler) { m_handlers.append(handler); }
+    // Runs once on the next modal dialog of type D.
+    template <typename D>
+    void onDialog(const std::function<void(D *)> &drive)
+    {
+        onDialog([drive](QWidget *w) {
+            D *dialog = qobject_cast<D *>(w);
+            if (dialog)
+                drive(dialog);
+            return dialog != nullptr;
+        });
+    }
+    int pendingDialogHandlers() const { return m_handlers.size(); }
+
+    const QVector<Box> &boxes() const { return m_boxes; }
+    QStringList titles() const;
+    // Whether a box with the title is open now.
+    bool isOpen(const QString &title) const;
+
+    static Answer defaultAnswer(const Box &box);
+    // The button a box would be answered with, or null (Leave, or no such button).
+    static QAbstractButton *buttonFor(QMessageBox *box, const Answer &answer);
+
+private:
+    void poll();
+    void answerBox(QMessageBox *box);
+    void drive(const QPointer<QWidget> &dialog);
+
+    QTimer *m_pTimer;
+    Policy m_policy;
+    QStringList m_files;
+    QVector<DialogHandler> m_handlers;
+    QVector<Box> m_boxes;
+    QVector<QPointer<QWidget>> m_seen;  // the box of each record
+    QVector<QPointer<QWidget>> m_driven;  // the dialogs handed to the handlers
+};
