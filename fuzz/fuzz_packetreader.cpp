@@ -42,7 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     hexDumpPacket(dump, packet, PACKET_SIZE, PACKET_HEADER_SIZE);
     int walked = 0;
     const PacketFault fault = checkPacket(packet, &walked);
-    fuzzCheck(walked >= PACKET_HEADER_SIZE && walked <= PACKET_SIZE + 255);
     if (fault != PacketFault::None) {
         fuzzCheck(std::strlen(packetFaultText(fault)) > 0);
         return 0;

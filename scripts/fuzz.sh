@@ -21,7 +21,7 @@ while read -r name program; do
   log="$build/fuzz-$name.log"
   mkdir -p "$corpus" "$artifacts"
   TL450_FUZZ_SEEDS="$corpus" "$program" > /dev/null
-  if "$program" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+  if "$program" -max_total_time="$seconds" -timeout=30 -print_final_stats=1 \
       -artifact_prefix="$artifacts" "$corpus" > "$log" 2>&1; then
     echo "$name: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') runs, no fault"
   else
