@@ -21,22 +21,14 @@ static_assert(AFSTable::RowCount * AFSTable::ValuesPerRow * 4 == DeviceData::AFS
               "feedback-suppression block size");
 static_assert(L::InitialPreset + 2 == DeviceData::SettingBlockSize, "device setting block size");
 static_assert(L::Remote + ERSetting::ByteSize <= L::Levels, "remote codes fit their place");
+static_assert(L::Levels + DeviceSetting::VolumeSettingSize == L::MicMask, "volume setting record fits its place");
 
-// Names and the writable/readable mask of a type list.
-quint32 makeTypeList(quint8 *names, const PresetList &list)
+void writeTypeNames(quint8 *names, const PresetList &list)
 {
-    quint32 mask = 0;
     for (int i = 0; i < L::TypeCount; ++i) {
-        const PresetItem *item = list.item(i);
-        if (!item)
-            continue;
-        writeNameField(names + i * NameFieldSize, item->name());
-        if (!item->locked)
-            mask |= 1u << i;
-        if (item->readable)
-            mask |= 1u << (L::ReadableBit + i);
+        if (const PresetItem *item = list.item(i))
+            writeNameField(names + i * NameFieldSize, item->name());
     }
-    return mask;
 }
 
 void loadTypeList(const quint8 *names, quint32 mask, PresetList &list)
@@ -145,9 +137,8 @@ bool DeviceData::makeDeviceSettingBlock(quint8 *block, int size) const
     putChars(block + L::AutoLockPassword, setting.autoLockPassword);
     block[L::AutoLockEnabled] = setting.autoLockEnabled ? 1 : 0;
     block[L::AutoLockTime] = quint8(setting.autoLockTimeS);
-    const auto levels = levelFields(setting);
-    for (size_t i = 0; i < levels.size(); ++i)
-        putI32(block + L::Levels + 4 * int(i), *levels[i]);
+    const auto levels = setting.volumeSettingRecord();
+    std::memcpy(block + L::Levels, levels.data(), levels.size());
     const auto gains = gainFields(setting);
     for (size_t i = 0; i < gains.size(); ++i)
         putF32(block + L::Gains + 4 * int(i), *gains[i]);
@@ -162,22 +153,57 @@ bool DeviceData::makeDeviceSettingBlock(quint8 *block, int size) const
         if (const PresetItem *item = presetList.item(i))
             writeNameField(block + L::PresetNames + i * NameFieldSize, item->name());
     }
-    putU32(block + L::MicMask, makeTypeList(block + L::MicNames, micList));
+    writeTypeNames(block + L::MicNames, micList);
+    putU32(block + L::MicMask, typeLockWord(micList));
     block[L::MicAIndex] = quint8(micList.micAIndex);
     block[L::MicBIndex] = quint8(micList.micBIndex);
-    putU32(block + L::SpeakerMask, makeTypeList(block + L::SpeakerNames, speakerList));
+    writeTypeNames(block + L::SpeakerNames, speakerList);
+    putU32(block + L::SpeakerMask, typeLockWord(speakerList));
     block[L::SpeakerIndex] = quint8(speakerList.currentIndex());
 
-    quint8 *word = block + L::PresetWord;
-    putU32(word, 0xFFFFFFFFu);
-    for (int k = 0; k < ContentFlags::PageCount; ++k)
-        putBit(word, L::ContentFlagBit + k, !contentFlags.flags[size_t(k)]);
-    for (int i = 0; i < L::PresetCount; ++i) {
-        const PresetItem *item = presetList.item(i);
-        putBit(word, i, item && item->locked);
-    }
+    putU32(block + L::PresetWord, presetSettingWord());
     block[L::InitialPreset] = quint8(setting.initialPreset);
     return true;
+}
+
+std::array<quint8, DeviceSetting::VolumeSettingSize> DeviceSetting::volumeSettingRecord() const
+{
+    std::array<quint8, VolumeSettingSize> record;
+    const auto levels = levelFields(*this);
+    static_assert(levels.size() * 4 == VolumeSettingSize, "six levels");
+    for (size_t i = 0; i < levels.size(); ++i)
+        putI32(record.data() + 4 * i, *levels[i]);
+    return record;
+}
+
+quint32 DeviceData::typeLockWord(const PresetList &list)
+{
+    quint32 word = 0;
+    for (int i = 0; i < L::TypeCount; ++i) {
+        const PresetItem *item = list.item(i);
+        if (!item)
+            continue;
+        if (!item->locked)
+            word |= 1u << i;
+        if (item->readable)
+            word |= 1u << (L::ReadableBit + i);
+    }
+    return word;
+}
+
+quint32 DeviceData::presetSettingWord() const
+{
+    quint32 word = 0xFFFFFFFFu;
+    for (int k = 0; k < ContentFlags::PageCount; ++k) {
+        if (contentFlags.flags[size_t(k)])
+            word &= ~(1u << (L::ContentFlagBit + k));
+    }
+    for (int i = 0; i < L::PresetCount; ++i) {
+        const PresetItem *item = presetList.item(i);
+        if (!item || !item->locked)
+            word &= ~(1u << i);
+    }
+    return word;
 }
 
 bool DeviceData::loadDeviceSettingBlock(const quint8 *block, int size)

@@ -87,6 +87,13 @@ struct DeviceData
     bool makeDeviceSettingBlock(quint8 *block, int size) const;
     bool loadDeviceSettingBlock(const quint8 *block, int size);
     void compareDeviceSettingBlock(const quint8 *block, int size) const;
+
+    // The words the device takes and keeps in its setting block. A type list's lock word:
+    // bit i set when type i (0 to 9) is not locked, bit 10 + i when it is readable. The preset
+    // setting word: bit i set when preset i (0 to 14) is locked, bit 15 + k when content flag
+    // k is off, bits 23 to 31 set.
+    static quint32 typeLockWord(const PresetList &list);
+    quint32 presetSettingWord() const;
 };
 
 // Fills the model with the built-in defaults: device-setting levels and auto-lock, the remote

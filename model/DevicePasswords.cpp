@@ -1,18 +1,17 @@
 #include "DevicePasswords.h"
 
 #include "Log.h"
-
-#include <QSettings>
+#include "TL450Ini.h"
 
 namespace {
 
 QByteArray digitSetting(const char *key, const char *builtIn, int length)
 {
-    const QSettings ini(QStringLiteral("tl450.ini"), QSettings::IniFormat);
     const QString name = QStringLiteral("setting/") + QLatin1String(key);
-    if (!ini.contains(name))
+    const std::optional<QString> text = TL450Ini().text(name);
+    if (!text)
         return QByteArray(builtIn);
-    const QByteArray value = ini.value(name).toString().toLatin1();
+    const QByteArray value = text->toLatin1();
     bool digits = value.size() == length;
     for (char c : value)
         digits = digits && c >= '0' && c <= '9';

@@ -42,6 +42,11 @@ struct DeviceSetting
     QDataStream &write(QDataStream &out) const;
     QDataStream &read(QDataStream &in);
     void writeText(QTextStream &out) const;
+
+    // The volume setting record the device takes and keeps in its setting block: the six
+    // levels as little-endian int32, maximum and initial level of mic, effect, then music.
+    static constexpr int VolumeSettingSize = 24;
+    std::array<quint8, VolumeSettingSize> volumeSettingRecord() const;
 };
 
 // Infrared remote set-up, 26 bytes on the device.

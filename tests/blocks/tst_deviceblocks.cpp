@@ -118,6 +118,11 @@ private slots:
     void settingRefusals_data();
     void settingRefusals();
     void variableData();
+    void presetSettingWord_data();
+    void presetSettingWord();
+    void typeLockWord_data();
+    void typeLockWord();
+    void volumeSettingRecord();
 };
 
 void TestDeviceBlocks::eqBlocks_data()
@@ -395,6 +400,75 @@ void TestDeviceBlocks::variableData()
         QVERIFY(v.loadVariableData(bytes(record), record.size()));
         QCOMPARE(v.inputSource, 3);
     }
+}
+
+void TestDeviceBlocks::presetSettingWord_data()
+{
+    QTest::addColumn<QList<int>>("locked");  // preset rows
+    QTest::addColumn<QList<int>>("contentOff"); // content flags
+    QTest::addColumn<quint32>("word");
+
+    const QList<int> allPresets = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    const QList<int> allPages = {0, 1, 2, 3, 4, 5, 6, 7};
+    QTest::newRow("no locks, all content") << QList<int>() << QList<int>() << 0xFF800000u;
+    QTest::newRow("preset 0 locked, no surround") << QList<int>{0} << QList<int>{7} << 0xFFC00001u;
+    QTest::newRow("preset 14 locked, no music") << QList<int>{14} << QList<int>{0} << 0xFF80C000u;
+    QTest::newRow("all locked, no content") << allPresets << allPages << 0xFFFFFFFFu;
+}
+
+void TestDeviceBlocks::presetSettingWord()
+{
+    QFETCH(QList<int>, locked);
+    QFETCH(QList<int>, contentOff);
+    QFETCH(quint32, word);
+
+    DeviceData d = defaultModel();
+    for (int i = 0; i < d.presetList.count(); ++i)
+        d.presetList.item(i)->locked = locked.contains(i);
+    for (int k : contentOff)
+        d.contentFlags.flags[size_t(k)] = false;
+    QCOMPARE(d.presetSettingWord(), word);
+    QCOMPARE(wordAt(settingBlock(d), 0x060), word);
+}
+
+void TestDeviceBlocks::typeLockWord_data()
+{
+    QTest::addColumn<QList<int>>("locked");
+    QTest::addColumn<QList<int>>("unreadable");
+    QTest::addColumn<quint32>("word");
+
+    QTest::newRow("all open") << QList<int>() << QList<int>() << 0x000FFFFFu;
+    QTest::newRow("type 0 locked, type 9 unreadable") << QList<int>{0} << QList<int>{9} << 0x0007FFFEu;
+    QTest::newRow("all locked and readable")
+        << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << QList<int>() << 0x000FFC00u;
+}
+
+void TestDeviceBlocks::typeLockWord()
+{
+    QFETCH(QList<int>, locked);
+    QFETCH(QList<int>, unreadable);
+    QFETCH(quint32, word);
+
+    DeviceData d = defaultModel();
+    for (PresetList *list : {static_cast<PresetList *>(&d.micList), &d.speakerList}) {
+        for (int i = 0; i < list->count(); ++i) {
+            list->item(i)->locked = locked.contains(i);
+            list->item(i)->readable = !unreadable.contains(i);
+        }
+        QCOMPARE(DeviceData::typeLockWord(*list), word);
+    }
+    const QByteArray block = settingBlock(d);
+    QCOMPARE(wordAt(block, 0x058), word);
+    QCOMPARE(wordAt(block, 0x05C), word);
+}
+
+void TestDeviceBlocks::volumeSettingRecord()
+{
+    const DeviceData d = settingModel();
+    const auto record = d.setting.volumeSettingRecord();
+    const QByteArray bytes(reinterpret_cast<const char *>(record.data()), int(record.size()));
+    QCOMPARE(bytes.toHex(), QByteArray("07000000fdffffff04000000f8ffffff02000000f6ffffff"));
+    QCOMPARE(settingBlock(d).mid(0x040, 24), bytes);
 }
 
 QTEST_APPLESS_MAIN(TestDeviceBlocks)

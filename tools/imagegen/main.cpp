@@ -1,6 +1,7 @@
 // Draws every embedded image of the UI controls into the folder given as argument.
 
 #include "EQButtonImages.h"
+#include "TableIcons.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -180,6 +181,7 @@ int main(int argc, char **argv)
         {"Speaker.png", speaker},
         {"Mic-logo.png", [] { return logo(QStringLiteral("MIC")); }},
         {"Speaker-logo.png", [] { return logo(QStringLiteral("SPEAKER")); }},
+        {"lock.png", lockIcon}, {"nullIcon.png", nullIcon},
     };
     for (const ImageEntry &entry : images) {
         const QString path = out.filePath(QString::fromLatin1(entry.name));

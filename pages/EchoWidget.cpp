@@ -1,0 +1,88 @@
+#include "EchoWidget.h"
+
+#include "DeviceData.h"
+#include "EffectScales.h"
+#include "ParamIds.h"
+
+namespace {
+
+enum Row { MicDry, Echo, PreDelay, Delay, Repeat, RChPreDelay, RChDelay };
+enum Mute { MicDryMute, EchoMute };
+
+#define TR(text) QT_TRANSLATE_NOOP("EchoWidget", text)
+
+std::vector<EffectRow> echoRows(PresetData &p)
+{
+    EchoSetting &e = p.t3_echo;
+    const QStringList offsets = {QStringLiteral("-50"), QStringLiteral("-25"),
+                                 QStringLiteral("  0"), QStringLiteral("+25"),
+                                 QStringLiteral("+50")};
+    QStringList delays = {QStringLiteral(" 50")};
+    for (int ms = 100; ms <= 500; ms += 50)
+        delays << QString::number(ms);
+    // caption, range, slider and box steps, suffix, scale, fields, identifiers, placement
+    return {
+        {TR("Mic Dry Level"), -40, 10, 1, 1, " dB", EffectScales::level(), 6, 10, 1.0f,
+         {&e.micDryLevel, &p.t4_reverb.micDryLevel},
+         {PARAM_ID_ECHO_MIC_DRY_LEVEL, PARAM_ID_REVERB_MIC_DRY_LEVEL}, 0.33567, 0.09, 15},
+        {TR("Echo Level"), -40, 0, 1, 1, " dB", EffectScales::level(), 5, 10, 1.0f,
+         {&e.echoLevel}, {PARAM_ID_ECHO_ECHO_LEVEL}, 0.40567, 0.051},
+        {TR("PreDelay"), 0, 100, 1, 1, " ms", EffectScales::hundred(), 6, 4, 1.0f,
+         {&e.preDelayMs}, {PARAM_ID_ECHO_PREDELAY_TIME}, 0.45567, 0.051},
+        {TR("Delay Time"), 50, 500, 1, 5, " ms", delays, 10, 5, 1.0f, {&e.delayTimeMs},
+         {PARAM_ID_ECHO_DELAY_TIME}, 0.50567, 0.051},
+        {TR("Repeat"), 0, 100, 1, 1, "%", EffectScales::hundred(), 6, 4, 100.0f,
+         {&e.repeatPct}, {PARAM_ID_ECHO_REPEAT}, 0.55567, 0.051},
+        {TR("R CH PreDelay"), -50, 50, 1, 1, "%", offsets, 5, 5, 100.0f, {&e.rChPreDelayPct},
+         {PARAM_ID_ECHO_RCH_PREDELAY}, 0.60567, 0.07, 7, 1400, 47},
+        {TR("R CH Delay"), -50, 50, 1, 1, "%", offsets, 5, 5, 100.0f, {&e.rChDelayPct},
+         {PARAM_ID_ECHO_RCH_DELAY}, 0.65567, 0.051, 2, 1200, 40},
+    };
+}
+
+std::vector<EffectMute> echoMutes(PresetData &p)
+{
+    return {
+        {MicDry, {&p.t3_echo.micDryMute, &p.t4_reverb.micDryMute},
+         {PARAM_ID_ECHO_MIC_DRY_MUTE_FLAG, PARAM_ID_REVERB_MIC_DRY_MUTE_FLAG}},
+        {Echo, {&p.t3_echo.echoMute}, {PARAM_ID_ECHO_ECHO_MUTE_FLAG}},
+    };
+}
+
+const GeneralVolumeLayout kVolumeLayout = {0.247, {0.085, 0.155, 0.225}, -25, 0.06, 7, 0.04, 8, 10};
+const EQSectionLayout kEQLayout = {0.69033, 0.143, 0.837, 0.15, {0.73733, 0.80233, 0.957},
+                                   0.051, 10, 10, 0.848, 0.847, 0.05, 33};
+const EffectLayout kLayout = {0.26067, 0.426, 0.03, 22, 10, 0.04, 8};
+
+} // namespace
+
+EchoWidget::EchoWidget(QWidget *parent)
+    : EffectPage(parent, {"EchoWidget", TR("Echo Control"), "m_MicInputControlFrame"},
+                 echoRows(getDeviceData().current), echoMutes(getDeviceData().current), false,
+                 &getDeviceData().current.t3_echo.eq)
+{
+    connectControls<EchoWidget>(
+        this,
+        {&EchoWidget::onMicDryChanged, &EchoWidget::onEchoChanged, &EchoWidget::onPreDelayChanged,
+         &EchoWidget::onDelayTimeChanged, &EchoWidget::onRepeatChanged,
+         &EchoWidget::onRCHPreDelayChanged, &EchoWidget::onRCHDelayChanged},
+        {&EchoWidget::onClickMuteMicDryButton, &EchoWidget::onClickMuteEchoButton});
+}
+
+void EchoWidget::onClickMuteMicDryButton() { toggleMute(MicDryMute); }
+void EchoWidget::onClickMuteEchoButton() { toggleMute(EchoMute); }
+void EchoWidget::onMicDryChanged(int value) { changeValue(MicDry, value); }
+void EchoWidget::onEchoChanged(int value) { changeValue(Echo, value); }
+void EchoWidget::onPreDelayChanged(int value) { changeValue(PreDelay, value); }
+void EchoWidget::onDelayTimeChanged(int value) { changeValue(Delay, value); }
+void EchoWidget::onRepeatChanged(int value) { changeValue(Repeat, value); }
+void EchoWidget::onRCHPreDelayChanged(int value) { changeValue(RChPreDelay, value); }
+void EchoWidget::onRCHDelayChanged(int value) { changeValue(RChDelay, value); }
+
+void EchoWidget::resizeEvent(QResizeEvent *event)
+{
+    EQFilterWidget::resizeEvent(event);
+    placeGeneralVolume(kVolumeLayout);
+    placeControls(kLayout);
+    placeEQSection(kEQLayout);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+class QWidget;
+
+// Placement rules of the processing pages. A value below 1.0 is a fraction of the page's width;
+// every result is truncated to whole pixels.
+namespace PagePlacement {
+
+// Pixels of a placement value on page.
+double px(const QWidget &page, double v);
+
+// A frame at x with width w, y 80, height H - 90, and its title above it: x, y 45, the
+// frame's width + 7, height 35.
+void frame(const QWidget &page, QWidget *frame, QWidget *title, double x, double w);
+
+// A slider at x + shift, y 110, height H - 155.
+void slider(const QWidget &page, QWidget *slider, double x, int shift, int width = 50);
+
+// w of the given width centred on slider, then shift px further left.
+void centred(const QWidget &page, QWidget *w, const QWidget *slider, double width, int shift,
+             int y, int height);
+
+// A button of width w (truncated) under a slider, ending inset px right of the slider's left
+// edge, y H - 90, height 20.
+void underSlider(const QWidget &page, QWidget *button, const QWidget *slider, double w,
+                 int inset);
+
+} // namespace PagePlacement
