@@ -92,6 +92,13 @@ void writeNameField(quint8 *field, const QString &name)
         field[i] = chars[i] <= 0xFF ? quint8(chars[i]) : quint8('?');
 }
 
+QByteArray nameFieldValue(const QString &name)
+{
+    QByteArray value(NameFieldSize, '\0');
+    writeNameField(reinterpret_cast<quint8 *>(value.data()), name);
+    return value;
+}
+
 QByteArray nameFieldBytes(const quint8 *field, int limit)
 {
     int n = 0;

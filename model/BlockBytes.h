@@ -104,7 +104,10 @@ constexpr int NameFieldSize = 13;
 constexpr int NameMaxChars = 12;
 
 // Clears the field and writes the name's first 12 characters ("?" for one outside Latin-1).
+// The one rule for a name on the device: the setting block's fields and the name messages.
 void writeNameField(quint8 *field, const QString &name);
+// The 13 bytes writeNameField writes, as the value of a name message.
+QByteArray nameFieldValue(const QString &name);
 // The bytes up to the first zero, at most `limit`; a name is read from its first 12.
 QByteArray nameFieldBytes(const quint8 *field, int limit = NameMaxChars);
 // Those bytes as UTF-8 when they are valid UTF-8, else as Latin-1.

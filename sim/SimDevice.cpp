@@ -1,6 +1,6 @@
 #include "SimDevice.h"
 
-#include "AppMessage.h"
+#include "SimProtocol.h"
 #include "Log.h"
 #include "SimFraming.h"
 #include "SimLongParam.h"
@@ -12,6 +12,8 @@
 #include <cwchar>
 #include <deque>
 #include <thread>
+
+using namespace SimProtocol;
 
 using namespace std::chrono_literals;
 
@@ -48,6 +50,7 @@ SimDevice &SimDevice::instance()
 SimDevice::SimDevice()
     : m_longParams(&m_firmware.addPeer<SimLongParam>())
     , m_upgrade(&m_firmware.addPeer<SimUpgradePeer>(*m_longParams))
+    , m_settings(&m_firmware.addPeer<SimSettingsPeer>(m_firmware.params(), *m_longParams))
 {
     reset();
 }
@@ -141,6 +144,18 @@ SimUpgradePeer &SimDevice::upgrade()
     return *m_upgrade;
 }
 
+void SimDevice::setLoginVerdict(SimSettingsPeer::LoginVerdict verdict)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_settings->setLoginVerdict(verdict);
+}
+
+QVector<bool> SimDevice::logins() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_settings->logins();
+}
+
 bool SimDevice::sendParamReport(quint32 id, const QByteArray &value)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -157,6 +172,20 @@ bool SimDevice::sendDebugText(const QByteArray &text)
         return false;
     const QByteArray msg = SimMessage::build(++m_deviceSeq, CMD_DEBUG, text + '\0');
     return deliver({msg}, Clock::now());
+}
+
+bool SimDevice::sendCommands(const QVector<SimOutgoing> &messages)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const bool fit = std::all_of(messages.cbegin(), messages.cend(), [](const SimOutgoing &m) {
+        return m.payload.size() <= SimFraming::MaxPayload - 3;
+    });
+    if (messages.isEmpty() || !fit)
+        return false;
+    QVector<QByteArray> built;
+    for (const SimOutgoing &m : messages)
+        built.append(SimMessage::build(++m_deviceSeq, m.cmd, m.payload));
+    return deliver(built, Clock::now());
 }
 
 bool SimDevice::sendRaw(const QByteArray &report)

@@ -2,6 +2,7 @@
 
 #include "SimFirmware.h"
 #include "SimMessage.h"
+#include "SimSettingsPeer.h"
 
 #include <hidapi.h>
 
@@ -17,6 +18,13 @@
 
 class SimLongParam;
 class SimUpgradePeer;
+
+// A message the device starts: its command and the payload after the three head bytes.
+struct SimOutgoing
+{
+    quint8 cmd = 0;
+    QByteArray payload;
+};
 
 enum class SimOp { Open, Write, Read };
 enum class SimFailure { None, Once, UntilCleared };
@@ -61,10 +69,18 @@ public:
     // Firmware versions, the finishing parameters of an upgrade and the restart.
     SimUpgradePeer &upgrade();
 
+    // The installer login: compared with the system password of the device-setting block
+    // unless a verdict is forced; the verdicts given so far, oldest first.
+    void setLoginVerdict(SimSettingsPeer::LoginVerdict verdict);
+    QVector<bool> logins() const;
+
     // Traffic the device starts. False when it cannot travel: too long, or no open handle.
     // A parameter report also stores the value. Debug text takes at most 56 bytes.
     bool sendParamReport(quint32 id, const QByteArray &value);
     bool sendDebugText(const QByteArray &text);
+    // Messages of any command, packed in order into as few packets as hold them, each with
+    // the device's next sequence number. Nothing is stored.
+    bool sendCommands(const QVector<SimOutgoing> &messages);
     // Any 1 to 64 bytes as one input report, unchecked.
     bool sendRaw(const QByteArray &report);
 
@@ -106,6 +122,7 @@ private:
     SimFirmware m_firmware;
     SimLongParam *m_longParams;
     SimUpgradePeer *m_upgrade;
+    SimSettingsPeer *m_settings;
     bool m_plugged = true;
     bool m_silent = false;
     SimFailure m_failures[3] = {};

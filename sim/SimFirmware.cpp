@@ -1,6 +1,8 @@
 #include "SimFirmware.h"
 
-#include "AppMessage.h"
+#include "SimProtocol.h"
+
+using namespace SimProtocol;
 
 namespace {
 

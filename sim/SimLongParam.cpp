@@ -1,8 +1,10 @@
 #include "SimLongParam.h"
 
-#include "AppMessage.h"
+#include "SimProtocol.h"
 
 #include <QtEndian>
+
+using namespace SimProtocol;
 
 namespace {
 
@@ -80,6 +82,21 @@ void SimLongParam::setFault(const SimLongFault &fault)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_fault = fault;
+    m_faultSkips = qMax(fault.transfer, 1) - 1;
+    m_faultLive = m_faultSkips == 0 && fault.id < 0;
+}
+
+void SimLongParam::onTransferStart(quint16 id)
+{
+    if (m_fault.kind == SimLongFault::None)
+        return;
+    if (m_fault.id >= 0 && m_fault.id != id) {
+        m_faultLive = false;
+        return;
+    }
+    m_faultLive = m_faultSkips == 0;
+    if (m_faultSkips > 0)
+        --m_faultSkips;
 }
 
 bool SimLongParam::handle(const SimMessage &msg, SimReplies &replies)
@@ -114,6 +131,8 @@ void SimLongParam::reset()
     m_blocks.insert(kDspLogId, defaultDspLog());
     m_transfer = {};
     m_fault = {};
+    m_faultSkips = 0;
+    m_faultLive = false;
     m_held = {};
 }
 
@@ -121,6 +140,7 @@ void SimLongParam::onGetStart(const SimMessage &msg, SimReplies &replies)
 {
     const quint16 id = msg.u16(3);
     const QByteArray bytes = m_blocks.value(id);
+    onTransferStart(id);
     m_transfer = {};
     if (!bytes.isEmpty()) {
         m_transfer.active = true;
@@ -148,6 +168,7 @@ void SimLongParam::onSetStart(const SimMessage &msg, SimReplies &replies)
     const quint16 id = msg.u16(3);
     const quint32 size = msg.u32(5);
     const int fixed = fixedSize(id);
+    onTransferStart(id);
     const quint8 refusal = m_fault.errorCode;
     quint8 code = takeFault(-1, SimLongFault::Refuse) ? refusal : 0;
     if (code == 0 && (size == 0 || size > quint32(MaxBlockSize) || (fixed != 0 && size != quint32(fixed))))
@@ -214,9 +235,10 @@ bool SimLongParam::takeFrame(const SimMessage &msg, bool writing, SimReplies &re
 
 bool SimLongParam::takeFault(int frame, SimLongFault::Kind kind)
 {
-    if (m_fault.kind != kind || m_fault.frame != frame)
+    if (!m_faultLive || m_fault.kind != kind || m_fault.frame != frame)
         return false;
     m_fault = {};
+    m_faultLive = false;
     return true;
 }
 

@@ -7,7 +7,9 @@
 #include <mutex>
 
 // A fault of the long-parameter peer, armed for one acknowledgement: the start acknowledgement
-// (frame -1) or the data acknowledgement of one frame, of whichever transfer comes first.
+// (frame -1) or the data acknowledgement of one frame, of one transfer: the transfer-th one
+// that starts from now (the first also when it is under way already), counting only transfers
+// of the long identifier id when id is not -1.
 struct SimLongFault
 {
     enum Kind {
@@ -24,6 +26,8 @@ struct SimLongFault
     Kind kind = None;
     int frame = -1;
     quint8 errorCode = 0;
+    int transfer = 1;
+    int id = -1;
 };
 
 // The device's side of the long-parameter transfer: blocks by long identifier, read with a
@@ -76,6 +80,8 @@ private:
     void onSetStart(const SimMessage &msg, SimReplies &replies);
     void onSetData(const SimMessage &msg, SimReplies &replies);
     bool takeFrame(const SimMessage &msg, bool writing, SimReplies &replies);
+    // A transfer of the identifier starts: whether the armed fault applies to it.
+    void onTransferStart(quint16 id);
     bool takeFault(int frame, SimLongFault::Kind kind);
     void reply(const SimMessage &msg, quint8 cmd, int frame, QByteArray payload, SimReplies &replies);
 
@@ -83,5 +89,7 @@ private:
     QHash<quint16, QByteArray> m_blocks;
     Transfer m_transfer;
     SimLongFault m_fault;
+    int m_faultSkips = 0;      // transfers still to start before the fault's
+    bool m_faultLive = false;  // the fault applies to the transfer under way
     Held m_held;
 };

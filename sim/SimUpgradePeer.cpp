@@ -1,9 +1,11 @@
 #include "SimUpgradePeer.h"
 
-#include "AppMessage.h"
+#include "SimProtocol.h"
 #include "SimLongParam.h"
 
 #include <QtEndian>
+
+using namespace SimProtocol;
 
 namespace {
 

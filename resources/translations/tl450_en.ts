@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>DeviceSettingDialog</name>
+    <message>
+        <source>Mic Max Volume</source>
+        <translation>Mic Max Volume</translation>
+    </message>
+    <message>
+        <source>Mic Init Volume</source>
+        <translation>Mic Init Volume</translation>
+    </message>
+    <message>
+        <source>Effect Max Volume</source>
+        <translation>Effect Max Volume</translation>
+    </message>
+    <message>
+        <source>Effect Init Volume</source>
+        <translation>Effect Init Volume</translation>
+    </message>
+    <message>
+        <source>Music Max Volume</source>
+        <translation>Music Max Volume</translation>
+    </message>
+    <message>
+        <source>Music Init Volume</source>
+        <translation>Music Init Volume</translation>
+    </message>
+    <message>
+        <source>Volume Setting</source>
+        <translation>Volume Setting</translation>
+    </message>
+    <message>
+        <source>Front Panel Buttons Auto-lock Setting</source>
+        <translation>Front Panel Buttons Auto-lock Setting</translation>
+    </message>
+    <message>
+        <source>Auto-lock time</source>
+        <translation>Auto-lock time</translation>
+    </message>
+    <message>
+        <source>Initial Preset</source>
+        <translation>Initial Preset</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Auto Lock Enable</source>
+        <translation>Auto Lock Enable</translation>
+    </message>
+    <message>
+        <source>Device Setting</source>
+        <translation>Device Setting</translation>
+    </message>
+</context>
+<context>
     <name>EQWidget</name>
     <message>
         <source>EQ Enabled</source>
@@ -93,6 +152,89 @@
     </message>
 </context>
 <context>
+    <name>ERConfigureDialog</name>
+    <message>
+        <source>Music +</source>
+        <translation>Music +</translation>
+    </message>
+    <message>
+        <source>Music -</source>
+        <translation>Music -</translation>
+    </message>
+    <message>
+        <source>Mic +</source>
+        <translation>Mic +</translation>
+    </message>
+    <message>
+        <source>Mic -</source>
+        <translation>Mic -</translation>
+    </message>
+    <message>
+        <source>Effect +</source>
+        <translation>Effect +</translation>
+    </message>
+    <message>
+        <source>Effect -</source>
+        <translation>Effect -</translation>
+    </message>
+    <message>
+        <source>Echo +</source>
+        <translation>Echo +</translation>
+    </message>
+    <message>
+        <source>Echo -</source>
+        <translation>Echo -</translation>
+    </message>
+    <message>
+        <source>Reverb +</source>
+        <translation>Reverb +</translation>
+    </message>
+    <message>
+        <source>Reverb -</source>
+        <translation>Reverb -</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>IRDA: based on standard IRDA protocol</source>
+        <translation>IRDA: based on standard IRDA protocol</translation>
+    </message>
+    <message>
+        <source>User Code</source>
+        <translation>User Code</translation>
+    </message>
+    <message>
+        <source>Load Preset</source>
+        <translation>Load Preset</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>External Remote Configuration</source>
+        <translation>External Remote Configuration</translation>
+    </message>
+    <message>
+        <source>Preset %1</source>
+        <translation>Preset %1</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>The Value of %1 and %2 are the same</source>
+        <translation>The Value of %1 and %2 are the same</translation>
+    </message>
+</context>
+<context>
     <name>LRLinkDialog</name>
     <message>
         <source>OK</source>
@@ -125,6 +267,162 @@
     <message>
         <source>Keep the Linked EQs as current CH</source>
         <translation>Keep the Linked EQs as current CH</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordSettingDialog</name>
+    <message>
+        <source>Old Password:</source>
+        <translation>Old Password:</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>New Password:</translation>
+    </message>
+    <message>
+        <source>Confirm New Password:</source>
+        <translation>Confirm New Password:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Device Installer Password Setting</source>
+        <translation>Device Installer Password Setting</translation>
+    </message>
+    <message>
+        <source>Device installer password is 6 numbers from &apos;1&apos; to &apos;9&apos;.</source>
+        <translation>Device installer password is 6 numbers from &apos;1&apos; to &apos;9&apos;.</translation>
+    </message>
+    <message>
+        <source>Auto-lock Password Setting</source>
+        <translation>Auto-lock Password Setting</translation>
+    </message>
+    <message>
+        <source>Auto-lock password is 4 numbers.</source>
+        <translation>Auto-lock password is 4 numbers.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>The confirmed password can not match the new password!</source>
+        <translation>The confirmed password can not match the new password!</translation>
+    </message>
+</context>
+<context>
+    <name>RecallDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>StoreConfigureDialog</name>
+    <message>
+        <source>Music Tab Parameters</source>
+        <translation>Music Tab Parameters</translation>
+    </message>
+    <message>
+        <source>Mic Tab Parameters</source>
+        <translation>Mic Tab Parameters</translation>
+    </message>
+    <message>
+        <source>Echo Tab Parameters</source>
+        <translation>Echo Tab Parameters</translation>
+    </message>
+    <message>
+        <source>Reverb Tab Parameters</source>
+        <translation>Reverb Tab Parameters</translation>
+    </message>
+    <message>
+        <source>Main Tab Parameters</source>
+        <translation>Main Tab Parameters</translation>
+    </message>
+    <message>
+        <source>Center Tab Parameters</source>
+        <translation>Center Tab Parameters</translation>
+    </message>
+    <message>
+        <source>Sub Tab Parameters</source>
+        <translation>Sub Tab Parameters</translation>
+    </message>
+    <message>
+        <source>Surr Tab Parameters</source>
+        <translation>Surr Tab Parameters</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>Select Content in Preset</source>
+        <translation>Select Content in Preset</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>StoreDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Preset Name</source>
+        <translation>Preset Name</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>TL450 Warning</source>
+        <translation>TL450 Warning</translation>
+    </message>
+    <message>
+        <source>Preset Name should not be null!</source>
+        <translation>Preset Name should not be null!</translation>
     </message>
 </context>
 </TS>

@@ -331,6 +331,8 @@ void TestDeviceBlocks::nameFields()
     const QByteArray block = settingBlock(d);
     const int at = 0x0E6 + 9 * 13;
     QTEST(block.mid(at, NameFieldSize).toHex(), "field");
+    // A name message carries the same bytes.
+    QTEST(nameFieldValue(name).toHex(), "field");
 
     DeviceData other = defaultModel();
     QVERIFY(loadSetting(other, block));

@@ -1,5 +1,6 @@
-#include "AppMessage.h"
 #include "SimDevice.h"
+#include "SimLongParam.h"
+#include "SimProtocol.h"
 
 #include <hidapi.h>
 
@@ -8,6 +9,8 @@
 
 #include <future>
 #include <thread>
+
+using namespace SimProtocol;
 
 Q_DECLARE_METATYPE(SimOp)
 Q_DECLARE_METATYPE(SimFailure)
@@ -115,10 +118,27 @@ private slots:
     void repliesArePacked_data();
     void repliesArePacked();
     void deviceStartedTraffic();
+    void deviceSendsAnyCommandsPacked();
+    void freshDeviceDefaults();
+    void login_data();
+    void login();
+    void passwordChangeMovesTheLogin();
+    void settingParametersFoldIntoTheBlock_data();
+    void settingParametersFoldIntoTheBlock();
+    void copyCommands_data();
+    void copyCommands();
+    void copyCommandRefusesIndexOutsideItsList_data();
+    void copyCommandRefusesIndexOutsideItsList();
+    void writtenSettingBlockHoldsTheLogin();
+    void longFaultForOneTransfer_data();
+    void longFaultForOneTransfer();
     void resetRestoresAFreshDevice();
     void concurrentDeviceThreadAndTestThread();
 
 private:
+    // Sends one message and returns the device's answer to it.
+    QVector<QByteArray> exchange(const QByteArray &msg);
+    QByteArray settingBlock() const { return m_sim.longParams().block(0x100); }
     int write(const QByteArray &r) { return hid_write(m_dev, reinterpret_cast<const unsigned char *>(r.constData()), size_t(r.size())); }
     QByteArray read(int timeoutMs = 1000, hid_device *dev = nullptr);
 
@@ -200,7 +220,7 @@ void TestSimDevice::parameterStore()
     QFETCH(QByteArray, pcValue);
     QFETCH(QByteArray, setAck);
     QFETCH(QByteArray, stored);
-    const quint32 id = 0x1000000A;
+    const quint32 id = 0x01020201;
 
     if (!preset.isNull())
         QVERIFY(m_sim.setParam(id, preset));
@@ -535,6 +555,255 @@ void TestSimDevice::deviceStartedTraffic()
     QVERIFY(!m_sim.sendRaw({}));
     QVERIFY(!m_sim.sendRaw(QByteArray(65, 0)));
     QCOMPARE(read(20), QByteArray());
+}
+
+QVector<QByteArray> TestSimDevice::exchange(const QByteArray &msg)
+{
+    if (write(report({msg})) != 65)
+        return {};
+    return messagesOf(read());
+}
+
+void TestSimDevice::deviceSendsAnyCommandsPacked()
+{
+    const QByteArray param = SimMessage::u32Bytes(kMusicVolume) + SimMessage::floatBytes(2.0f);
+    QVERIFY(m_sim.sendCommands({{CMD_SET_PARAM, param}, {CMD_DEBUG, QByteArray("hi\0", 3)}, {0x09, {}}}));
+    QCOMPARE(messagesOf(read()), QVector<QByteArray>({message(1, CMD_SET_PARAM, param),
+                                                     message(2, CMD_DEBUG, QByteArray("hi\0", 3)),
+                                                     message(3, 0x09)}));
+    // Sixteen messages take two packets; the sequence numbers go on.
+    QVector<SimOutgoing> many(16, SimOutgoing{CMD_SHAKE_HAND_ACK, {}});
+    QVERIFY(m_sim.sendCommands(many));
+    QCOMPARE(messagesOf(read()).size(), 15);
+    QCOMPARE(messagesOf(read()), QVector<QByteArray>{message(19, CMD_SHAKE_HAND_ACK)});
+    QVERIFY(!m_sim.sendCommands({{CMD_DEBUG, QByteArray(58, 'x')}}));
+    QVERIFY(!m_sim.sendCommands({}));
+    QCOMPARE(m_sim.param(kMusicVolume), QByteArray(4, 0));
+}
+
+void TestSimDevice::freshDeviceDefaults()
+{
+    QCOMPARE(exchange(getParam(1, 0x1000000C)),
+             QVector<QByteArray>{message(1, CMD_GET_PARAM_ACK, SimMessage::u32Bytes(0x1000000C) + bytes({0x11, 0x01, 0x01, 0x02}))});
+    const QVector<QByteArray> volume = exchange(getParam(2, 0x1000000A));
+    QCOMPARE(volume.size(), 1);
+    QCOMPARE(volume[0].size(), 27);
+    const QByteArray record = volume[0].mid(7);
+    QCOMPARE(record.left(12), SimMessage::floatBytes(-6.0f).repeated(3));
+    QCOMPARE(record.mid(16, 2), bytes({1, 0}));  // playing VOD, preset 1 current
+
+    const QByteArray block = settingBlock();
+    QCOMPARE(block.size(), 560);
+    QCOMPARE(block.left(16), QByteArray("VER\x02" "739258" "5907\x01\x1e", 16));
+    QCOMPARE(block.mid(0x040, 24), SimMessage::u32Bytes(5) + SimMessage::u32Bytes(quint32(-6)) + SimMessage::u32Bytes(5)
+                                       + SimMessage::u32Bytes(quint32(-6)) + SimMessage::u32Bytes(5) + SimMessage::u32Bytes(quint32(-6)));
+    QCOMPARE(block.mid(0x060, 4), bytes({0x00, 0x00, 0x80, 0xFF}));
+    QCOMPARE(m_sim.violations(), QStringList());
+}
+
+void TestSimDevice::login_data()
+{
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<int>("forced");  // SimSettingsPeer::LoginVerdict
+    QTest::addColumn<quint32>("verdict");
+
+    const int compare = int(SimSettingsPeer::LoginVerdict::Compare);
+    QTest::newRow("right") << QByteArray("739258") << compare << 0u;
+    QTest::newRow("wrong") << QByteArray("739259") << compare << 1u;
+    QTest::newRow("forced accept") << QByteArray("111111") << int(SimSettingsPeer::LoginVerdict::Accept) << 0u;
+    QTest::newRow("forced refuse") << QByteArray("739258") << int(SimSettingsPeer::LoginVerdict::Refuse) << 1u;
+}
+
+void TestSimDevice::login()
+{
+    QFETCH(QByteArray, password);
+    QFETCH(int, forced);
+    QFETCH(quint32, verdict);
+
+    m_sim.setLoginVerdict(SimSettingsPeer::LoginVerdict(forced));
+    QCOMPARE(exchange(setParam(1, 0x10000000, password)),
+             QVector<QByteArray>{message(1, CMD_SET_PARAM_ACK, SimMessage::u32Bytes(0x10000000) + SimMessage::u32Bytes(verdict))});
+    QCOMPARE(m_sim.logins(), QVector<bool>{verdict == 0});
+    // The attempt is kept nowhere.
+    QCOMPARE(m_sim.param(0x10000000), QByteArray(4, 0));
+    QCOMPARE(settingBlock().mid(4, 6), QByteArray("739258"));
+    QCOMPARE(m_sim.violations(), QStringList());
+}
+
+void TestSimDevice::passwordChangeMovesTheLogin()
+{
+    QCOMPARE(exchange(setParam(1, 0x10000001, "123456")).size(), 1);
+    QCOMPARE(settingBlock().mid(4, 6), QByteArray("123456"));
+    const QByteArray loginAck = message(2, CMD_SET_PARAM_ACK, SimMessage::u32Bytes(0x10000000) + SimMessage::u32Bytes(0));
+    QCOMPARE(exchange(setParam(2, 0x10000000, "123456")), QVector<QByteArray>{loginAck});
+    const QByteArray refused = message(3, CMD_SET_PARAM_ACK, SimMessage::u32Bytes(0x10000000) + SimMessage::u32Bytes(1));
+    QCOMPARE(exchange(setParam(3, 0x10000000, "739258")), QVector<QByteArray>{refused});
+    QCOMPARE(m_sim.logins(), QVector<bool>({true, false}));
+    QCOMPARE(m_sim.violations(), QStringList());
+}
+
+void TestSimDevice::settingParametersFoldIntoTheBlock_data()
+{
+    QTest::addColumn<quint32>("id");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("stored");
+
+    const QByteArray name = QByteArray("Club").leftJustified(13, '\0');
+    QTest::newRow("system password") << 0x10000001u << QByteArray("123456") << 0x004 << QByteArray("123456");
+    QTest::newRow("auto-lock password") << 0x10000004u << QByteArray("0042") << 0x00A << QByteArray("0042");
+    QTest::newRow("auto-lock flag") << 0x10000003u << SimMessage::u32Bytes(0) << 0x00E << bytes({0});
+    QTest::newRow("auto-lock time-out") << 0x10000005u << SimMessage::u32Bytes(200) << 0x00F << bytes({200});
+    QTest::newRow("remote codes") << 0x10000006u << QByteArray(26, 'r') << 0x024 << QByteArray(26, 'r');
+    QTest::newRow("volume setting") << 0x10000002u << QByteArray(24, 'v') << 0x040 << QByteArray(24, 'v');
+    QTest::newRow("mic lock") << 0x10000007u << SimMessage::u32Bytes(0x000FFC00) << 0x058 << bytes({0x00, 0xFC, 0x0F, 0x00});
+    QTest::newRow("speaker lock") << 0x10000008u << SimMessage::u32Bytes(0x3FF) << 0x05C << bytes({0xFF, 0x03, 0, 0});
+    QTest::newRow("preset setting") << 0x10000009u << SimMessage::u32Bytes(0xFFC00001) << 0x060 << bytes({0x01, 0x00, 0xC0, 0xFF});
+    QTest::newRow("mic name 1") << 0x10000201u << name << 0x064 << name;
+    QTest::newRow("mic name 10") << 0x1000020Au << name << 0x064 + 9 * 13 << name;
+    QTest::newRow("speaker name 3") << 0x10000303u << name << 0x0E6 + 2 * 13 << name;
+    QTest::newRow("preset name 5") << 0x10000405u << name << 0x168 + 4 * 13 << name;
+    QTest::newRow("preset name 15") << 0x1000040Fu << name << 0x168 + 14 * 13 << name;
+    QTest::newRow("initial preset") << 0x1000000Bu << SimMessage::u32Bytes(14) << 0x22E << bytes({14});
+}
+
+void TestSimDevice::settingParametersFoldIntoTheBlock()
+{
+    QFETCH(quint32, id);
+    QFETCH(QByteArray, value);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, stored);
+
+    const QByteArray before = settingBlock();
+    QCOMPARE(exchange(setParam(1, id, value)).size(), 1);
+    QByteArray expected = before;
+    expected.replace(offset, stored.size(), stored);
+    QCOMPARE(settingBlock(), expected);
+    QCOMPARE(m_sim.param(id), value);
+    QCOMPARE(m_sim.violations(), QStringList());
+
+    // A value of the wrong size is the PC's fault and changes nothing.
+    QCOMPARE(exchange(setParam(2, id, value + 'x')).size(), 1);
+    QCOMPARE(settingBlock(), expected);
+    QCOMPARE(m_sim.violations().size(), 1);
+    m_sim.clearRecords();
+}
+
+void TestSimDevice::copyCommands_data()
+{
+    QTest::addColumn<quint32>("id");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("settingByte");  // where the block notes the index, -1 nowhere
+
+    QTest::newRow("load preset 3 to current") << 0x10000100u << 2 << 0x03 << 0x00 << -1;
+    QTest::newRow("save mic A to type 10") << 0x10000101u << 9 << 0x10 << 0x1B << -1;
+    QTest::newRow("save mic B to type 1") << 0x10000102u << 0 << 0x11 << 0x12 << -1;
+    QTest::newRow("save speaker to type 4") << 0x10000103u << 3 << 0x20 << 0x24 << -1;
+    QTest::newRow("save current to preset 15") << 0x10000104u << 14 << 0x00 << 0x0F << -1;
+    QTest::newRow("load type 2 to mic A") << 0x10000105u << 1 << 0x13 << 0x10 << 0x22B;
+    QTest::newRow("load type 10 to mic B") << 0x10000106u << 9 << 0x1B << 0x11 << 0x22C;
+    QTest::newRow("load type 7 to speaker") << 0x10000107u << 6 << 0x27 << 0x20 << 0x22D;
+}
+
+void TestSimDevice::copyCommands()
+{
+    QFETCH(quint32, id);
+    QFETCH(int, index);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, settingByte);
+
+    SimLongParam &blocks = m_sim.longParams();
+    const QByteArray content(SimLongParam::fixedSize(quint16(from)), 'c');
+    blocks.setBlock(quint16(from), content);
+    const QByteArray setting = settingBlock();
+    QCOMPARE(exchange(setParam(1, id, SimMessage::u32Bytes(quint32(index)))),
+             QVector<QByteArray>{message(1, CMD_SET_PARAM_ACK, SimMessage::u32Bytes(id) + SimMessage::u32Bytes(quint32(index)))});
+    QCOMPARE(blocks.block(quint16(to)), content);
+    QCOMPARE(blocks.block(quint16(from)), content);
+    QByteArray expected = setting;
+    if (settingByte >= 0)
+        expected[settingByte] = char(index);
+    QCOMPARE(settingBlock(), expected);
+    // Loading a preset makes it the current one in the volume record.
+    QCOMPARE(m_sim.param(0x1000000A).at(17), char(id == 0x10000100u ? index : 0));
+    QCOMPARE(m_sim.violations(), QStringList());
+}
+
+void TestSimDevice::copyCommandRefusesIndexOutsideItsList_data()
+{
+    QTest::addColumn<quint32>("id");
+    QTest::addColumn<qint32>("index");
+
+    QTest::newRow("preset 16 to current") << 0x10000100u << 15;
+    QTest::newRow("mic A to type 11") << 0x10000101u << 10;
+    QTest::newRow("mic B to type -1") << 0x10000102u << -1;
+    QTest::newRow("speaker to type 11") << 0x10000103u << 10;
+    QTest::newRow("current to preset 16") << 0x10000104u << 15;
+    QTest::newRow("type 11 to mic A") << 0x10000105u << 10;
+    QTest::newRow("type 11 to mic B") << 0x10000106u << 10;
+    QTest::newRow("type 11 to speaker") << 0x10000107u << 10;
+}
+
+void TestSimDevice::copyCommandRefusesIndexOutsideItsList()
+{
+    QFETCH(quint32, id);
+    QFETCH(qint32, index);
+
+    SimLongParam &blocks = m_sim.longParams();
+    QHash<quint16, QByteArray> before;
+    for (quint16 b : {0x00, 0x01, 0x0F, 0x10, 0x11, 0x12, 0x1B, 0x20, 0x21, 0x2A, 0x100}) {
+        blocks.setBlock(b, QByteArray(SimLongParam::fixedSize(b), char(b)));
+        before.insert(b, blocks.block(b));
+    }
+    QCOMPARE(exchange(setParam(1, id, SimMessage::u32Bytes(quint32(index)))).size(), 1);
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QCOMPARE(blocks.block(it.key()), it.value());
+    QCOMPARE(m_sim.violations().size(), 1);
+    QVERIFY2(m_sim.violations().first().contains(QStringLiteral("index %1").arg(index)), qPrintable(m_sim.violations().first()));
+    m_sim.clearRecords();
+}
+
+void TestSimDevice::writtenSettingBlockHoldsTheLogin()
+{
+    // A device file or a factory restore writes the whole setting block.
+    QByteArray block = settingBlock();
+    block.replace(4, 6, "246813");
+    m_sim.longParams().setBlock(0x100, block);
+    QCOMPARE(exchange(setParam(1, 0x10000000, "246813")).value(0).mid(7), SimMessage::u32Bytes(0));
+    QCOMPARE(exchange(setParam(2, 0x10000000, "739258")).value(0).mid(7), SimMessage::u32Bytes(1));
+}
+
+void TestSimDevice::longFaultForOneTransfer_data()
+{
+    QTest::addColumn<int>("transfer");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QVector<int>>("dropped");  // which of the four starts go unanswered
+
+    QTest::newRow("next transfer") << 1 << -1 << QVector<int>{0};
+    QTest::newRow("third transfer") << 3 << -1 << QVector<int>{2};
+    QTest::newRow("first of 0x21") << 1 << 0x21 << QVector<int>{1};
+    QTest::newRow("second of 0x21") << 2 << 0x21 << QVector<int>{3};
+}
+
+void TestSimDevice::longFaultForOneTransfer()
+{
+    QFETCH(int, transfer);
+    QFETCH(int, id);
+    QFETCH(QVector<int>, dropped);
+
+    SimLongFault fault;
+    fault.kind = SimLongFault::Drop;
+    fault.transfer = transfer;
+    fault.id = id;
+    m_sim.longParams().setFault(fault);
+    const quint16 ids[] = {0x20, 0x21, 0x20, 0x21};
+    for (int i = 0; i < 4; ++i) {
+        const QVector<QByteArray> got = exchange(message(quint8(i), CMD_GET_LONG_PARAM_START, SimMessage::u16Bytes(ids[i])));
+        QCOMPARE(got.isEmpty(), dropped.contains(i));
+    }
 }
 
 void TestSimDevice::resetRestoresAFreshDevice()

@@ -10,10 +10,12 @@ const char kControlProgramKey[] = "4f1c2a7e-9d35-4b60-a2e8-1c7d5b9e3f02";
 constexpr int kWaitMs = 30000;
 
 // The built TL450-Utility against the simulated TL450, its boxes answered by a preloaded helper.
-std::unique_ptr<QProcess> startUtility()
+std::unique_ptr<QProcess> startUtility(const QStringList &simulator = {})
 {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &setting : simulator)
+        env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(SIM_PRELOAD ":" BOX_ANSWER_PRELOAD));
     process->setProcessEnvironment(env);
@@ -60,6 +62,7 @@ private slots:
     void secondCopyEnds();
     void startsBesideControlProgram();
     void crashedCopyDoesNotBlock();
+    void simulatorPlugsInLater();
 };
 
 void TestUpdaterProgram::secondCopyEnds()
@@ -108,6 +111,21 @@ void TestUpdaterProgram::crashedCopyDoesNotBlock()
     QVERIFY(output.contains("Removed the single-instance segment of a copy that did not end cleanly"));
     QVERIFY2(quitUtility(*next, output), output.right(2000).constData());
     QVERIFY(!output.contains(kAnother));
+}
+
+// The preloaded simulator starts unplugged and plugs itself in after the configured delay;
+// only then does the program see the device.
+void TestUpdaterProgram::simulatorPlugsInLater()
+{
+    QByteArray output;
+    auto utility = startUtility({QStringLiteral("TL450SIM_PLUG_AFTER_MS=1500")});
+    const QByteArray detected("USB Device is detected!");
+    QVERIFY2(waitForOutput(*utility, output, detected), output.constData());
+    const int started = output.indexOf(kStarted);
+    const int plugged = output.indexOf("simulated TL450: plugged in after 1500 ms");
+    QVERIFY2(started >= 0 && plugged > started && output.indexOf(detected) > plugged, output.constData());
+    QCOMPARE(output.count(detected), 1);
+    QVERIFY2(quitUtility(*utility, output), output.right(2000).constData());
 }
 
 QTEST_GUILESS_MAIN(TestUpdaterProgram)
