@@ -127,7 +127,7 @@ void AppMessageDispatcher::dispatchAppMessage(APP_MESSAGE *pAppMsg)
     switch (route->route) {
     case Route::Debug:
         if (g_linkOptions.logRecvedDebugMsg)
-            logLine() << "MCU Debug: " << debugText(pAppMsg);
+            logLine() << "MCU Debug: " << logSafeText(debugText(pAppMsg));
         break;
     case Route::Ignore:
         break;

@@ -11,3 +11,7 @@ QDebug logWarning();
 
 // The stamp alone, for printf-style callers that want it.
 QString logStamp();
+
+// Text from outside (a device's debug text) as one log line: backslash, control characters,
+// line breaks and bytes above 0x7E written as \\, \n, \r, \t or \xHH.
+QByteArray logSafeText(const QByteArray &text);

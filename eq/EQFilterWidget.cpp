@@ -176,6 +176,10 @@ QString EQFilterWidget::bandPassTitle() const
 
 void EQFilterWidget::updateEQTitles()
 {
+    if (!m_pEQSet)
+        return;
+    m_pBandPassLabel->setText(bandPassTitle());
+    m_pEQFilterLabel->setText(eqFilterTitle(bandIndex() + 1));
 }
 
 EQGroup &EQFilterWidget::group() const
@@ -473,80 +477,82 @@ void EQFilterWidget::onDblClickEQButton(int n)
 
 void EQFilterWidget::onHPFBoxChanged(double hz)
 {
-    if (!m_signalsLive || !hasHpf() || hz < EQCurve::MinFreq || hz > EQCurve::MaxFreq)
-        return;
-    const double limit = hasLpf() ? m_pLPFBox->value() : EQCurve::MaxFreq;
-    if (hz > limit) {
-        m_pHPFBox->setValue(limit);
-        hz = limit;
-    }
-    m_pEQSet->setSelectedCurve(m_pEQSet->hpfIndex());
-    if (sameCorner(hz, m_pEQSet->hpfFrequency()))
-        return;
-    m_pEQSet->setHpfFrequency(substitutedFreq(hz));
-    m_pHPFBox->setSingleStep(freqStep(hz));
-    refreshSection();
-    sendFloat(getHPFID(getTabType(), m_pEQSet->editMode), m_pEQSet->hpfFrequency());
+    passBoxChanged(HighPass, hz);
 }
 
 void EQFilterWidget::onLPFBoxChanged(double hz)
 {
-    if (!m_signalsLive || !hasLpf() || hz < EQCurve::MinFreq || hz > EQCurve::MaxFreq)
-        return;
-    const double limit = hasHpf() ? m_pHPFBox->value() : EQCurve::MinFreq;
-    if (hz < limit) {
-        m_pLPFBox->setValue(limit);
-        hz = limit;
-    }
-    m_pEQSet->setSelectedCurve(m_pEQSet->lpfIndex());
-    if (sameCorner(hz, m_pEQSet->lpfFrequency()))
-        return;
-    m_pEQSet->setLpfFrequency(substitutedFreq(hz));
-    m_pLPFBox->setSingleStep(freqStep(hz));
-    refreshSection();
-    sendFloat(getLPFID(getTabType(), m_pEQSet->editMode), m_pEQSet->lpfFrequency());
+    passBoxChanged(LowPass, hz);
 }
 
 void EQFilterWidget::onHPFSliderChanged(int n)
 {
-    if (!m_signalsLive || !hasHpf())
-        return;
-    const SignalsLiveGuard hold(m_signalsLive);
-    const int limit = hasLpf() ? m_pLPFSlider->value() : PassSliderMax;
-    if (n > limit) {
-        m_pHPFSlider->setValue(limit);
-        n = limit;
-    }
-    const double hz = passSliderToFreq(n);
-    m_pEQSet->setSelectedCurve(m_pEQSet->hpfIndex());
-    if (sameCorner(hz, m_pEQSet->hpfFrequency()))
-        return;
-    m_pEQSet->setHpfFrequency(hz);
-    redrawCurve(2);
-    updateHPFControls();
-    refreshSection();
-    sendFloat(getHPFID(getTabType(), m_pEQSet->editMode), m_pEQSet->hpfFrequency());
+    passSliderChanged(HighPass, n);
 }
 
 void EQFilterWidget::onLPFSliderChanged(int n)
 {
-    if (!m_signalsLive || !hasLpf())
+    passSliderChanged(LowPass, n);
+}
+
+bool EQFilterWidget::hasPass(Pass pass) const
+{
+    return pass == HighPass ? hasHpf() : hasLpf();
+}
+
+double EQFilterWidget::corner(Pass pass) const
+{
+    return pass == HighPass ? m_pEQSet->hpfFrequency() : m_pEQSet->lpfFrequency();
+}
+
+bool EQFilterWidget::setCorner(Pass pass, double hz)
+{
+    m_pEQSet->setSelectedCurve(pass == HighPass ? m_pEQSet->hpfIndex() : m_pEQSet->lpfIndex());
+    if (sameCorner(hz, corner(pass)))
+        return false;
+    if (pass == HighPass)
+        m_pEQSet->setHpfFrequency(hz);
+    else
+        m_pEQSet->setLpfFrequency(hz);
+    refreshSection();
+    const int tab = getTabType();
+    sendFloat(pass == HighPass ? getHPFID(tab, m_pEQSet->editMode) : getLPFID(tab, m_pEQSet->editMode),
+              corner(pass));
+    return true;
+}
+
+// A high pass stops at the low pass's value and the low pass at the high pass's: the moved
+// control is set to the other's value and the edit goes on with it.
+void EQFilterWidget::passBoxChanged(Pass pass, double hz)
+{
+    if (!m_signalsLive || !hasPass(pass) || hz < EQCurve::MinFreq || hz > EQCurve::MaxFreq)
+        return;
+    QDoubleSpinBox *box = pass == HighPass ? m_pHPFBox : m_pLPFBox;
+    const Pass other = pass == HighPass ? LowPass : HighPass;
+    const double open = pass == HighPass ? EQCurve::MaxFreq : EQCurve::MinFreq;
+    const double limit = hasPass(other) ? (pass == HighPass ? m_pLPFBox : m_pHPFBox)->value() : open;
+    if (pass == HighPass ? hz > limit : hz < limit) {
+        box->setValue(limit);
+        hz = limit;
+    }
+    if (setCorner(pass, substitutedFreq(hz)))
+        box->setSingleStep(freqStep(hz));
+}
+
+void EQFilterWidget::passSliderChanged(Pass pass, int n)
+{
+    if (!m_signalsLive || !hasPass(pass))
         return;
     const SignalsLiveGuard hold(m_signalsLive);
-    const int limit = hasHpf() ? m_pHPFSlider->value() : 0;
-    if (n < limit) {
-        m_pLPFSlider->setValue(limit);
+    ButtonSlider *slider = pass == HighPass ? m_pHPFSlider : m_pLPFSlider;
+    const Pass other = pass == HighPass ? LowPass : HighPass;
+    const int open = pass == HighPass ? PassSliderMax : 0;
+    const int limit = hasPass(other) ? (pass == HighPass ? m_pLPFSlider : m_pHPFSlider)->value() : open;
+    if (pass == HighPass ? n > limit : n < limit) {
+        slider->setValue(limit);
         n = limit;
     }
-    const double hz = passSliderToFreq(n);
-    m_pEQSet->setSelectedCurve(m_pEQSet->lpfIndex());
-    if (sameCorner(hz, m_pEQSet->lpfFrequency()))
-        return;
-    m_pEQSet->setLpfFrequency(hz);
-    redrawCurve(2);
-    updateLPFControls();
-    sendFloat(getLPFID(getTabType(), m_pEQSet->editMode), m_pEQSet->lpfFrequency());
-    refreshSection();
+    setCorner(pass, passSliderToFreq(n));
 }
 
 void EQFilterWidget::resizeEvent(QResizeEvent *)
@@ -586,4 +592,40 @@ void EQFilterWidget::setGeometryRelativeTo(QWidget *w, QWidget *reference, int m
     else
         return;
     setRelativeGeometry(w, x, y, width, height);
+}
+
+void EQFilterWidget::placeFrame(QWidget *frame, QWidget *title, double x, double width)
+{
+    setRelativeGeometry(frame, x, 80, width, height() - 90);
+    setRelativeGeometry(title, x, 45, frame->width() + 7, 35);
+}
+
+void EQFilterWidget::placeSliderColumn(QWidget *slider, double c, QWidget *caption,
+                                       double captionWidth, QWidget *box)
+{
+    setRelativeGeometry(slider, c * width() - 25, 110, 50, height() - 155);
+    if (caption)
+        setGeometryRelativeTo(caption, slider, 0, -7, 85, captionWidth, 30);
+    setGeometryRelativeTo(box, slider, 0, -7, height() - 40, 0.03 * width() + 32, 20);
+}
+
+void EQFilterWidget::placeEQSection(const EQPlacement &p)
+{
+    const int W = width();
+    const int H = height();
+    placeFrame(m_pBandPassFilterFrame, m_pBandPassLabel, p.bandPassX, p.bandPassWidth);
+    placeFrame(m_EQFilterFrame, m_pEQFilterLabel, p.filterX, p.filterWidth);
+    placeSliderColumn(m_pHPFSlider, p.hpfCentre, m_pHPFLabel, p.captionWidth, m_pHPFBox);
+    placeSliderColumn(m_pLPFSlider, p.lpfCentre, m_pLPFLabel, p.captionWidth, m_pLPFBox);
+    placeSliderColumn(m_pGainSlider, p.gainCentre, m_pGainLabel, p.captionWidth, m_pGainSpinBox);
+    QWidget *const labels[] = {m_pFilterTypeLabel, m_pFrequencyLabel, m_pQLabel};
+    for (int i = 0; i < 3; ++i)
+        setRelativeGeometry(labels[i], p.controlsX, 103 + 40 * i, 90, 15);
+    setRelativeGeometry(m_pTypeComboBox, p.controlsX, 120, 0.088, 20);
+    setRelativeGeometry(m_pFreqSpinBox, p.controlsX, 160, 0.088, 20);
+    setRelativeGeometry(m_pQBox, p.controlsX, 200, 0.03 * W + 32, 20);
+    setRelativeGeometry(m_pEnableButton, p.controlsX, H - 120, int(0.055 * W), 20);
+    setRelativeGeometry(m_pDeleteButton, p.controlsX, H - 90, int(0.055 * W), 20);
+    m_pHzLabel->setGeometry(int(m_pHPFLabel->x() + p.hzOffset * W + p.hzPixels),
+                            m_pHPFLabel->y() + 30, 60, 16);
 }

@@ -36,15 +36,18 @@ private:
 //
 // How a page derives from it:
 // - The constructor builds the page's own controls as rows (control, model field, identifier,
-//   conversion, step) read by the shared output and input elements of pages/, connects each
-//   control to a one-line slot that hands the value to its row, and binds the section's EQSet
-//   with setEQData as its last step.
+//   conversion, step): the PageElement kinds of pages/ (ValueRow for an int field on a box and
+//   slider, SwitchRow for a flag on a StateButton, LevelRow, DelayRow, BalanceRow,
+//   LimiterGroup, PolarityRow; OutputControls builds an output page's set from one table).
+//   Rows connect their own controls; page-specific controls get one-line slots. The section's
+//   EQSet is bound with setEQData as the constructor's last step.
 // - Every operation that writes controls from the model holds a SignalsLiveGuard over
 //   m_signalsLive; value slots return at once while signalsLive() is false.
 // - Override getTabType, refresh (the page's own controls; the main window calls it) and
 //   resizeEvent (call this class's first, then place everything with setRelativeGeometry and
-//   setGeometryRelativeTo); retranslate calls this class's first. eqAreaWidth, eqFilterTitle,
-//   bandPassTitle and updateEQTitles only where the page's captions or top row differ.
+//   setGeometryRelativeTo, placeFrame, placeSliderColumn, placeEQSection); retranslate calls
+//   this class's first. eqAreaWidth, eqFilterTitle, bandPassTitle and updateEQTitles only
+//   where the page's captions or top row differ.
 class EQFilterWidget : public QWidget
 {
     Q_OBJECT
@@ -63,7 +66,8 @@ public:
     virtual int getTabType() const = 0;
     virtual QString eqFilterTitle(int n) const;
     virtual QString bandPassTitle() const;
-    // Renews captions that follow the EQ's edit mode, after a link change; nothing here.
+    // After a link change: the band-pass and EQ filter captions again from the two title
+    // operations.
     virtual void updateEQTitles();
 
     // Binds the page's EQ once: band buttons shown for the group's bands, the HPF and LPF
@@ -82,7 +86,8 @@ public:
     // Also makes the band the selected curve.
     void updateGainControls();
 
-    void retranslate();
+    // Every text of the section again; a page's own retranslate calls this first.
+    virtual void retranslate();
 
     // A value below 1.0 is a fraction of the page's width (x, width) or height (y, height);
     // the results are truncated to whole pixels.
@@ -91,6 +96,29 @@ public:
     // reference's left edge. Width and a dx strictly between -1 and 1 are fractions of the width.
     void setGeometryRelativeTo(QWidget *w, QWidget *reference, int mode, double dx, double y,
                                double width, double height);
+
+    // The pages' common placements. A frame spans y 80 to H - 10 with its title above it; a
+    // slider column puts the slider at centre c (x = c W - 25, y 110, 50 x H - 155), its
+    // caption centred over it (y 85, 30 high) and its box centred under it (y H - 40).
+    void placeFrame(QWidget *frame, QWidget *title, double x, double width);
+    void placeSliderColumn(QWidget *slider, double c, QWidget *caption, double captionWidth,
+                           QWidget *box);
+    // Where a page puts the EQ section; fractions of the page's width.
+    struct EQPlacement
+    {
+        double bandPassX;
+        double bandPassWidth;
+        double filterX;
+        double filterWidth;
+        double hpfCentre;
+        double lpfCentre;
+        double gainCentre;
+        double captionWidth;
+        double controlsX;
+        double hzOffset;  // "(Hz)" right of the HPF caption: hzOffset W + hzPixels
+        int hzPixels;
+    };
+    void placeEQSection(const EQPlacement &p);
 
 public slots:
     void onDeleteClicked();
@@ -158,4 +186,12 @@ private:
     bool hasHpf() const;
     bool hasLpf() const;
     void showBandPass(QDoubleSpinBox *box, ButtonSlider *slider, const EQFilter *filter);
+    enum Pass { HighPass, LowPass };
+    bool hasPass(Pass pass) const;
+    double corner(Pass pass) const;
+    // Selects the pass filter; unless the change rounds to none (false), stores it, refreshes
+    // and sends.
+    bool setCorner(Pass pass, double hz);
+    void passBoxChanged(Pass pass, double hz);
+    void passSliderChanged(Pass pass, int n);
 };

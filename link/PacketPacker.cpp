@@ -3,6 +3,9 @@
 #include "AppMessage.h"
 #include "RingBuffer.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr quint8 PARAM_FIELD_LIMIT = 0x10;
@@ -31,11 +34,10 @@ bool PacketPacker::due(const RingBuffer &ring, qint64 nowMs)
 int PacketPacker::pack(RingBuffer &ring)
 {
     if (!m_packetPending) {
-        m_outReport[0] = 0;
+        // Nothing of an earlier packet (a password, say) may travel on behind the new payload.
+        std::fill(std::begin(m_outReport), std::end(m_outReport), quint8(0));
         m_outReport[1] = PACKET_MAGIC;
         m_outReport[REPORT_COUNT_TYPE] = PACKET_TYPE;
-        m_outReport[REPORT_CHECKSUM] = 0;
-        m_outReport[REPORT_PAYLOAD_LEN] = 0;
         m_packetPending = true;
     }
     int count = m_outReport[REPORT_COUNT_TYPE] >> 4;

@@ -5,7 +5,7 @@
 
 namespace {
 
-QByteArray digitSetting(const char *key, const char *builtIn, int length)
+QByteArray digitSetting(const char *key, const char *builtIn, int length, char lowest)
 {
     const QString name = QStringLiteral("setting/") + QLatin1String(key);
     const std::optional<QString> text = TL450Ini().text(name);
@@ -14,9 +14,9 @@ QByteArray digitSetting(const char *key, const char *builtIn, int length)
     const QByteArray value = text->toLatin1();
     bool digits = value.size() == length;
     for (char c : value)
-        digits = digits && c >= '0' && c <= '9';
+        digits = digits && c >= lowest && c <= '9';
     if (!digits) {
-        logWarning() << name << " in tl450.ini is not " << length << " digits; using the built-in value";
+        logWarning() << name << " in tl450.ini is not " << length << " digits " << lowest << " to 9; using the built-in value";
         return QByteArray(builtIn);
     }
     return value;
@@ -26,10 +26,10 @@ QByteArray digitSetting(const char *key, const char *builtIn, int length)
 
 QByteArray systemPasswordSetting()
 {
-    return digitSetting("system_password", "739258", 6);
+    return digitSetting("system_password", "739258", 6, '1');  // as the login admits
 }
 
 QByteArray autoLockPasswordSetting()
 {
-    return digitSetting("autolock_password", "5907", 4);
+    return digitSetting("autolock_password", "5907", 4, '0');
 }

@@ -3,7 +3,7 @@
 #include <QByteArray>
 
 // The device's built-in passwords. Each is a setting of the `setting` group of "tl450.ini" in
-// the working directory (system_password: six digits, autolock_password: four digits); a
-// missing or malformed value falls back to the built-in one.
+// the working directory (system_password: six digits 1 to 9, autolock_password: four digits
+// 0 to 9); a missing or malformed value falls back to the built-in one.
 QByteArray systemPasswordSetting();
 QByteArray autoLockPasswordSetting();

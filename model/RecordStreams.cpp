@@ -74,12 +74,24 @@ void readMix(QDataStream &in, OutputMix &m)
 
 QDataStream &EQFilter::read(QDataStream &in)
 {
-    in >> type >> freq >> q >> gain >> enabled >> colour;
-    const int spec = colour.spec();
+    in >> type >> freq >> q >> gain >> enabled;
+    // A colour is its spec byte and five 16-bit words; the byte is checked before Qt takes it
+    // for a QColor::Spec.
+    QByteArray raw(1 + 5 * 2, '\0');
+    if (in.readRawData(raw.data(), raw.size()) != raw.size()) {
+        in.setStatus(QDataStream::ReadPastEnd);
+        return in;
+    }
+    const qint8 spec = qint8(raw[0]);
     if (spec < QColor::Invalid || spec > QColor::ExtendedRgb) {
         colour = QColor(0, 0, 0, 0);
         in.setStatus(QDataStream::ReadCorruptData);
+        return in;
     }
+    QDataStream colourIn(raw);
+    colourIn.setVersion(in.version());
+    colourIn.setByteOrder(in.byteOrder());
+    colourIn >> colour;
     return in;
 }
 

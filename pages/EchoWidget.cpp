@@ -9,37 +9,6 @@ namespace {
 enum Row { MicDry, Echo, PreDelay, Delay, Repeat, RChPreDelay, RChDelay };
 enum Mute { MicDryMute, EchoMute };
 
-#define TR(text) QT_TRANSLATE_NOOP("EchoWidget", text)
-
-std::vector<EffectRow> echoRows(PresetData &p)
-{
-    EchoSetting &e = p.t3_echo;
-    const QStringList offsets = {QStringLiteral("-50"), QStringLiteral("-25"),
-                                 QStringLiteral("  0"), QStringLiteral("+25"),
-                                 QStringLiteral("+50")};
-    QStringList delays = {QStringLiteral(" 50")};
-    for (int ms = 100; ms <= 500; ms += 50)
-        delays << QString::number(ms);
-    // caption, range, slider and box steps, suffix, scale, fields, identifiers, placement
-    return {
-        {TR("Mic Dry Level"), -40, 10, 1, 1, " dB", EffectScales::level(), 6, 10, 1.0f,
-         {&e.micDryLevel, &p.t4_reverb.micDryLevel},
-         {PARAM_ID_ECHO_MIC_DRY_LEVEL, PARAM_ID_REVERB_MIC_DRY_LEVEL}, 0.33567, 0.09, 15},
-        {TR("Echo Level"), -40, 0, 1, 1, " dB", EffectScales::level(), 5, 10, 1.0f,
-         {&e.echoLevel}, {PARAM_ID_ECHO_ECHO_LEVEL}, 0.40567, 0.051},
-        {TR("PreDelay"), 0, 100, 1, 1, " ms", EffectScales::hundred(), 6, 4, 1.0f,
-         {&e.preDelayMs}, {PARAM_ID_ECHO_PREDELAY_TIME}, 0.45567, 0.051},
-        {TR("Delay Time"), 50, 500, 1, 5, " ms", delays, 10, 5, 1.0f, {&e.delayTimeMs},
-         {PARAM_ID_ECHO_DELAY_TIME}, 0.50567, 0.051},
-        {TR("Repeat"), 0, 100, 1, 1, "%", EffectScales::hundred(), 6, 4, 100.0f,
-         {&e.repeatPct}, {PARAM_ID_ECHO_REPEAT}, 0.55567, 0.051},
-        {TR("R CH PreDelay"), -50, 50, 1, 1, "%", offsets, 5, 5, 100.0f, {&e.rChPreDelayPct},
-         {PARAM_ID_ECHO_RCH_PREDELAY}, 0.60567, 0.07, 7, 1400, 47},
-        {TR("R CH Delay"), -50, 50, 1, 1, "%", offsets, 5, 5, 100.0f, {&e.rChDelayPct},
-         {PARAM_ID_ECHO_RCH_DELAY}, 0.65567, 0.051, 2, 1200, 40},
-    };
-}
-
 std::vector<EffectMute> echoMutes(PresetData &p)
 {
     return {
@@ -56,9 +25,38 @@ const EffectLayout kLayout = {0.26067, 0.426, 0.03, 22, 10, 0.04, 8};
 
 } // namespace
 
+std::vector<EffectRow> EchoWidget::rows(PresetData &p)
+{
+    EchoSetting &e = p.t3_echo;
+    const QStringList offsets = {QStringLiteral("-50"), QStringLiteral("-25"),
+                                 QStringLiteral("  0"), QStringLiteral("+25"),
+                                 QStringLiteral("+50")};
+    QStringList delays = {QStringLiteral(" 50")};
+    for (int ms = 100; ms <= 500; ms += 50)
+        delays << QString::number(ms);
+    // caption, range, slider and box steps, suffix, scale, fields, identifiers, placement
+    return {
+        {QT_TR_NOOP("Mic Dry Level"), -40, 10, 1, 1, " dB", EffectScales::level(), 6, 10, 1.0f,
+         {&e.micDryLevel, &p.t4_reverb.micDryLevel},
+         {PARAM_ID_ECHO_MIC_DRY_LEVEL, PARAM_ID_REVERB_MIC_DRY_LEVEL}, 0.33567, 0.09, 15},
+        {QT_TR_NOOP("Echo Level"), -40, 0, 1, 1, " dB", EffectScales::level(), 5, 10, 1.0f,
+         {&e.echoLevel}, {PARAM_ID_ECHO_ECHO_LEVEL}, 0.40567, 0.051},
+        {QT_TR_NOOP("PreDelay"), 0, 100, 1, 1, " ms", EffectScales::hundred(), 6, 4, 1.0f,
+         {&e.preDelayMs}, {PARAM_ID_ECHO_PREDELAY_TIME}, 0.45567, 0.051},
+        {QT_TR_NOOP("Delay Time"), 50, 500, 1, 5, " ms", delays, 10, 5, 1.0f, {&e.delayTimeMs},
+         {PARAM_ID_ECHO_DELAY_TIME}, 0.50567, 0.051},
+        {QT_TR_NOOP("Repeat"), 0, 100, 1, 1, "%", EffectScales::hundred(), 6, 4, 100.0f,
+         {&e.repeatPct}, {PARAM_ID_ECHO_REPEAT}, 0.55567, 0.051},
+        {QT_TR_NOOP("R CH PreDelay"), -50, 50, 1, 1, "%", offsets, 5, 5, 100.0f,
+         {&e.rChPreDelayPct}, {PARAM_ID_ECHO_RCH_PREDELAY}, 0.60567, 0.07, 7, 1400, 47},
+        {QT_TR_NOOP("R CH Delay"), -50, 50, 1, 1, "%", offsets, 5, 5, 100.0f, {&e.rChDelayPct},
+         {PARAM_ID_ECHO_RCH_DELAY}, 0.65567, 0.051, 2, 1200, 40},
+    };
+}
+
 EchoWidget::EchoWidget(QWidget *parent)
-    : EffectPage(parent, {"EchoWidget", TR("Echo Control"), "m_MicInputControlFrame"},
-                 echoRows(getDeviceData().current), echoMutes(getDeviceData().current), false,
+    : EffectPage(parent, {"EchoWidget", QT_TR_NOOP("Echo Control"), "m_MicInputControlFrame"},
+                 rows(getDeviceData().current), echoMutes(getDeviceData().current), false,
                  &getDeviceData().current.t3_echo.eq)
 {
     connectControls<EchoWidget>(

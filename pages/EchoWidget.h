@@ -2,6 +2,8 @@
 
 #include "EffectPage.h"
 
+struct PresetData;
+
 // The echo page (tab 2): mic dry level and mute (shared with the reverb page, echo identifiers
 // first), echo level and mute, pre-delay, delay time, repeat and the right channel's pre-delay
 // and delay offsets; the percentages go out as fractions.
@@ -27,4 +29,8 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // The page's table: the rows of its effect frame.
+    static std::vector<EffectRow> rows(PresetData &p);
 };

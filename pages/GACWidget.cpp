@@ -208,8 +208,8 @@ void GACWidget::placeEQSection(const EQSectionLayout &layout)
     for (int i = 0; i < 3; ++i) {
         slider(*this, sliders[i], layout.sliderX[size_t(i)], -25);
         centred(*this, captions[i], sliders[i], layout.captionWidth, 7, 85, 30);
-        centred(*this, boxes[i], sliders[i], boxWidth, i == 2 ? layout.gainBoxShift : layout.boxShift,
-                H - 40, 20);
+        centred(*this, boxes[i], sliders[i], boxWidth,
+                i == 2 ? layout.gainBoxShift : layout.boxShift, H - 40, 20);
     }
     const int labelX = int(px(*this, layout.labelX));
     m_pFilterTypeLabel->setGeometry(labelX, 103, 90, 15);

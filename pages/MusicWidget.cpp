@@ -16,7 +16,6 @@
 
 namespace {
 
-#define TR(text) QT_TRANSLATE_NOOP("MusicWidget", text)
 
 // The music sources: button, trim caption, gain field and its identifier.
 struct SourceRow
@@ -29,10 +28,14 @@ struct SourceRow
 };
 
 const SourceRow kSources[] = {
-    {InputVOD, TR("VOD"), TR("   VOD Gain"), &DeviceSetting::vodGainDb, PARAM_ID_MUSIC_VOD_GAIN},
-    {InputCoaxial, TR("Coaxial"), TR("  Coaxial Gain"), &DeviceSetting::coaxialGainDb,
+    {InputVOD, QT_TRANSLATE_NOOP("MusicWidget", "VOD"),
+     QT_TRANSLATE_NOOP("MusicWidget", "   VOD Gain"), &DeviceSetting::vodGainDb,
+     PARAM_ID_MUSIC_VOD_GAIN},
+    {InputCoaxial, QT_TRANSLATE_NOOP("MusicWidget", "Coaxial"),
+     QT_TRANSLATE_NOOP("MusicWidget", "  Coaxial Gain"), &DeviceSetting::coaxialGainDb,
      PARAM_ID_MUSIC_COAXIAL_GAIN},
-    {InputOptical, TR("Optical"), TR("  Optical Gain"), &DeviceSetting::opticalGainDb,
+    {InputOptical, QT_TRANSLATE_NOOP("MusicWidget", "Optical"),
+     QT_TRANSLATE_NOOP("MusicWidget", "  Optical Gain"), &DeviceSetting::opticalGainDb,
      PARAM_ID_MUSIC_OPTICAL_GAIN},
 };
 

@@ -9,29 +9,6 @@ namespace {
 enum Row { MicDry, Reverb, PreDelay, Time };
 enum Mute { MicDryMute, ReverbMute };
 
-#define TR(text) QT_TRANSLATE_NOOP("ReverbWidget", text)
-
-std::vector<EffectRow> reverbRows(PresetData &p)
-{
-    ReverbSetting &r = p.t4_reverb;
-    EffectRow time = {TR("Reverb Time"), 200, 4000, 10, 50, " ms",
-                      {QStringLiteral("200"), QStringLiteral("2100"), QStringLiteral("4000")},
-                      3, 19, 1.0f, {&r.reverbTimeMs}, {PARAM_ID_REVERB_TIME}, 0.60067, 0.08};
-    time.sliderWidth = 54;
-    time.majorTicks = {800, 1500, 2700, 3400};
-    // caption, range, slider and box steps, suffix, scale, fields, identifiers, placement
-    return {
-        {TR("Mic Dry Level"), -40, 10, 1, 1, " dB", EffectScales::level(), 6, 10, 1.0f,
-         {&r.micDryLevel, &p.t3_echo.micDryLevel},
-         {PARAM_ID_REVERB_MIC_DRY_LEVEL, PARAM_ID_ECHO_MIC_DRY_LEVEL}, 0.36867, 0.09},
-        {TR("Reverb Level"), -40, 0, 1, 1, " dB", EffectScales::level(), 5, 10, 1.0f,
-         {&r.revbLevel}, {PARAM_ID_REVERB_LEVEL}, 0.46067, 0.08},
-        {TR("Reverb PreDelay"), 0, 100, 1, 1, " ms", EffectScales::hundred(), 6, 4, 1.0f,
-         {&r.preDelayMs}, {PARAM_ID_REVERB_PREDELAY}, 0.53067, 0.08},
-        time,
-    };
-}
-
 std::vector<EffectMute> reverbMutes(PresetData &p)
 {
     return {
@@ -48,9 +25,30 @@ const EffectLayout kLayout = {0.28867, 0.356, 0.03, 32, 7, 0.045, 8};
 
 } // namespace
 
+std::vector<EffectRow> ReverbWidget::rows(PresetData &p)
+{
+    ReverbSetting &r = p.t4_reverb;
+    EffectRow time = {QT_TR_NOOP("Reverb Time"), 200, 4000, 10, 50, " ms",
+                      {QStringLiteral("200"), QStringLiteral("2100"), QStringLiteral("4000")},
+                      3, 19, 1.0f, {&r.reverbTimeMs}, {PARAM_ID_REVERB_TIME}, 0.60067, 0.08};
+    time.sliderWidth = 54;
+    time.majorTicks = {800, 1500, 2700, 3400};
+    // caption, range, slider and box steps, suffix, scale, fields, identifiers, placement
+    return {
+        {QT_TR_NOOP("Mic Dry Level"), -40, 10, 1, 1, " dB", EffectScales::level(), 6, 10, 1.0f,
+         {&r.micDryLevel, &p.t3_echo.micDryLevel},
+         {PARAM_ID_REVERB_MIC_DRY_LEVEL, PARAM_ID_ECHO_MIC_DRY_LEVEL}, 0.36867, 0.09},
+        {QT_TR_NOOP("Reverb Level"), -40, 0, 1, 1, " dB", EffectScales::level(), 5, 10, 1.0f,
+         {&r.revbLevel}, {PARAM_ID_REVERB_LEVEL}, 0.46067, 0.08},
+        {QT_TR_NOOP("Reverb PreDelay"), 0, 100, 1, 1, " ms", EffectScales::hundred(), 6, 4, 1.0f,
+         {&r.preDelayMs}, {PARAM_ID_REVERB_PREDELAY}, 0.53067, 0.08},
+        time,
+    };
+}
+
 ReverbWidget::ReverbWidget(QWidget *parent)
-    : EffectPage(parent, {"ReverbWidget", TR("Reverb Control"), "m_pReverbControlFrame"},
-                 reverbRows(getDeviceData().current), reverbMutes(getDeviceData().current), true,
+    : EffectPage(parent, {"ReverbWidget", QT_TR_NOOP("Reverb Control"), "m_pReverbControlFrame"},
+                 rows(getDeviceData().current), reverbMutes(getDeviceData().current), true,
                  &getDeviceData().current.t4_reverb.eq)
 {
     connectControls<ReverbWidget>(

@@ -2,6 +2,8 @@
 
 #include "EffectPage.h"
 
+struct PresetData;
+
 // The reverb page (tab 3): mic dry level and mute (shared with the echo page, reverb
 // identifiers first), reverb level and mute, pre-delay and reverb time.
 class ReverbWidget : public EffectPage
@@ -23,4 +25,8 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // The page's table: the rows of its effect frame.
+    static std::vector<EffectRow> rows(PresetData &p);
 };

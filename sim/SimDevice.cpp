@@ -72,6 +72,7 @@ void SimDevice::reset()
     m_deviceSeq = 0;
     m_reportCount = 0;
     m_messages.clear();
+    m_reports.clear();
     m_violations.clear();
     m_error = kSuccess;
     m_wake.notify_all();
@@ -218,6 +219,12 @@ QStringList SimDevice::violations() const
     return m_violations;
 }
 
+QVector<QByteArray> SimDevice::reports() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_reports;
+}
+
 int SimDevice::reportCount() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -228,6 +235,7 @@ void SimDevice::clearRecords()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_messages.clear();
+    m_reports.clear();
     m_violations.clear();
 }
 
@@ -404,6 +412,7 @@ bool SimDevice::takeFailure(SimOp op)
 void SimDevice::receive(const QByteArray &report, Clock::time_point at)
 {
     const int index = m_reportCount++;
+    m_reports.append(report.left(SimFraming::ReportSize));
     QString reason;
     const QVector<QByteArray> parts = SimFraming::parseReport(report, reason);
     if (!reason.isEmpty()) {

@@ -88,6 +88,8 @@ public:
     QVector<SimMessage> messages() const;
     QVector<SimMessage> messagesOf(quint8 cmd) const;
     QStringList violations() const;
+    // The output reports as written, without their bytes beyond 65.
+    QVector<QByteArray> reports() const;
     int reportCount() const;
     void clearRecords();
 
@@ -133,6 +135,7 @@ private:
     quint8 m_deviceSeq = 0;
     int m_reportCount = 0;
     QVector<SimMessage> m_messages;
+    QVector<QByteArray> m_reports;
     QStringList m_violations;
     std::wstring m_error;
 };

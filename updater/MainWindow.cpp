@@ -542,7 +542,7 @@ void MainWindow::dispatchAppMessage(const APP_MESSAGE *pAppMsg)
     switch (pAppMsg->cmd) {
     case CMD_DEBUG: {
         const char *text = reinterpret_cast<const char *>(pAppMsg->payload);
-        logLine() << QByteArray(text, int(qstrnlen(text, uint(len - 3))));
+        logLine() << logSafeText(QByteArray(text, int(qstrnlen(text, uint(len - 3)))));
         break;
     }
     case CMD_SET_PARAM_ACK:

@@ -235,6 +235,36 @@
     </message>
 </context>
 <context>
+    <name>FlagButton</name>
+    <message>
+        <source>Muted</source>
+        <translation>Muted</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+</context>
+<context>
+    <name>GACWidget</name>
+    <message>
+        <source>Music Volume</source>
+        <translation>Music Volume</translation>
+    </message>
+    <message>
+        <source>Mic Volume</source>
+        <translation>Mic Volume</translation>
+    </message>
+    <message>
+        <source>Effect Volume</source>
+        <translation>Effect Volume</translation>
+    </message>
+    <message>
+        <source>General Volume Control</source>
+        <translation>General Volume Control</translation>
+    </message>
+</context>
+<context>
     <name>LRLinkDialog</name>
     <message>
         <source>OK</source>
@@ -267,6 +297,184 @@
     <message>
         <source>Keep the Linked EQs as current CH</source>
         <translation>Keep the Linked EQs as current CH</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidget</name>
+    <message>
+        <source>Device File...</source>
+        <translation>Device File...</translation>
+    </message>
+    <message>
+        <source>Preset File...</source>
+        <translation>Preset File...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Device Setting...</source>
+        <translation>Device Setting...</translation>
+    </message>
+    <message>
+        <source>Export Current Setting</source>
+        <translation>Export Current Setting</translation>
+    </message>
+    <message>
+        <source>Show System Diagram</source>
+        <translation>System Diagram</translation>
+    </message>
+    <message>
+        <source>Preset Store Configuration...</source>
+        <translation>Preset Store Configuration...</translation>
+    </message>
+    <message>
+        <source>Ext Remote Configuration...</source>
+        <translation>Ext Remote Configuration...</translation>
+    </message>
+    <message>
+        <source>Set Installer Password...</source>
+        <translation>Set Installer Password...</translation>
+    </message>
+    <message>
+        <source>Restore Factory Setting</source>
+        <translation>Restore Factory Setting</translation>
+    </message>
+    <message>
+        <source>Save AFE</source>
+        <translation>Save AFE</translation>
+    </message>
+    <message>
+        <source>Clear AFE</source>
+        <translation>Clear AFE</translation>
+    </message>
+    <message>
+        <source>Mic/Speaker setting</source>
+        <translation>Mic/Speaker setting</translation>
+    </message>
+    <message>
+        <source>Mic Type Setting...</source>
+        <translation>Mic Type Setting...</translation>
+    </message>
+    <message>
+        <source>Speaker Type Setting...</source>
+        <translation>Speaker Type Setting...</translation>
+    </message>
+    <message>
+        <source>Get DSP Log...</source>
+        <translation>Get DSP Log...</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>Mic</source>
+        <translation>Mic</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>Echo</translation>
+    </message>
+    <message>
+        <source>Reverb</source>
+        <translation>Reverb</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation>Sub</translation>
+    </message>
+    <message>
+        <source>Surr</source>
+        <translation>Surr</translation>
+    </message>
+    <message>
+        <source>User Preset</source>
+        <translation>User Preset</translation>
+    </message>
+    <message>
+        <source>Recall</source>
+        <translation>Recall</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>TL450 - Zeltrano Entertainment</source>
+        <translation>TL450 - Zeltrano Entertainment</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>AFE</source>
+        <translation>AFE</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>Tool</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;TL450 Version %1&lt;/h2&gt;&lt;p&gt;This is the GUI application that used to set the parameters for the device of TL450.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;TL450 Version %1&lt;/h2&gt;&lt;p&gt;This is the GUI application that used to set the parameters for the device of TL450.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Build Time: %1 %2</source>
+        <translation>Build Time: %1 %2</translation>
+    </message>
+    <message>
+        <source>About TL450</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>MusicWidget</name>
+    <message>
+        <source>Music Input Source</source>
+        <translation>Music Input Source</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
     </message>
 </context>
 <context>
@@ -314,6 +522,21 @@
     <message>
         <source>The confirmed password can not match the new password!</source>
         <translation>The confirmed password can not match the new password!</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>TL450 Warning</source>
+        <translation>TL450 Warning</translation>
+    </message>
+    <message>
+        <source>Another TL450 is already running now. You can&apos;t start more than one instance of the application!</source>
+        <translation>Another TL450 is already running now. You can&apos;t start more than one instance of the application!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -423,6 +646,361 @@
     <message>
         <source>Preset Name should not be null!</source>
         <translation>Preset Name should not be null!</translation>
+    </message>
+</context>
+<context>
+    <name>UserLoginDialog</name>
+    <message>
+        <source>Login as DJ</source>
+        <translation>Login as DJ</translation>
+    </message>
+    <message>
+        <source>Login as Installer</source>
+        <translation>Login as Installer</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+</context>
+<context>
+    <name>EQFilterWidget</name>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>EQ Filter - %1</source>
+        <translation>EQ Filter - %1</translation>
+    </message>
+    <message>
+        <source>Band Pass</source>
+        <translation>Band Pass</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Bypassed</source>
+        <translation>Bypassed</translation>
+    </message>
+    <message>
+        <source>EQ Filter</source>
+        <translation>EQ Filter</translation>
+    </message>
+    <message>
+        <source>EQ Filter Select</source>
+        <translation>EQ Filter Select</translation>
+    </message>
+    <message>
+        <source>Filter Type</source>
+        <translation>Filter Type</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>HPF</source>
+        <translation>HPF</translation>
+    </message>
+    <message>
+        <source>LPF</source>
+        <translation>LPF</translation>
+    </message>
+    <message>
+        <source>(Hz)</source>
+        <translation>(Hz)</translation>
+    </message>
+    <message>
+        <source>Parametic EQ</source>
+        <translation>Parametic EQ</translation>
+    </message>
+    <message>
+        <source>Low Shelf EQ</source>
+        <translation>Low Shelf EQ</translation>
+    </message>
+    <message>
+        <source>High Shelf EQ</source>
+        <translation>High Shelf EQ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the EQ Filter-%1?</source>
+        <translation>Do you want to delete the EQ Filter-%1?</translation>
+    </message>
+</context>
+<context>
+    <name>PageElement</name>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Center Audio Control</source>
+        <translation>Center Audio Control</translation>
+    </message>
+    <message>
+        <source>Music Level</source>
+        <translation>Music Level</translation>
+    </message>
+    <message>
+        <source>Mic Dry Level</source>
+        <translation>Mic Dry Level</translation>
+    </message>
+    <message>
+        <source>Echo Level</source>
+        <translation>Echo Level</translation>
+    </message>
+    <message>
+        <source>Reverb Level</source>
+        <translation>Reverb Level</translation>
+    </message>
+    <message>
+        <source>Delay Time</source>
+        <translation>Delay Time</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polarity</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>Attack Time</source>
+        <translation>Attack Time</translation>
+    </message>
+    <message>
+        <source>Release Time</source>
+        <translation>Release Time</translation>
+    </message>
+    <message>
+        <source>Main L/R Audio Control</source>
+        <translation>Main L/R Audio Control</translation>
+    </message>
+    <message>
+        <source>L Delay</source>
+        <translation>L Delay</translation>
+    </message>
+    <message>
+        <source>R Delay</source>
+        <translation>R Delay</translation>
+    </message>
+    <message>
+        <source>Output Control</source>
+        <translation>Output Control</translation>
+    </message>
+    <message>
+        <source>L CH Polarity</source>
+        <translation>L CH Polarity</translation>
+    </message>
+    <message>
+        <source>R CH Polarity</source>
+        <translation>R CH Polarity</translation>
+    </message>
+    <message>
+        <source>Sub Audio Control</source>
+        <translation>Sub Audio Control</translation>
+    </message>
+    <message>
+        <source>Surr L/R Audio Control</source>
+        <translation>Surr L/R Audio Control</translation>
+    </message>
+    <message>
+        <source>SL Delay</source>
+        <translation>SL Delay</translation>
+    </message>
+    <message>
+        <source>SR Delay</source>
+        <translation>SR Delay</translation>
+    </message>
+</context>
+<context>
+    <name>StateButton</name>
+    <message>
+        <source>Muted</source>
+        <translation>Muted</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+</context>
+<context>
+    <name>StereoOutputPage</name>
+    <message>
+        <source>L CH EQ Filter - %1</source>
+        <translation>L CH EQ Filter - %1</translation>
+    </message>
+    <message>
+        <source>R CH EQ Filter - %1</source>
+        <translation>R CH EQ Filter - %1</translation>
+    </message>
+    <message>
+        <source>L/R EQ Filter - %1</source>
+        <translation>L/R EQ Filter - %1</translation>
+    </message>
+    <message>
+        <source>L CH Band Pass</source>
+        <translation>L CH Band Pass</translation>
+    </message>
+    <message>
+        <source>R CH Band Pass</source>
+        <translation>R CH Band Pass</translation>
+    </message>
+    <message>
+        <source>L/R Band Pass</source>
+        <translation>L/R Band Pass</translation>
+    </message>
+</context>
+<context>
+    <name>SubWidget</name>
+    <message>
+        <source>Active Time</source>
+        <translation>Active Time</translation>
+    </message>
+    <message>
+        <source>Attack Time</source>
+        <translation>Attack Time</translation>
+    </message>
+    <message>
+        <source>Release Time</source>
+        <translation>Release Time</translation>
+    </message>
+    <message>
+        <source>Boost Gain</source>
+        <translation>Boost Gain</translation>
+    </message>
+    <message>
+        <source>Reduced Gain</source>
+        <translation>Reduced Gain</translation>
+    </message>
+    <message>
+        <source>Sing/Dance Mode</source>
+        <translation>Sing/Dance Mode</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation>Dance</translation>
+    </message>
+    <message>
+        <source>Sing</source>
+        <translation>Sing</translation>
+    </message>
+</context>
+<context>
+    <name>TypeTransfer</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>EchoWidget</name>
+    <message>
+        <source>Mic Dry Level</source>
+        <translation>Mic Dry Level</translation>
+    </message>
+    <message>
+        <source>Echo Level</source>
+        <translation>Echo Level</translation>
+    </message>
+    <message>
+        <source>PreDelay</source>
+        <translation>PreDelay</translation>
+    </message>
+    <message>
+        <source>Delay Time</source>
+        <translation>Delay Time</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>R CH PreDelay</source>
+        <translation> R CH PreDelay</translation>
+    </message>
+    <message>
+        <source>R CH Delay</source>
+        <translation>R CH Delay</translation>
+    </message>
+    <message>
+        <source>Echo Control</source>
+        <translation>Echo Control</translation>
+    </message>
+</context>
+<context>
+    <name>ReverbWidget</name>
+    <message>
+        <source>Reverb Time</source>
+        <translation>Reverb Time</translation>
+    </message>
+    <message>
+        <source>Mic Dry Level</source>
+        <translation>Mic Dry Level</translation>
+    </message>
+    <message>
+        <source>Reverb Level</source>
+        <translation>Reverb Level</translation>
+    </message>
+    <message>
+        <source>Reverb PreDelay</source>
+        <translation>Reverb PreDelay</translation>
+    </message>
+    <message>
+        <source>Reverb Control</source>
+        <translation>Reverb Control</translation>
     </message>
 </context>
 </TS>

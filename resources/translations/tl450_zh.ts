@@ -235,6 +235,36 @@
     </message>
 </context>
 <context>
+    <name>FlagButton</name>
+    <message>
+        <source>Muted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GACWidget</name>
+    <message>
+        <source>Music Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mic Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effect Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General Volume Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LRLinkDialog</name>
     <message>
         <source>OK</source>
@@ -267,6 +297,184 @@
     <message>
         <source>Keep the Linked EQs as current CH</source>
         <translation>联动均衡保留为当前声道</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidget</name>
+    <message>
+        <source>Device File...</source>
+        <translation>设备文件...</translation>
+    </message>
+    <message>
+        <source>Preset File...</source>
+        <translation>预置文件...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Device Setting...</source>
+        <translation>设备选项...</translation>
+    </message>
+    <message>
+        <source>Export Current Setting</source>
+        <translation>输出当前设置</translation>
+    </message>
+    <message>
+        <source>Show System Diagram</source>
+        <translation>系统流程图</translation>
+    </message>
+    <message>
+        <source>Preset Store Configuration...</source>
+        <translation>保存预置选项...</translation>
+    </message>
+    <message>
+        <source>Ext Remote Configuration...</source>
+        <translation>遥控器选项...</translation>
+    </message>
+    <message>
+        <source>Set Installer Password...</source>
+        <translation>设置安装者密码...</translation>
+    </message>
+    <message>
+        <source>Restore Factory Setting</source>
+        <translation>恢复工厂设置</translation>
+    </message>
+    <message>
+        <source>Save AFE</source>
+        <translation>保存当前反馈抑制</translation>
+    </message>
+    <message>
+        <source>Clear AFE</source>
+        <translation>清除当前反馈抑制</translation>
+    </message>
+    <message>
+        <source>Mic/Speaker setting</source>
+        <translation>Mic/Speaker setting</translation>
+    </message>
+    <message>
+        <source>Mic Type Setting...</source>
+        <translation>麦克风选项...</translation>
+    </message>
+    <message>
+        <source>Speaker Type Setting...</source>
+        <translation>音箱选项...</translation>
+    </message>
+    <message>
+        <source>Get DSP Log...</source>
+        <translation>Get DSP Log...</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>Mic</source>
+        <translation>麦克风</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>回声</translation>
+    </message>
+    <message>
+        <source>Reverb</source>
+        <translation>混响</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>主音箱</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中置</translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation>超低音</translation>
+    </message>
+    <message>
+        <source>Surr</source>
+        <translation>环绕</translation>
+    </message>
+    <message>
+        <source>User Preset</source>
+        <translation>  用户预设</translation>
+    </message>
+    <message>
+        <source>Recall</source>
+        <translation>调用</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>已断开</translation>
+    </message>
+    <message>
+        <source>TL450 - Zeltrano Entertainment</source>
+        <translation>TL450 - Zeltrano Entertainment</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>AFE</source>
+        <translation>反馈抑制</translation>
+    </message>
+    <message>
+        <source>Tool</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation> 关于</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;TL450 Version %1&lt;/h2&gt;&lt;p&gt;This is the GUI application that used to set the parameters for the device of TL450.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;TL450 版本 %1&lt;/h2&gt;&lt;p&gt;本程序用于设置 TL450 设备的参数。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Build Time: %1 %2</source>
+        <translation>编译时间: %1 %2</translation>
+    </message>
+    <message>
+        <source>About TL450</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>MusicWidget</name>
+    <message>
+        <source>Music Input Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -314,6 +522,21 @@
     <message>
         <source>The confirmed password can not match the new password!</source>
         <translation>确认密码与新密码不一致!</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>TL450 Warning</source>
+        <translation>TL450 警告</translation>
+    </message>
+    <message>
+        <source>Another TL450 is already running now. You can&apos;t start more than one instance of the application!</source>
+        <translation>另一个 TL450 正在运行。不能同时运行多个程序！</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -423,6 +646,361 @@
     <message>
         <source>Preset Name should not be null!</source>
         <translation>预置名称不能为空!</translation>
+    </message>
+</context>
+<context>
+    <name>UserLoginDialog</name>
+    <message>
+        <source>Login as DJ</source>
+        <translation>以 DJ 身份登录</translation>
+    </message>
+    <message>
+        <source>Login as Installer</source>
+        <translation>以安装者身份登录</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+</context>
+<context>
+    <name>EQFilterWidget</name>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>EQ Filter - %1</source>
+        <translation>EQ 滤波器 - %1</translation>
+    </message>
+    <message>
+        <source>Band Pass</source>
+        <translation>带通</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>已启用</translation>
+    </message>
+    <message>
+        <source>Bypassed</source>
+        <translation>已旁通</translation>
+    </message>
+    <message>
+        <source>EQ Filter</source>
+        <translation>EQ 滤波器</translation>
+    </message>
+    <message>
+        <source>EQ Filter Select</source>
+        <translation>EQ 滤波器选择</translation>
+    </message>
+    <message>
+        <source>Filter Type</source>
+        <translation>滤波器类型</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>HPF</source>
+        <translation>高通</translation>
+    </message>
+    <message>
+        <source>LPF</source>
+        <translation>低通</translation>
+    </message>
+    <message>
+        <source>(Hz)</source>
+        <translation>(Hz)</translation>
+    </message>
+    <message>
+        <source>Parametic EQ</source>
+        <translation>参量均衡</translation>
+    </message>
+    <message>
+        <source>Low Shelf EQ</source>
+        <translation>低架均衡</translation>
+    </message>
+    <message>
+        <source>High Shelf EQ</source>
+        <translation>高架均衡</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the EQ Filter-%1?</source>
+        <translation>确定要删除均衡滤波器-%1吗？</translation>
+    </message>
+</context>
+<context>
+    <name>PageElement</name>
+    <message>
+        <source>Balance</source>
+        <translation>平衡</translation>
+    </message>
+    <message>
+        <source>Center Audio Control</source>
+        <translation>中置音频控制</translation>
+    </message>
+    <message>
+        <source>Music Level</source>
+        <translation>音乐电平</translation>
+    </message>
+    <message>
+        <source>Mic Dry Level</source>
+        <translation>话筒直达声电平</translation>
+    </message>
+    <message>
+        <source>Echo Level</source>
+        <translation>回声电平</translation>
+    </message>
+    <message>
+        <source>Reverb Level</source>
+        <translation>混响电平</translation>
+    </message>
+    <message>
+        <source>Delay Time</source>
+        <translation>延时</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>极性</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Attack Time</source>
+        <translation>启动时间</translation>
+    </message>
+    <message>
+        <source>Release Time</source>
+        <translation>释放时间</translation>
+    </message>
+    <message>
+        <source>Main L/R Audio Control</source>
+        <translation>主音箱左/右音频控制</translation>
+    </message>
+    <message>
+        <source>L Delay</source>
+        <translation>左延时</translation>
+    </message>
+    <message>
+        <source>R Delay</source>
+        <translation>右延时</translation>
+    </message>
+    <message>
+        <source>Output Control</source>
+        <translation>输出控制</translation>
+    </message>
+    <message>
+        <source>L CH Polarity</source>
+        <translation>左声道极性</translation>
+    </message>
+    <message>
+        <source>R CH Polarity</source>
+        <translation>右声道极性</translation>
+    </message>
+    <message>
+        <source>Sub Audio Control</source>
+        <translation>超低音音频控制</translation>
+    </message>
+    <message>
+        <source>Surr L/R Audio Control</source>
+        <translation>环绕左/右音频控制</translation>
+    </message>
+    <message>
+        <source>SL Delay</source>
+        <translation>环绕左延时</translation>
+    </message>
+    <message>
+        <source>SR Delay</source>
+        <translation>环绕右延时</translation>
+    </message>
+</context>
+<context>
+    <name>StateButton</name>
+    <message>
+        <source>Muted</source>
+        <translation>已静音</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>已启用</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>反相</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+</context>
+<context>
+    <name>StereoOutputPage</name>
+    <message>
+        <source>L CH EQ Filter - %1</source>
+        <translation>左声道 EQ 滤波器 - %1</translation>
+    </message>
+    <message>
+        <source>R CH EQ Filter - %1</source>
+        <translation>右声道 EQ 滤波器 - %1</translation>
+    </message>
+    <message>
+        <source>L/R EQ Filter - %1</source>
+        <translation>左/右 EQ 滤波器 - %1</translation>
+    </message>
+    <message>
+        <source>L CH Band Pass</source>
+        <translation>左声道带通</translation>
+    </message>
+    <message>
+        <source>R CH Band Pass</source>
+        <translation>右声道带通</translation>
+    </message>
+    <message>
+        <source>L/R Band Pass</source>
+        <translation>左/右带通</translation>
+    </message>
+</context>
+<context>
+    <name>SubWidget</name>
+    <message>
+        <source>Active Time</source>
+        <translation>作用时间</translation>
+    </message>
+    <message>
+        <source>Attack Time</source>
+        <translation>启动时间</translation>
+    </message>
+    <message>
+        <source>Release Time</source>
+        <translation>释放时间</translation>
+    </message>
+    <message>
+        <source>Boost Gain</source>
+        <translation>提升增益</translation>
+    </message>
+    <message>
+        <source>Reduced Gain</source>
+        <translation>衰减增益</translation>
+    </message>
+    <message>
+        <source>Sing/Dance Mode</source>
+        <translation>唱歌/跳舞模式</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation>跳舞</translation>
+    </message>
+    <message>
+        <source>Sing</source>
+        <translation>唱歌</translation>
+    </message>
+</context>
+<context>
+    <name>TypeTransfer</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>EchoWidget</name>
+    <message>
+        <source>Mic Dry Level</source>
+        <translation>麦克风干声电平</translation>
+    </message>
+    <message>
+        <source>Echo Level</source>
+        <translation>回声电平</translation>
+    </message>
+    <message>
+        <source>PreDelay</source>
+        <translation>预延时</translation>
+    </message>
+    <message>
+        <source>Delay Time</source>
+        <translation>延时时间</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>R CH PreDelay</source>
+        <translation>右声道预延时</translation>
+    </message>
+    <message>
+        <source>R CH Delay</source>
+        <translation>右声道延时</translation>
+    </message>
+    <message>
+        <source>Echo Control</source>
+        <translation>回声控制</translation>
+    </message>
+</context>
+<context>
+    <name>ReverbWidget</name>
+    <message>
+        <source>Reverb Time</source>
+        <translation>混响时间</translation>
+    </message>
+    <message>
+        <source>Mic Dry Level</source>
+        <translation>麦克风干声电平</translation>
+    </message>
+    <message>
+        <source>Reverb Level</source>
+        <translation>混响电平</translation>
+    </message>
+    <message>
+        <source>Reverb PreDelay</source>
+        <translation>混响预延时</translation>
+    </message>
+    <message>
+        <source>Reverb Control</source>
+        <translation>混响控制</translation>
     </message>
 </context>
 </TS>

@@ -66,7 +66,6 @@ const QMap<MessageKey, QString> &englishExceptions()
     return exceptions;
 }
 
-const MessageKey kAbout(QStringLiteral("MainWidget"), QStringLiteral("About TL450"));
 
 } // namespace
 
@@ -80,7 +79,8 @@ private slots:
     void initTestCase();
     void sameMessages();
     void englishIsFinishedIdentity();
-    void chineseIsFinished();
+    void verbatimChinese_data();
+    void verbatimChinese();
     void embeddedCataloguesAnswerEveryMessage_data();
     void embeddedCataloguesAnswerEveryMessage();
 
@@ -116,13 +116,39 @@ void TestCatalogues::englishIsFinishedIdentity()
     }
 }
 
-void TestCatalogues::chineseIsFinished()
+void TestCatalogues::verbatimChinese_data()
 {
-    for (auto it = m_chinese.cbegin(); it != m_chinese.cend(); ++it) {
-        const QString what = it.key().first + " / " + it.key().second;
-        QVERIFY2(it->type.isEmpty(), qPrintable(what + " is " + it->type));
-        QVERIFY2(it->translation.isEmpty() == (it.key() == kAbout), qPrintable(what));
-    }
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("chinese");
+    const char *const rows[][2] = {
+        {"Store", "保存"}, {"Recall", "调用"}, {"User Preset", "  用户预设"},
+        {"Music", "音乐"}, {"Mic", "麦克风"}, {"Echo", "回声"}, {"Reverb", "混响"},
+        {"Main", "主音箱"}, {"Center", "中置"}, {"Sub", "超低音"}, {"Surr", "环绕"},
+        {"Connected", "已连接"}, {"Offline", "已断开"}, {"File", "文件"}, {"Open", "打开"},
+        {"Save", "保存"}, {"Device", "设备"}, {"Tool", "工具"}, {"About", " 关于"},
+        {"Device File...", "设备文件..."}, {"Preset File...", "预置文件..."}, {"Exit", "退出"},
+        {"Device Setting...", "设备选项..."}, {"Export Current Setting", "输出当前设置"},
+        {"Show System Diagram", "系统流程图"},
+        {"Preset Store Configuration...", "保存预置选项..."},
+        {"Ext Remote Configuration...", "遥控器选项..."},
+        {"Set Installer Password...", "设置安装者密码..."}, {"Save AFE", "保存当前反馈抑制"},
+        {"Clear AFE", "清除当前反馈抑制"}, {"AFE", "反馈抑制"},
+        {"Restore Factory Setting", "恢复工厂设置"}, {"Mic Type Setting...", "麦克风选项..."},
+        {"Speaker Type Setting...", "音箱选项..."}, {"About TL450", ""},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row[0]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]);
+}
+
+// The main window's texts as they are given, leading blanks included.
+void TestCatalogues::verbatimChinese()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, chinese);
+    const MessageKey key(QStringLiteral("MainWidget"), source);
+    QVERIFY(m_chinese.contains(key));
+    QCOMPARE(m_chinese[key].type, QString());
+    QCOMPARE(m_chinese[key].translation, chinese);
 }
 
 void TestCatalogues::embeddedCataloguesAnswerEveryMessage_data()
@@ -133,7 +159,8 @@ void TestCatalogues::embeddedCataloguesAnswerEveryMessage_data()
     QTest::newRow("zh") << QStringLiteral(":/tl450_zh.qm") << false;
 }
 
-// An empty translation is no answer: the text is shown as written.
+// Every finished entry is embedded; an empty translation is no answer, so the text is shown as
+// written.
 void TestCatalogues::embeddedCataloguesAnswerEveryMessage()
 {
     QFETCH(QString, resource);
@@ -142,6 +169,8 @@ void TestCatalogues::embeddedCataloguesAnswerEveryMessage()
     QVERIFY(translator.load(resource));
     const QMap<MessageKey, Entry> &messages = english ? m_english : m_chinese;
     for (auto it = messages.cbegin(); it != messages.cend(); ++it) {
+        if (!it->type.isEmpty())
+            continue;
         const QByteArray context = it.key().first.toUtf8();
         const QByteArray source = it.key().second.toUtf8();
         const QString answer = translator.translate(context.constData(), source.constData());

@@ -40,6 +40,7 @@ private slots:
     void unplugRemovesTheDevice();
     void failedOpenSaysWhy();
     void packetLogsMaskPasswords();
+    void passwordLeavesNoTraceInLaterPackets();
     void sendChecksLogNothingForGoodPackets();
     void sendChecksLogBadPackets_data();
     void sendChecksLogBadPackets();
@@ -252,6 +253,40 @@ void TestDeviceThread::packetLogsMaskPasswords()
             QVERIFY2(!line.contains(QLatin1String(secret)), qPrintable(line));
     }
     QCOMPARE(m_log->count("** ** ** ** ** ** ** ** ** ** "), 3);
+}
+
+// A short message after the 13-byte login takes a new packet whose bytes behind the payload
+// are zero, on the wire and in the sent-packet log.
+void TestDeviceThread::passwordLeavesNoTraceInLaterPackets()
+{
+    g_linkOptions.checkSendPacketCheckSum = true;
+    g_linkOptions.checkSendPacketLength = true;
+    g_linkOptions.logSentPacket = true;
+    g_linkOptions.logRecvedPacket = true;
+    g_linkOptions.logSentMsg = true;
+    g_linkOptions.logRecvedMsg = true;
+    g_linkOptions.logRecvedDebugMsg = true;
+    const QByteArray password("987654");
+    sendSetParamData(PARAM_ID_SYSTEM_LOGIN, password.constData(), password.size());
+    QTRY_COMPARE_WITH_TIMEOUT(sim().messagesOf(CMD_SET_PARAM).size(), 1, LONG_WAIT_MS);
+    sendGetParam(0x1000000A);
+    QTRY_COMPARE_WITH_TIMEOUT(sim().messagesOf(CMD_GET_PARAM).size(), 1, LONG_WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(m_log->count("Send packet (1 app message =  7 Bytes): 00 DB 13 "), 1, LONG_WAIT_MS);
+
+    // Keep-alive reports may come in between; only the login's report holds the digits.
+    int gets = 0;
+    for (const QByteArray &r : sim().reports()) {
+        QCOMPARE(r.size(), 65);
+        const bool login = quint8(r[5]) == 13 && r.mid(7, 5) == QByteArray::fromHex("0400000010");
+        QVERIFY(login || !r.contains(password));
+        if (quint8(r[7]) == CMD_GET_PARAM) {
+            ++gets;
+            QCOMPARE(r.mid(5 + 7), QByteArray(65 - 5 - 7, '\0'));
+        }
+    }
+    QCOMPARE(gets, 1);
+    for (const QString &line : m_log->lines())
+        QVERIFY2(!line.contains(QLatin1String("39 38 37 36 35 34")) && !line.contains(QLatin1String("987654")), qPrintable(line));
 }
 
 void TestDeviceThread::sendChecksLogNothingForGoodPackets()

@@ -48,6 +48,11 @@ void TestDevicePasswords::passwords_data()
                                << QByteArray("739258") << QByteArray("5907") << true;
     QTest::newRow("not digits") << QByteArray("[setting]\nautolock_password=12a4\n")
                                 << QByteArray("739258") << QByteArray("5907") << true;
+    // The login and password dialogs admit only 1 to 9 for the system password.
+    QTest::newRow("system password with 0") << QByteArray("[setting]\nsystem_password=123450\n")
+                                            << QByteArray("739258") << QByteArray("5907") << true;
+    QTest::newRow("system password 1 to 9") << QByteArray("[setting]\nsystem_password=918273\nautolock_password=0000\n")
+                                            << QByteArray("918273") << QByteArray("0000") << false;
 }
 
 void TestDevicePasswords::passwords()
@@ -64,8 +69,8 @@ void TestDevicePasswords::passwords()
     }
     if (warns) {
         // Once for each getter call below; the line never carries the value.
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^[^0-9]*[0-9-: ]+ Warning: setting/\\w+ in tl450.ini is not [46] digits; using the built-in value$"));
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^[^0-9]*[0-9-: ]+ Warning: setting/\\w+ in tl450.ini is not [46] digits; using the built-in value$"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^[^0-9]*[0-9-: ]+ Warning: setting/\\w+ in tl450.ini is not [46] digits [01] to 9; using the built-in value$"));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^[^0-9]*[0-9-: ]+ Warning: setting/\\w+ in tl450.ini is not [46] digits [01] to 9; using the built-in value$"));
     }
     QCOMPARE(systemPasswordSetting(), system);
     QCOMPARE(autoLockPasswordSetting(), autoLock);

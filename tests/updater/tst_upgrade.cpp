@@ -88,6 +88,7 @@ void TestUpgrade::fullRunAndRestart()
     QVERIFY(w);
 
     WindowStatus atQuestion, atSuccess;
+    bool restarted = false;
     QVector<WindowStatus> during;
     int maxProgress = 0;
     connect(w->findChild<QProgressBar *>(), &QProgressBar::valueChanged, w, [&](int value) {
@@ -98,9 +99,12 @@ void TestUpgrade::fullRunAndRestart()
         if (box.title == kQuestion && atQuestion.state < 0)
             atQuestion = statusOf(*w);
         if (box.title == kSuccess) {
-            // The user restarts the device; the box closes when it leaves the bus.
-            if (atSuccess.state < 0) {
+            // The user restarts the device once both finishing messages are out; the box
+            // closes when it leaves the bus.
+            if (atSuccess.state < 0)
                 atSuccess = statusOf(*w);
+            if (!restarted && sim().upgrade().finishes().size() == 2) {
+                restarted = true;
                 sim().unplug();
             }
             return BoxAnswerer::Leave;

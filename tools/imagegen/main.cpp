@@ -1,6 +1,7 @@
 // Draws every embedded image of the UI controls into the folder given as argument.
 
 #include "EQButtonImages.h"
+#include "ShellImages.h"
 #include "TableIcons.h"
 
 #include <QDir>
@@ -181,6 +182,16 @@ int main(int argc, char **argv)
         {"Speaker.png", speaker},
         {"Mic-logo.png", [] { return logo(QStringLiteral("MIC")); }},
         {"Speaker-logo.png", [] { return logo(QStringLiteral("SPEAKER")); }},
+        {"Background.png", windowBackground}, {"Quilonix_logo.png", markLogo},
+        {"ChineseChecked.png", [] { return chineseButton(true); }},
+        {"ChineseUnchecked.png", [] { return chineseButton(false); }},
+        {"EnglishChecked.png", [] { return englishButton(true); }},
+        {"EnglishUnchecked.png", [] { return englishButton(false); }},
+        {"SystemDiagram.png", systemDiagram},
+        {"QSlider-button.png", [] { return sliderHandle(true, false); }},
+        {"QSlider-button-selected.png", [] { return sliderHandle(true, true); }},
+        {"QSlider-horizontal-button.png", [] { return sliderHandle(false, false); }},
+        {"QSlider-horizontal-button-selected.png", [] { return sliderHandle(false, true); }},
         {"lock.png", lockIcon}, {"nullIcon.png", nullIcon},
     };
     for (const ImageEntry &entry : images) {

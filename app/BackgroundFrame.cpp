@@ -1,0 +1,18 @@
+#include "BackgroundFrame.h"
+
+#include <QPainter>
+
+BackgroundFrame::BackgroundFrame(QWidget *parent)
+    : QFrame(parent)
+    , m_pixmap(QStringLiteral(":Background.png"))
+{
+}
+
+BackgroundFrame::~BackgroundFrame() = default;
+
+void BackgroundFrame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawPixmap(rect(), m_pixmap);
+}

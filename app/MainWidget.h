@@ -1,0 +1,154 @@
+#pragma once
+
+#include "TL450Globals.h"
+
+#include <QWidget>
+
+struct APP_MESSAGE;
+class BackgroundFrame;
+class CenterWidget;
+class EchoWidget;
+class EQFilterWidget;
+class LRWidget;
+class MarkButton;
+class MarkLabel;
+class MusicWidget;
+class PresetEQWidget;
+class QAction;
+class QButtonGroup;
+class QDialog;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QShortcut;
+class QTimer;
+class QTranslator;
+class ReverbWidget;
+class SubWidget;
+class SurWidget;
+class TL450TabWidget;
+
+// The control program's one window: the pages as tabs under the shared EQ curve, the top bar
+// with the menus, the language buttons, the logo, the preset name with Recall and Store and
+// the connection button. It starts the device thread and is where every command begins.
+// Fixed at 1024 x 768; every child sits at a fixed place.
+class MainWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MainWidget(QWidget *parent = nullptr);
+    ~MainWidget() override;
+
+    // Sets every text of the window again in the installed language, then has the pages, the
+    // curve and the type editors do the same. The title and the two hidden actions keep the
+    // texts they were built with.
+    void retranslateUi();
+
+    // Ends the connection on the GUI side: the connection button shows "Offline", the model's
+    // connected flag is cleared and the device thread is asked to close the device.
+    void disconnectDevice();
+
+signals:
+    // Replies to parameter tasks, for the running ParamDialog; the message lives for the call.
+    void onRecvParamMsg(APP_MESSAGE *pAppMsg);
+    void onRecvLongParamMsg(APP_MESSAGE *pAppMsg);
+    // The program is closing; every ParamDialog cancels.
+    void quitApp();
+
+public slots:
+    void onClickEnglishButton();
+    void onClickChineseButton();
+    // Enables and shows the menus' actions by connection and login role.
+    void refreshAction();
+    // Ctrl+K, Ctrl+M: shows or hides the two maintenance actions.
+    void onMenuShortcutActivated();
+    // Keeps the event loop waking every millisecond.
+    void onIdle();
+    // Reads the option flags from tl450.ini, then shows the About box.
+    void about();
+    void onShowSystemDiagram();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct ActionRow;
+    struct PageRow;
+    static const ActionRow s_actions[];
+    static const PageRow s_pages[];
+    template <class Page, Page *MainWidget::*member>
+    static EQFilterWidget *createPage(MainWidget *window);
+    template <class Page>
+    static void retranslatePage(EQFilterWidget *page);
+
+    void createActions();
+    void createMenus();
+    // Replaces the language's translator by a new one loaded from the catalogue, installed on
+    // top of the other language's, then sets the texts again.
+    void switchLanguage(QTranslator *&slot, const char *catalogue);
+    void loadOptionFlags();
+
+    BackgroundFrame *m_pBackgroundFrame = nullptr;
+    QFrame *m_pTopFrame = nullptr;
+    QFrame *m_pLine1 = nullptr;
+    QFrame *m_pLine2 = nullptr;
+    QFrame *m_pLine3 = nullptr;
+    QFrame *m_pLine4 = nullptr;
+    PresetEQWidget *m_pPresetEQWidget = nullptr;
+    QPushButton *m_pEnglishButton = nullptr;
+    QPushButton *m_pChineseButton = nullptr;
+    QButtonGroup *m_pLanguageGroup = nullptr;
+    QMenu *m_pFileMenu = nullptr;
+    QMenu *m_pDeviceMenu = nullptr;
+    QMenu *m_pToolMenu = nullptr;
+    QMenu *m_pOpenMenu = nullptr;
+    QMenu *m_pSaveMenu = nullptr;
+    QMenu *m_pAFEMenu = nullptr;
+    QAction *m_pOpenDeviceFileAction = nullptr;
+    QAction *m_pOpenPresetFileAction = nullptr;
+    QAction *m_pSaveDeviceFileAction = nullptr;
+    QAction *m_pSavePresetFileAction = nullptr;
+    QAction *m_pExitAction = nullptr;
+    QAction *m_pDeviceSettingAction = nullptr;
+    QAction *m_pExportSettingAction = nullptr;
+    QAction *m_pSystemDiagramAction = nullptr;
+    QAction *m_pStoreConfigurationAction = nullptr;
+    QAction *m_pERConfigureAction = nullptr;
+    QAction *m_pSetInstallerPwdAction = nullptr;
+    QAction *m_pRestoreFactoryAction = nullptr;
+    QAction *m_pSaveAFSAction = nullptr;
+    QAction *m_pClearAFSAction = nullptr;
+    QAction *m_pMicSpeakerSettingAction = nullptr;
+    QAction *m_pEditMicAction = nullptr;
+    QAction *m_pEditSpeakerAction = nullptr;
+    QAction *m_pGetDSPLogAction = nullptr;
+    QAction *m_pAboutAction = nullptr;
+    QLabel *m_pPresetLabel = nullptr;
+    QLabel *m_pPresetNameLabel = nullptr;
+    MarkLabel *m_pMarkLabel = nullptr;
+    QPushButton *m_pRecallButton = nullptr;
+    QPushButton *m_pStoreButton = nullptr;
+    MarkButton *m_pConnectButton = nullptr;
+    TL450TabWidget *m_pTabWidget = nullptr;
+    MusicWidget *m_pMusicWidget = nullptr;
+    EchoWidget *m_pEchoWidget = nullptr;
+    ReverbWidget *m_pReverbWidget = nullptr;
+    LRWidget *m_pLRWidget = nullptr;
+    CenterWidget *m_pCenterWidget = nullptr;
+    SubWidget *m_pSubWidget = nullptr;
+    SurWidget *m_pSurWidget = nullptr;
+    // The pages in tab order.
+    QList<EQFilterWidget *> m_pages;
+    QMenuBar *m_pMenuBar = nullptr;
+    QShortcut *m_pMenuShortcut = nullptr;
+    // The type editors, created by their commands on first use.
+    QDialog *m_pMicEQEditDialog = nullptr;
+    QDialog *m_pSpeakerEQEditDialog = nullptr;
+    QTimer *m_pTimer = nullptr;
+    QTimer *m_pIdleTimer = nullptr;
+    QTranslator *m_pEnglishTranslator = nullptr;
+    QTranslator *m_pChineseTranslator = nullptr;
+};

@@ -1,0 +1,26 @@
+#include "MarkLabel.h"
+
+#include <QBitmap>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+const QColor kBacking(106, 106, 116);
+
+} // namespace
+
+MarkLabel::MarkLabel(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+MarkLabel::~MarkLabel() = default;
+
+void MarkLabel::paintEvent(QPaintEvent *)
+{
+    QPixmap logo(QStringLiteral(":Quilonix_logo.png"));
+    logo.setMask(logo.createMaskFromColor(kBacking));
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, logo);
+}

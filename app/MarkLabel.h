@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QWidget>
+
+// The logo of the main window's top bar, drawn unscaled with its backing colour keyed out.
+class MarkLabel : public QWidget
+{
+public:
+    explicit MarkLabel(QWidget *parent);
+    ~MarkLabel() override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

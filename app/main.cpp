@@ -1,0 +1,51 @@
+#include "AppStyle.h"
+#include "DeviceManagerThread.h"
+#include "Log.h"
+#include "MainWidget.h"
+#include "SingleInstanceGuard.h"
+#include "TL450Application.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextStream>
+
+// Created empty at every start; nothing is written to it.
+QFile g_logFile(QStringLiteral("TL450Log.txt"));
+QTextStream g_logStream;
+
+namespace {
+
+const char kInstanceKey[] = "4f1c2a7e-9d35-4b60-a2e8-1c7d5b9e3f02";
+constexpr unsigned long kThreadStopMs = 3000;
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    TL450Application app(argc, argv);
+    SingleInstanceGuard guard(QString::fromLatin1(kInstanceKey));
+    if (!guard.acquire()) {
+        QMessageBox box(QMessageBox::Warning, QObject::tr("TL450 Warning"),
+                        QObject::tr("Another TL450 is already running now. "
+                                    "You can't start more than one instance of the application!"));
+        box.addButton(QObject::tr("OK"), QMessageBox::AcceptRole);
+        box.exec();
+        return 0;
+    }
+    g_pApp = &app;
+    applyApplicationStyle(app);
+
+    MainWidget window;
+    g_pMainWidget = &window;
+    window.show();
+    app.refreshEQ();
+    if (g_logFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        g_logStream.setDevice(&g_logFile);
+
+    const int result = app.exec();
+    // The device thread ends before the window and the model it works with.
+    if (!g_pDeviceThread->stop(kThreadStopMs))
+        logWarning() << "The device thread did not end within " << kThreadStopMs << " ms";
+    return result;
+}

@@ -1,0 +1,27 @@
+#include "PageElement.h"
+
+#include "DeviceData.h"
+#include "EQFilterWidget.h"
+
+#include <QCoreApplication>
+
+PageElement::PageElement(EQFilterWidget *page)
+    : QObject(page)
+    , m_pPage(page)
+{
+}
+
+bool PageElement::live() const
+{
+    return m_pPage->signalsLive();
+}
+
+bool PageElement::connected()
+{
+    return getDeviceData().isConnected();
+}
+
+QString PageElement::translated(const char *text)
+{
+    return QCoreApplication::translate("PageElement", text);
+}

@@ -1,0 +1,530 @@
+#include "BoxAnswerer.h"
+#include "ButtonLabel.h"
+#include "ButtonSlider.h"
+#include "DeviceData.h"
+#include "EQButton.h"
+#include "EQEditDialog.h"
+#include "EQSet.h"
+#include "MarkButton.h"
+#include "MicEQWidget.h"
+#include "ModelReset.h"
+#include "PaneFrame.h"
+#include "QueuedMessages.h"
+#include "TL450Application.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+constexpr int MicTab = 8;
+constexpr int SpeakerTab = 9;
+
+// A type editor as the two of the program bind theirs: one set, one tab type.
+class TypeEditor : public EQEditDialog
+{
+public:
+    TypeEditor(int tabType, EQSet *set)
+        : m_tabType(tabType)
+    {
+        if (set)
+            bind(set);
+    }
+
+    int getTabType() const override { return m_tabType; }
+
+    void bind(EQSet *set)
+    {
+        m_pEQSet = set;
+        m_pEQWidget->m_tabType = m_tabType;
+        updateBandButtons();
+        retranslate();
+        refreshEQControls();
+        m_pEQWidget->requestRedraw(1);
+    }
+
+    using EQEditDialog::m_buttonWidth;
+    using EQEditDialog::m_pControlPane;
+    using EQEditDialog::m_pDeleteButton;
+    using EQEditDialog::m_pEnableButton;
+    using EQEditDialog::m_pEQButtons;
+    using EQEditDialog::m_pEQFilterTitle;
+    using EQEditDialog::m_pBandPassTitle;
+    using EQEditDialog::m_pFilterSelectLabel;
+    using EQEditDialog::m_pFreqBox;
+    using EQEditDialog::m_pGainBox;
+    using EQEditDialog::m_pGainSlider;
+    using EQEditDialog::m_pHPFBox;
+    using EQEditDialog::m_pHPFSlider;
+    using EQEditDialog::m_pLineFrame;
+    using EQEditDialog::m_pLPFBox;
+    using EQEditDialog::m_pLPFSlider;
+    using EQEditDialog::m_pQBox;
+    using EQEditDialog::m_pTypeCombo;
+
+private:
+    int m_tabType;
+};
+
+EQSet typeEQ(int tabType)
+{
+    return tabType == MicTab ? DeviceData::micTypeEQ() : DeviceData::speakerTypeEQ();
+}
+
+// Every message queued, each without its sequence number; the numbers must run on.
+QByteArray sentWithoutSeq()
+{
+    const QVector<QByteArray> sent = takeQueuedMessages();
+    QByteArray out;
+    for (int i = 0; i < sent.size(); ++i) {
+        if (quint8(sent[i][1]) != quint8(sent[0][1] + i))
+            return QByteArrayLiteral("sequence broken");
+        out += sent[i].left(1) + sent[i].mid(2);
+    }
+    return out;
+}
+
+QByteArray hex(const char *digits)
+{
+    return QByteArray::fromHex(digits);
+}
+
+} // namespace
+
+class TestEQEditDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void layout_data();
+    void layout();
+    void controls_data();
+    void controls();
+    void frequencySteps_data();
+    void frequencySteps();
+    void qBoxFollowsTheType();
+    void passSlidersStopAtEachOther();
+    void passCornerWithinAHairChangesNothing();
+    void gainSliderRoundsHalvesUp();
+    void bandButtons();
+    void deleteMovesTheEditedBand_data();
+    void deleteMovesTheEditedBand();
+    void offlineSendsNothing();
+    void damagedValuesInTheModel_data();
+    void damagedValuesInTheModel();
+    void unboundEditorDoesNothing();
+};
+
+void TestEQEditDialog::initTestCase()
+{
+    QApplication::setFont(QFont(QStringLiteral("Tahoma"), 8));
+}
+
+void TestEQEditDialog::init()
+{
+    resetModel(true);
+}
+
+void TestEQEditDialog::layout_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("bands");
+    QTest::addColumn<int>("selectX");
+    QTest::addColumn<int>("lineWidth");
+    // P = 530: the last band button ends 20 pixels from the pane's edge.
+    QTest::newRow("microphone type") << MicTab << 15 << 530 - 1 - 15 * 19 - 179 << 530 - 1 - 15 * 19 - 30 - 26 + 1;
+    QTest::newRow("speaker type") << SpeakerTab << 8 << 530 - 1 - 8 * 19 - 179 << 530 - 1 - 8 * 19 - 30 - 26 + 1;
+}
+
+void TestEQEditDialog::layout()
+{
+    QFETCH(int, tab);
+    QFETCH(int, bands);
+    QFETCH(int, selectX);
+    QFETCH(int, lineWidth);
+
+    EQSet set = typeEQ(tab);
+    TypeEditor editor(tab, &set);
+    editor.show();
+    QCOMPARE(editor.size(), QSize(800, 700));
+    QCOMPARE(editor.objectName(), QStringLiteral("EQEditDialog"));
+    QVERIFY(!editor.parentWidget());
+    QVERIFY(!(editor.windowFlags() & Qt::WindowContextHelpButtonHint));
+    QCOMPARE(editor.m_pEQWidget->geometry(), QRect(5, 5, 790, 315));
+    QCOMPARE(editor.m_pControlPane->geometry(), QRect(265, 325, 530, 370));
+    QCOMPARE(editor.m_pPicturePane->geometry(), QRect(5, 325, 255, 370));
+    for (int i = 0; i < EQEditDialog::BandButtonCount; ++i)
+        QCOMPARE(editor.m_pEQButtons[i]->isVisible(), i < bands);
+    QCOMPARE(editor.m_pEQButtons[bands - 1]->geometry(), QRect(530 - 1 - 19 - 19, 15, 20, 20));
+    QCOMPARE(editor.m_pEQButtons[0]->geometry().x(), 530 - 1 - bands * 19 - 19);
+    QCOMPARE(editor.m_pFilterSelectLabel->geometry(), QRect(selectX, 13, 150, 20));
+    QCOMPARE(editor.m_pLineFrame->geometry(), QRect(26, 34, lineWidth, 1));
+    QCOMPARE(editor.m_pBandPassTitle->text(), QStringLiteral("Band Pass"));
+    QCOMPARE(editor.m_pEQFilterTitle->text(), QStringLiteral("EQ Filter - 1"));
+    QCOMPARE(editor.m_pPresetNameLabel->text(), QStringLiteral("Default Flat"));
+    QVERIFY(editor.m_pEQWidget->findChildren<QWidget *>().size() > 0);
+
+    editor.resize(1000, 800);
+    QCOMPARE(editor.m_pEQWidget->geometry(), QRect(5, 5, 990, 415));
+    QCOMPARE(editor.m_pControlPane->geometry(), QRect(465, 425, 530, 370));
+    editor.resize(800, 700);
+    QVERIFY(editor.grab().save(QDir::temp().filePath(QStringLiteral("tl450_eqedit_%1.png").arg(tab))));
+}
+
+// One row per control and input: the field it stores, and every message it sends (each
+// message written without its sequence number).
+void TestEQEditDialog::controls_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<double>("input");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<QByteArray>("sent");
+
+    const int M = MicTab;
+    const int S = SpeakerTab;
+    QTest::newRow("type low shelf") << M << "type" << 1.0 << "type" << 1.0 << hex("0b04" "01000e0a" "01000000");
+    QTest::newRow("frequency") << M << "freq" << 5000.0 << "freq" << 5000.0 << hex("0b04" "03000e0a" "00409c45");
+    QTest::newRow("frequency 200.1") << M << "freq" << 200.1 << "freq" << 201.0 << hex("0b04" "03000e0a" "00004943");
+    QTest::newRow("frequency 2001") << M << "freq" << 2001.0 << "freq" << 2010.0 << hex("0b04" "03000e0a" "0040fb44");
+    QTest::newRow("frequency below 20") << M << "freqSlot" << 19.9 << "freq" << 1000.0 << QByteArray();
+    QTest::newRow("frequency above 20000") << M << "freqSlot" << 20000.5 << "freq" << 1000.0 << QByteArray();
+    QTest::newRow("Q") << M << "q" << 1.5 << "q" << 1.5 << hex("0b04" "04000e0a" "0000c03f");
+    QTest::newRow("gain box") << M << "gainBox" << 3.7 << "gain" << 3.7 << hex("0b04" "02000e0a" "cdcc6c40");
+    QTest::newRow("gain slider") << M << "gainSlider" << 37.0 << "gain" << double(3.7f) << hex("0b04" "02000e0a" "cdcc6c40");
+    QTest::newRow("gain slider bottom") << M << "gainSlider" << -180.0 << "gain" << -18.0 << hex("0b04" "02000e0a" "000090c1");
+    QTest::newRow("enable off") << M << "enable" << 0.0 << "enabled" << 0.0 << hex("0b04" "08000e0a" "00000000");
+    QTest::newRow("delete, answered Yes") << M << "delete" << 1.0 << "enabled" << 0.0
+                                          << hex("0b04" "08000e0a" "00000000" "0b04" "02000e0a" "00000000");
+    QTest::newRow("delete, answered No") << M << "delete" << 0.0 << "enabled" << 1.0 << QByteArray();
+    QTest::newRow("HPF slider") << M << "hpfSlider" << 27.0 << "hpf" << 205.84010543888542 << hex("0b04" "030f0e0a" "11d74d43");
+    QTest::newRow("HPF slider at its corner") << M << "hpfSlider" << 0.0 << "hpf" << 20.0 << QByteArray();
+    QTest::newRow("LPF slider") << M << "lpfSlider" << 40.0 << "lpf" << 632.4555320336749 << hex("0b04" "03100e0a" "271d1e44");
+    QTest::newRow("HPF box 200.1") << M << "hpfBox" << 200.1 << "hpf" << 201.0 << hex("0b04" "030f0e0a" "00004943");
+    QTest::newRow("HPF box above the LPF") << M << "hpfBox(lpf 5000)" << 6000.0 << "hpf" << 5000.0 << hex("0b04" "030f0e0a" "00409c45");
+    QTest::newRow("LPF box 2001") << M << "lpfBox" << 2001.0 << "lpf" << 2010.0 << hex("0b04" "03100e0a" "0040fb44");
+    QTest::newRow("LPF box below the HPF") << M << "lpfBox(hpf 500)" << 150.0 << "lpf" << 500.0 << hex("0b04" "03100e0a" "0000fa43");
+    QTest::newRow("speaker type gain") << S << "gainBox" << 3.0 << "gain" << 3.0 << hex("0b04" "02000e09" "00004040");
+    QTest::newRow("speaker type HPF") << S << "hpfBox" << 1000.0 << "hpf" << 1000.0 << hex("0b04" "03080e09" "00007a44");
+    QTest::newRow("speaker type LPF") << S << "lpfSlider" << 50.0 << "lpf" << 1499.7884186649085 << hex("0b04" "03090e09" "3b79bb44");
+}
+
+void TestEQEditDialog::controls()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, control);
+    QFETCH(double, input);
+    QFETCH(QString, field);
+    QFETCH(double, stored);
+    QFETCH(QByteArray, sent);
+
+    EQSet set = typeEQ(tab);
+    TypeEditor editor(tab, &set);
+    if (control.endsWith(QLatin1String("(lpf 5000)")))
+        set.setLpfFrequency(5000.0);
+    if (control.endsWith(QLatin1String("(hpf 500)")))
+        set.setHpfFrequency(500.0);
+    editor.refreshEQControls();
+    takeQueuedMessages();
+
+    const QString c = control.section(QLatin1Char('('), 0, 0);
+    if (c == QLatin1String("type"))
+        editor.m_pTypeCombo->setCurrentIndex(int(input));
+    else if (c == QLatin1String("freq"))
+        editor.m_pFreqBox->setValue(input);
+    else if (c == QLatin1String("freqSlot"))
+        editor.onFreqSpinBoxChanged(input);
+    else if (c == QLatin1String("q"))
+        editor.m_pQBox->setValue(input);
+    else if (c == QLatin1String("gainBox"))
+        editor.m_pGainBox->setValue(input);
+    else if (c == QLatin1String("gainSlider"))
+        editor.m_pGainSlider->setValue(int(input));
+    else if (c == QLatin1String("enable"))
+        editor.m_pEnableButton->click();
+    else if (c == QLatin1String("delete")) {
+        BoxAnswerer answerer;
+        answerer.setPolicy([input](const BoxAnswerer::Box &) {
+            return input != 0.0 ? BoxAnswerer::Accept : BoxAnswerer::Reject;
+        });
+        editor.m_pDeleteButton->click();
+        QCOMPARE(answerer.boxes().size(), 1);
+        QCOMPARE(answerer.boxes().first().title, QStringLiteral("Warning"));
+        QCOMPARE(answerer.boxes().first().text, QStringLiteral("Do you want to delete the EQ Filter-1?"));
+    } else if (c == QLatin1String("hpfSlider"))
+        editor.m_pHPFSlider->setValue(int(input));
+    else if (c == QLatin1String("lpfSlider"))
+        editor.m_pLPFSlider->setValue(int(input));
+    else if (c == QLatin1String("hpfBox"))
+        editor.m_pHPFBox->setValue(input);
+    else if (c == QLatin1String("lpfBox"))
+        editor.m_pLPFBox->setValue(input);
+    else
+        QFAIL("unknown control");
+
+    const EQFilter &band = set.groups[0].filters[0];
+    const double values[] = {double(band.type), band.freq, band.q, band.gain, double(band.enabled),
+                             set.hpfFrequency(), set.lpfFrequency()};
+    const QStringList fields{"type", "freq", "q", "gain", "enabled", "hpf", "lpf"};
+    QVERIFY(fields.contains(field));
+    QCOMPARE(values[fields.indexOf(field)], stored);
+    QCOMPARE(sentWithoutSeq().toHex(' '), sent.toHex(' '));
+}
+
+// The frequency box's step follows the value that arrived; 200.1 and 2001 are shown as
+// stored.
+void TestEQEditDialog::frequencySteps_data()
+{
+    QTest::addColumn<double>("typed");
+    QTest::addColumn<double>("shown");
+    QTest::addColumn<double>("step");
+    QTest::newRow("200") << 200.0 << 200.0 << 0.1;
+    QTest::newRow("200.1") << 200.1 << 201.0 << 1.0;
+    QTest::newRow("2000") << 2000.0 << 2000.0 << 1.0;
+    QTest::newRow("2001") << 2001.0 << 2010.0 << 10.0;
+    QTest::newRow("20000") << 20000.0 << 20000.0 << 10.0;
+}
+
+void TestEQEditDialog::frequencySteps()
+{
+    QFETCH(double, typed);
+    QFETCH(double, shown);
+    QFETCH(double, step);
+
+    EQSet set = typeEQ(MicTab);
+    TypeEditor editor(MicTab, &set);
+    QCOMPARE(editor.m_pFreqBox->singleStep(), 1.0);
+    editor.m_pFreqBox->setValue(typed);
+    QCOMPARE(editor.m_pFreqBox->value(), shown);
+    QCOMPARE(editor.m_pFreqBox->singleStep(), step);
+
+    // One step up from 200.0 with the step 0.1 arrives as 200.1 and is stored as 201.
+    editor.m_pFreqBox->setValue(200.0);
+    takeQueuedMessages();
+    editor.m_pFreqBox->stepUp();
+    QCOMPARE(set.groups[0].filters[0].freq, 201.0);
+    QCOMPARE(editor.m_pFreqBox->value(), 201.0);
+    QCOMPARE(sentWithoutSeq().toHex(), hex("0b04" "03000e0a" "00004943").toHex());
+}
+
+void TestEQEditDialog::qBoxFollowsTheType()
+{
+    EQSet set = typeEQ(MicTab);
+    set.groups[0].filters[0].q = 0.5;
+    TypeEditor editor(MicTab, &set);
+    QVERIFY(editor.m_pQBox->isEnabled());
+    QCOMPARE(editor.m_pQBox->singleStep(), 0.001);
+    editor.m_pTypeCombo->setCurrentIndex(2);
+    QVERIFY(!editor.m_pQBox->isEnabled());
+    editor.m_pTypeCombo->setCurrentIndex(0);
+    QVERIFY(editor.m_pQBox->isEnabled());
+    QCOMPARE(editor.m_pQBox->value(), 0.5);
+
+    // A change across 1.0 keeps the old step until the next full rewrite.
+    editor.m_pQBox->setValue(1.2);
+    QCOMPARE(editor.m_pQBox->singleStep(), 0.001);
+    editor.refreshEQControls();
+    QCOMPARE(editor.m_pQBox->singleStep(), 0.01);
+}
+
+void TestEQEditDialog::passSlidersStopAtEachOther()
+{
+    EQSet set = typeEQ(MicTab);
+    TypeEditor editor(MicTab, &set);
+    editor.m_pLPFSlider->setValue(40);
+    editor.m_pHPFSlider->setValue(50);
+    QCOMPARE(editor.m_pHPFSlider->value(), 40);
+    QCOMPARE(editor.m_pLPFSlider->value(), 40);
+    QCOMPARE(set.hpfFrequency(), set.lpfFrequency());
+    editor.m_pLPFSlider->setValue(30);
+    QCOMPARE(editor.m_pLPFSlider->value(), 40);
+    QCOMPARE(set.groups[0].selectedCurve, set.groups[0].lpfIndex);
+}
+
+void TestEQEditDialog::passCornerWithinAHairChangesNothing()
+{
+    EQSet set = typeEQ(MicTab);
+    set.setHpfFrequency(205.83);
+    TypeEditor editor(MicTab, &set);
+    QCOMPARE(editor.m_pHPFSlider->value(), 27);
+    editor.m_pHPFSlider->setValue(26);
+    editor.m_pHPFSlider->setValue(27);
+    takeQueuedMessages();
+    set.setHpfFrequency(205.83);
+    set.groups[0].selectedCurve = 0;
+    {
+        // Position 27 is 205.8401 Hz: within 0.025 Hz of what is stored.
+        QSignalBlocker quiet(editor.m_pHPFSlider);
+        editor.m_pHPFSlider->setValue(26);
+    }
+    editor.m_pHPFSlider->setValue(27);
+    QCOMPARE(set.hpfFrequency(), 205.83);
+    QVERIFY(takeQueuedMessages().isEmpty());
+    QCOMPARE(set.groups[0].selectedCurve, set.groups[0].hpfIndex);
+}
+
+void TestEQEditDialog::gainSliderRoundsHalvesUp()
+{
+    EQSet set = typeEQ(MicTab);
+    set.groups[0].filters[0].gain = -1.25;
+    TypeEditor editor(MicTab, &set);
+    QCOMPARE(editor.m_pGainSlider->value(), -12);
+    editor.m_pGainSlider->setValue(37);
+    QCOMPARE(editor.m_pGainBox->value(), 3.7);
+}
+
+// A click selects locally; the selected band again changes and sends nothing; a double click
+// on band 5 while band 2 is edited selects band 5 and toggles its enable flag.
+void TestEQEditDialog::bandButtons()
+{
+    EQSet set = typeEQ(MicTab);
+    TypeEditor editor(MicTab, &set);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.m_pEQButtons[1]->click();
+    QCOMPARE(set.groups[0].currentPeq, 1);
+    QCOMPARE(set.groups[0].selectedCurve, 1);
+    QVERIFY(editor.m_pEQButtons[1]->selectFlag());
+    QCOMPARE(editor.m_pEQFilterTitle->text(), QStringLiteral("EQ Filter - 2"));
+    editor.m_pEQButtons[1]->click();
+    QVERIFY(takeQueuedMessages().isEmpty());
+
+    QTest::mouseDClick(editor.m_pEQButtons[4], Qt::LeftButton);
+    QCOMPARE(set.groups[0].currentPeq, 4);
+    QVERIFY(!set.groups[0].filters[4].enabled);
+    QVERIFY(set.groups[0].filters[1].enabled);
+    QVERIFY(!editor.m_pEQButtons[4]->enableFlag());
+    QCOMPARE(editor.m_pEnableButton->text(), QStringLiteral("Bypassed"));
+    QVERIFY(!editor.m_pEnableButton->markFlag());
+    QCOMPARE(sentWithoutSeq().toHex(), hex("0b04" "08040e0a" "00000000").toHex());
+}
+
+void TestEQEditDialog::deleteMovesTheEditedBand_data()
+{
+    QTest::addColumn<int>("edited");
+    QTest::addColumn<int>("withGain");
+    QTest::addColumn<int>("next");
+    QTest::newRow("another band has a gain") << 2 << 5 << 5;
+    QTest::newRow("only the deleted band has a gain") << 2 << 2 << 0;
+}
+
+void TestEQEditDialog::deleteMovesTheEditedBand()
+{
+    QFETCH(int, edited);
+    QFETCH(int, withGain);
+    QFETCH(int, next);
+
+    EQSet set = typeEQ(MicTab);
+    EQGroup &g = set.groups[0];
+    g.filters[size_t(withGain)].gain = 4.0;
+    g.filters[size_t(edited)].enabled = false;
+    g.filters[size_t(edited)].freq = 300.0;
+    g.filters[size_t(edited)].q = 2.0;
+    g.filters[size_t(edited)].type = EQFilterHighShelf;
+    g.currentPeq = g.selectedCurve = edited;
+    TypeEditor editor(MicTab, &set);
+    editor.m_pDeleteButton->click(); // a disabled band goes without a question
+    QCOMPARE(g.currentPeq, next);
+    QCOMPARE(g.selectedCurve, next);
+    QCOMPARE(g.filters[size_t(edited)].gain, 0.0);
+    QCOMPARE(g.filters[size_t(edited)].freq, 300.0);
+    QCOMPARE(g.filters[size_t(edited)].q, 2.0);
+    QCOMPARE(g.filters[size_t(edited)].type, qint32(EQFilterHighShelf));
+    QCOMPARE(sentWithoutSeq().toHex(), hex("0b04" "08020e0a" "00000000" "0b04" "02020e0a" "00000000").toHex());
+}
+
+void TestEQEditDialog::offlineSendsNothing()
+{
+    resetModel(false);
+    EQSet set = typeEQ(MicTab);
+    TypeEditor editor(MicTab, &set);
+    editor.m_pGainSlider->setValue(50);
+    editor.m_pHPFSlider->setValue(30);
+    editor.m_pEnableButton->click();
+    QCOMPARE(set.groups[0].filters[0].gain, 5.0);
+    QVERIFY(!set.groups[0].filters[0].enabled);
+    QVERIFY(takeQueuedMessages().isEmpty());
+}
+
+// What a corrupt file or device report might leave: the controls show the nearest sane value
+// and painting goes on.
+void TestEQEditDialog::damagedValuesInTheModel_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("passPosition");
+    QTest::addColumn<double>("boxValue");
+    QTest::newRow("0 Hz") << 0.0 << 0 << 20.0;
+    QTest::newRow("NaN") << double(NAN) << 0 << 20.0;
+    QTest::newRow("infinite") << double(INFINITY) << 80 << 20000.0;
+    QTest::newRow("negative") << -5.0 << 0 << 20.0;
+}
+
+void TestEQEditDialog::damagedValuesInTheModel()
+{
+    QFETCH(double, value);
+    QFETCH(int, passPosition);
+    QFETCH(double, boxValue);
+
+    EQSet set = typeEQ(MicTab);
+    EQGroup &g = set.groups[0];
+    g.filters[size_t(g.hpfIndex)].freq = value;
+    g.filters[size_t(g.lpfIndex)].freq = value;
+    g.filters[0].freq = value;
+    g.filters[0].gain = value;
+    g.filters[0].q = value;
+    TypeEditor editor(MicTab, &set);
+    editor.show();
+    QCOMPARE(editor.m_pHPFSlider->value(), passPosition);
+    QCOMPARE(editor.m_pLPFSlider->value(), passPosition);
+    QCOMPARE(editor.m_pHPFBox->value(), boxValue);
+    QCOMPARE(editor.m_pFreqBox->value(), boxValue);
+    QVERIFY(!editor.grab().isNull());
+    QVERIFY(takeQueuedMessages().isEmpty());
+}
+
+// Until a set is bound the editor shows its frame and ignores everything.
+void TestEQEditDialog::unboundEditorDoesNothing()
+{
+    TypeEditor editor(MicTab, nullptr);
+    editor.show();
+    editor.resize(900, 750);
+    editor.retranslate();
+    editor.updateBandButtons();
+    editor.refreshEQ();
+    editor.selectFilter(3);
+    editor.updateGainControls();
+    editor.updateHPFControls();
+    editor.onSelectEQButton(2);
+    editor.onDblClickEQButton(2);
+    editor.onGainSliderChanged(20);
+    editor.onGainSpinBoxChanged(2.0);
+    editor.onFreqSpinBoxChanged(500.0);
+    editor.onQBoxChanged(2.0);
+    editor.onTypeChanged(1);
+    editor.onClickEnableButton();
+    editor.onDeleteClicked();
+    editor.onHPFSliderChanged(10);
+    editor.onLPFSliderChanged(10);
+    editor.onHPFBoxChanged(100.0);
+    editor.onLPFBoxChanged(100.0);
+    QVERIFY(!editor.grab().isNull());
+    QVERIFY(takeQueuedMessages().isEmpty());
+}
+
+int main(int argc, char **argv)
+{
+    TL450Application app(argc, argv);
+    TestEQEditDialog test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_eqeditdialog.moc"

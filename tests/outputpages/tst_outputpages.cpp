@@ -1,0 +1,595 @@
+#include "CurveTestSupport.h"
+
+#include "BalanceRow.h"
+#include "ButtonSlider.h"
+#include "CenterWidget.h"
+#include "DelayRow.h"
+#include "EQSet.h"
+#include "LRWidget.h"
+#include "LevelRow.h"
+#include "LimiterGroup.h"
+#include "OutputControls.h"
+#include "PolarityRow.h"
+#include "PresetEQWidget.h"
+#include "StateButton.h"
+#include "SubWidget.h"
+#include "SurWidget.h"
+#include "SwitchRow.h"
+#include "TL450Application.h"
+#include "ValueRow.h"
+
+#include <QComboBox>
+#include <QDataStream>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kMain = 4;
+constexpr int kCentre = 5;
+constexpr int kSub = 6;
+constexpr int kSur = 7;
+
+// A page with its protected parts in reach.
+template<typename Page>
+struct Probe : Page
+{
+    Probe() : Page(nullptr) { this->resize(1200, 420); }
+    using Page::m_pOutput;
+    using Page::m_signalsLive;
+};
+
+struct SubProbe : Probe<SubWidget>
+{
+    using SubWidget::m_pDelaySwitch;
+    using SubWidget::m_pModeBox;
+    using SubWidget::m_pModeGainBox;
+    using SubWidget::m_pValue1Box;
+    using SubWidget::m_pValue2Box;
+};
+
+struct AnyPage
+{
+    std::unique_ptr<OutputPage> page;
+    OutputControls *controls;
+};
+
+AnyPage makePage(int tab)
+{
+    switch (tab) {
+    case kMain: {
+        auto *p = new Probe<LRWidget>;
+        return {std::unique_ptr<OutputPage>(p), p->m_pOutput};
+    }
+    case kCentre: {
+        auto *p = new Probe<CenterWidget>;
+        return {std::unique_ptr<OutputPage>(p), p->m_pOutput};
+    }
+    case kSub: {
+        auto *p = new Probe<SubWidget>;
+        return {std::unique_ptr<OutputPage>(p), p->m_pOutput};
+    }
+    default: {
+        auto *p = new Probe<SurWidget>;
+        return {std::unique_ptr<OutputPage>(p), p->m_pOutput};
+    }
+    }
+}
+
+// The filed model and the volume record, for "nothing changed".
+QByteArray modelBytes()
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    getDeviceData().write(out);
+    for (bool m : getDeviceData().volume.mute)
+        out << m;
+    return bytes;
+}
+
+void compareSent(const QVector<QByteArray> &sent, QVector<QByteArray> expected)
+{
+    if (!sent.isEmpty()) {
+        const quint8 first = quint8(sent.first().at(1));
+        for (int i = 0; i < expected.size(); ++i)
+            expected[i][1] = char(quint8(first + i));
+    }
+    QCOMPARE(sent, expected);
+}
+
+QByteArray f32(quint32 id, float v)
+{
+    return setParamFloat(0, id, v);
+}
+
+QByteArray i32(quint32 id, qint32 v)
+{
+    return setParamInt(0, id, v);
+}
+
+// The actions the element rows offer, by name.
+void act(OutputControls *c, const QString &action)
+{
+    if (action == "music level -40")
+        c->levels()[0]->slider()->setValue(-40);
+    else if (action == "mic dry box 3")
+        c->levels()[1]->box()->setValue(3);
+    else if (action == "music mute")
+        c->levels()[0]->mute()->button()->click();
+    else if (action == "reverb mute")
+        c->levels().back()->mute()->button()->click();
+    else if (action == "speaker mute")
+        c->speakerMute()->button()->click();
+    else if (action == "polarity")
+        c->polarities().front()->button()->click();
+    else if (action == "R polarity")
+        c->polarities().back()->button()->click();
+    else if (action == "limiter off")
+        c->limiter()->onSwitch()->button()->click();
+    else if (action == "threshold -10")
+        c->limiter()->threshold()->box()->setValue(-10);
+    else if (action == "release up")
+        c->limiter()->release()->box()->stepUp();
+    else if (action == "delay 40")
+        c->delays().front()->slider()->setValue(40);
+    else if (action == "R delay box 12")
+        c->delays().back()->box()->setValue(12);
+    else if (action == "balance 100")
+        c->balance()->slider()->setValue(100);
+}
+
+} // namespace
+
+class TestOutputPages : public QObject
+{
+    Q_OBJECT
+
+    PresetEQWidget *m_curve = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        m_curve = new PresetEQWidget;
+        g_pApp->presetEQWidget = m_curve;
+    }
+
+    void init() { resetModel(false); }
+
+    void cleanup()
+    {
+        g_pApp->currentEQWidget = nullptr;
+        getDeviceData().setting.polarity = {};
+        getDeviceData().volume.mute = {};
+        resetModel(false);
+    }
+
+    void cleanupTestCase()
+    {
+        g_pApp->presetEQWidget = nullptr;
+        delete m_curve;
+    }
+
+    void refreshSendsNothing_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("main") << kMain;
+        QTest::newRow("centre") << kCentre;
+        QTest::newRow("subwoofer") << kSub;
+        QTest::newRow("surround") << kSur;
+    }
+
+    void refreshSendsNothing()
+    {
+        QFETCH(int, tab);
+        AnyPage p = makePage(tab);
+        DeviceData &d = getDeviceData();
+        d.current.t5_main.balance = 30;
+        d.current.t6_center.limiter.enable = false;
+        d.current.t7_sub.sdMode = SingDanceSing;
+        d.current.t7_sub.attackMs = 1500;
+        d.current.t8_sur.lDelayMs = 150;
+        d.current.t7_sub.boostGainDb = -5.0;
+        d.volume.mute[size_t(CurrentVolume::MuteMain + tab - kMain)] = true;
+        d.setting.polarity = {1, 0, 1, 1, 0, 1};
+        d.connected = true;
+        const QByteArray before = modelBytes();
+        TL450Application::setCurrentEQWidget(p.page.get());
+        p.page->refresh();
+        p.page->refreshEQControls();
+        p.page->retranslate();
+        p.page->refresh();
+        QVERIFY(takeQueuedMessages().isEmpty());
+        QCOMPARE(modelBytes(), before);
+        QVERIFY(p.page->signalsLive());
+        QVERIFY(p.controls->speakerMute()->button()->markFlag());
+        QCOMPARE(p.controls->speakerMute()->button()->text(), QStringLiteral("Muted"));
+    }
+
+    void elementActions_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("centre music level") << kCentre << "music level -40" << "centre music" << -40 << f32(0x06010100, -40.0f);
+        QTest::newRow("sub mic dry box") << kSub << "mic dry box 3" << "sub mic dry" << 3 << f32(0x07010200, 3.0f);
+        QTest::newRow("main music mute") << kMain << "music mute" << "main music mute" << 1 << i32(0x05010101, 1);
+        QTest::newRow("surround reverb mute") << kSur << "reverb mute" << "sur reverb mute" << 1 << i32(0x08010401, 1);
+        QTest::newRow("centre speaker mute") << kCentre << "speaker mute" << "mute 4" << 1 << i32(0x0B030002, 1);
+        QTest::newRow("surround speaker mute") << kSur << "speaker mute" << "mute 6" << 1 << i32(0x0B030004, 1);
+        QTest::newRow("main speaker mute") << kMain << "speaker mute" << "mute 3" << 1 << i32(0x0B030001, 1);
+        QTest::newRow("sub speaker mute") << kSub << "speaker mute" << "mute 5" << 1 << i32(0x0B030003, 1);
+        QTest::newRow("sub polarity, entry 3") << kSub << "polarity" << "polarity 3" << 1 << i32(0x0B010006, 1);
+        QTest::newRow("centre polarity") << kCentre << "polarity" << "polarity 2" << 1 << i32(0x0B010003, 1);
+        QTest::newRow("main R polarity") << kMain << "R polarity" << "polarity 1" << 1 << i32(0x0B010002, 1);
+        QTest::newRow("surround L polarity, entry 4") << kSur << "polarity" << "polarity 4" << 1 << i32(0x0B010004, 1);
+        QTest::newRow("surround R polarity, entry 5") << kSur << "R polarity" << "polarity 5" << 1 << i32(0x0B010005, 1);
+        QTest::newRow("centre limiter off") << kCentre << "limiter off" << "centre limiter" << 0 << i32(0x060D0400, 0);
+        QTest::newRow("sub limiter off") << kSub << "limiter off" << "sub limiter" << 0 << i32(0x070D0400, 0);
+        QTest::newRow("main threshold") << kMain << "threshold -10" << "main threshold" << -10 << f32(0x050D0100, -10.0f);
+        QTest::newRow("main release steps 100") << kMain << "release up" << "main release" << 2100 << f32(0x050D0300, 2100.0f);
+        QTest::newRow("centre release steps 50") << kCentre << "release up" << "centre release" << 2050 << f32(0x060D0300, 2050.0f);
+        QTest::newRow("sub release steps 50") << kSub << "release up" << "sub release" << 2050 << f32(0x070D0300, 2050.0f);
+        QTest::newRow("surround release steps 1") << kSur << "release up" << "sur release" << 2001 << f32(0x080D0300, 2001.0f);
+        QTest::newRow("main L delay") << kMain << "delay 40" << "main L delay" << 40 << f32(0x05010600, 40.0f);
+        QTest::newRow("surround R delay") << kSur << "R delay box 12" << "sur R delay" << 12 << f32(0x08010700, 12.0f);
+        QTest::newRow("sub delay") << kSub << "delay 40" << "sub delay" << 40 << f32(0x07010300, 40.0f);
+        QTest::newRow("main balance") << kMain << "balance 100" << "main balance" << 100 << f32(0x05010500, 100.0f);
+        QTest::newRow("surround balance") << kSur << "balance 100" << "sur balance" << 100 << f32(0x08010500, 100.0f);
+    }
+
+    void elementActions()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, action);
+        QFETCH(QString, field);
+        QFETCH(int, value);
+        QFETCH(QByteArray, message);
+        DeviceData &d = getDeviceData();
+        PresetData &c = d.current;
+        const QHash<QString, std::function<int()>> fields = {
+            {"centre music", [&] { return c.t6_center.musicLevel; }},
+            {"sub mic dry", [&] { return c.t7_sub.micDryLevel; }},
+            {"main music mute", [&] { return int(c.t5_main.musicMute); }},
+            {"sur reverb mute", [&] { return int(c.t8_sur.revbMute); }},
+            {"mute 3", [&] { return int(d.volume.mute[3]); }},
+            {"mute 4", [&] { return int(d.volume.mute[4]); }},
+            {"mute 5", [&] { return int(d.volume.mute[5]); }},
+            {"mute 6", [&] { return int(d.volume.mute[6]); }},
+            {"polarity 1", [&] { return d.setting.polarity[1]; }},
+            {"polarity 2", [&] { return d.setting.polarity[2]; }},
+            {"polarity 3", [&] { return d.setting.polarity[3]; }},
+            {"polarity 4", [&] { return d.setting.polarity[4]; }},
+            {"polarity 5", [&] { return d.setting.polarity[5]; }},
+            {"centre limiter", [&] { return int(c.t6_center.limiter.enable); }},
+            {"sub limiter", [&] { return int(c.t7_sub.limiter.enable); }},
+            {"main threshold", [&] { return c.t5_main.limiter.thresholdDb; }},
+            {"main release", [&] { return c.t5_main.limiter.releaseMs; }},
+            {"centre release", [&] { return c.t6_center.limiter.releaseMs; }},
+            {"sub release", [&] { return c.t7_sub.limiter.releaseMs; }},
+            {"sur release", [&] { return c.t8_sur.limiter.releaseMs; }},
+            {"main L delay", [&] { return c.t5_main.lDelayMs; }},
+            {"sur R delay", [&] { return c.t8_sur.rDelayMs; }},
+            {"sub delay", [&] { return c.t7_sub.delayMs; }},
+            {"main balance", [&] { return c.t5_main.balance; }},
+            {"sur balance", [&] { return c.t8_sur.balance; }},
+        };
+        for (bool connected : {true, false}) {
+            resetModel(connected);
+            d.setting.polarity = {};
+            d.volume.mute = {};
+            AnyPage p = makePage(tab);
+            p.page->refresh();
+            const QByteArray untouched = modelBytes();
+            const std::array<bool, 7> mutes = d.volume.mute;
+            act(p.controls, action);
+            QCOMPARE(fields.value(field)(), value);
+            compareSent(takeQueuedMessages(), connected ? QVector<QByteArray>{message} : QVector<QByteArray>());
+            // Only the speaker mute of the page moved.
+            for (int i = 0; i < 7; ++i)
+                if (field != QStringLiteral("mute %1").arg(i))
+                    QCOMPARE(d.volume.mute[size_t(i)], mutes[size_t(i)]);
+            QVERIFY(modelBytes() != untouched || field.startsWith("mute"));
+        }
+    }
+
+    // A page's twin control follows with the flag held off, so one change sends once.
+    void twinControlFollows()
+    {
+        resetModel(true);
+        AnyPage p = makePage(kCentre);
+        p.page->refresh();
+        p.controls->levels()[2]->slider()->setValue(-40);
+        QCOMPARE(p.controls->levels()[2]->box()->value(), -40);
+        compareSent(takeQueuedMessages(), {f32(0x06010300, -40.0f)});
+    }
+
+    void limiterOffGreysItsRows()
+    {
+        AnyPage p = makePage(kMain);
+        p.page->refresh();
+        LimiterGroup *l = p.controls->limiter();
+        const QList<QWidget *> rows = {l->threshold()->caption(), l->threshold()->box(),
+                                       l->attack()->caption(), l->attack()->box(),
+                                       l->release()->caption(), l->release()->box()};
+        const QList<QWidget *> all = p.page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        l->onSwitch()->button()->click();
+        QCOMPARE(l->onSwitch()->button()->text(), QStringLiteral("Enable"));
+        QVERIFY(!l->onSwitch()->button()->markFlag());
+        for (QWidget *w : all)
+            QCOMPARE(w->isEnabled(), !rows.contains(w));
+        l->onSwitch()->button()->click();
+        for (QWidget *w : rows)
+            QVERIFY(w->isEnabled());
+        getDeviceData().current.t5_main.limiter.enable = false;
+        p.page->refresh();
+        for (QWidget *w : rows)
+            QVERIFY(!w->isEnabled());
+    }
+
+    // The buttons read "Muted" from construction until the first refresh; a click stores the
+    // negated model flag, not the negated button mark.
+    void firstClickNegatesTheModel_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("centre music mute") << kCentre << "music mute" << i32(0x06010101, 1);
+        QTest::newRow("surround speaker mute") << kSur << "speaker mute" << i32(0x0B030004, 1);
+        QTest::newRow("sub limiter switch") << kSub << "limiter off" << i32(0x070D0400, 0);
+    }
+
+    void firstClickNegatesTheModel()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, action);
+        QFETCH(QByteArray, message);
+        resetModel(true);
+        AnyPage p = makePage(tab);
+        act(p.controls, action);
+        compareSent(takeQueuedMessages(), {message});
+    }
+
+    void distanceTip_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0 << " 0.0 m";
+        QTest::newRow("5") << 5 << " 1.7 m";
+        QTest::newRow("40") << 40 << "13.6 m";
+        QTest::newRow("150") << 150 << "51.0 m";
+        QTest::newRow("200") << 200 << "68.0 m";
+    }
+
+    void distanceTip()
+    {
+        QFETCH(int, ms);
+        QFETCH(QString, text);
+        QCOMPARE(DelayRow::distanceText(ms), text);
+    }
+
+    void delayLimits_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("maxMs");
+        QTest::newRow("main") << kMain << 40;
+        QTest::newRow("centre") << kCentre << 40;
+        QTest::newRow("subwoofer") << kSub << 40;
+        QTest::newRow("surround") << kSur << 200;
+    }
+
+    void delayLimits()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, maxMs);
+        AnyPage p = makePage(tab);
+        for (DelayRow *row : p.controls->delays()) {
+            QCOMPARE(row->slider()->maximum(), maxMs);
+            QCOMPARE(row->box()->maximum(), maxMs);
+            QCOMPARE(row->box()->suffix(), QStringLiteral(" ms"));
+        }
+    }
+
+    void balanceText_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("balance");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("main 30") << kMain << 30 << "30:70";
+        QTest::newRow("main 50") << kMain << 50 << "50:50";
+        QTest::newRow("surround 75") << kSur << 75 << "75:25";
+        QTest::newRow("surround 0") << kSur << 0 << "0:100";
+    }
+
+    void balanceText()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, balance);
+        QFETCH(QString, text);
+        resetModel(true);
+        AnyPage p = makePage(tab);
+        (tab == kMain ? getDeviceData().current.t5_main.balance : getDeviceData().current.t8_sur.balance) = balance;
+        p.page->refresh();
+        QCOMPARE(p.controls->balance()->box()->text(), text);
+        QVERIFY(takeQueuedMessages().isEmpty());
+        p.controls->balance()->slider()->setValue(100);
+        QCOMPARE(p.controls->balance()->box()->text(), QStringLiteral("100:0"));
+    }
+
+    void singDanceSends_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QVector<QByteArray>>("messages");
+        QTest::addColumn<QVector<bool>>("enabled"); // value 1, value 2, gain
+        QTest::newRow("dance") << true << 1
+            << QVector<QByteArray>{i32(0x07020500, 1), f32(0x07020600, 120.0f), f32(0x07020800, 6.0f)}
+            << QVector<bool>{true, false, true};
+        QTest::newRow("sing") << true << 2
+            << QVector<QByteArray>{i32(0x07020500, 2), f32(0x07020600, 5.0f), f32(0x07020700, 2.0f), f32(0x07020800, -6.0f)}
+            << QVector<bool>{true, true, true};
+        QTest::newRow("sing offline") << false << 2 << QVector<QByteArray>{} << QVector<bool>{true, true, true};
+        QTest::newRow("off") << true << 0 << QVector<QByteArray>{i32(0x07020500, 0)} << QVector<bool>{false, false, false};
+    }
+
+    void singDanceSends()
+    {
+        QFETCH(bool, connected);
+        QFETCH(int, mode);
+        QFETCH(QVector<QByteArray>, messages);
+        QFETCH(QVector<bool>, enabled);
+        resetModel(connected);
+        SubSetting &s = getDeviceData().current.t7_sub;
+        s.sdMode = mode == 0 ? 1 : 0;
+        SubProbe page;
+        page.refresh();
+        page.m_pModeBox->setCurrentIndex(mode);
+        QCOMPARE(s.sdMode, mode);
+        compareSent(takeQueuedMessages(), messages);
+        QCOMPARE(page.m_pValue1Box->isEnabled(), enabled[0]);
+        QCOMPARE(page.m_pValue2Box->isEnabled(), enabled[1]);
+        QCOMPARE(page.m_pModeGainBox->isEnabled(), enabled[2]);
+        if (mode == 1) {
+            QCOMPARE(page.m_pModeGainBox->minimum(), 0.0);
+            QCOMPARE(page.m_pValue1Box->suffix(), QStringLiteral(" s"));
+        } else if (mode == 2) {
+            QCOMPARE(page.m_pModeGainBox->maximum(), 0.0);
+        }
+    }
+
+    void unknownModeShownDisabled()
+    {
+        resetModel(true);
+        SubSetting &s = getDeviceData().current.t7_sub;
+        s.sdMode = 7;
+        SubProbe page;
+        page.refresh();
+        QCOMPARE(page.m_pModeBox->currentIndex(), -1);
+        QCOMPARE(s.sdMode, 7);
+        QVERIFY(!page.m_pValue1Box->isEnabled());
+        QVERIFY(!page.m_pValue2Box->isEnabled());
+        QVERIFY(!page.m_pModeGainBox->isEnabled());
+        page.onModeTime1Changed(30);
+        page.onModeTime2Changed(3.0);
+        page.onGainChanged(-3.0);
+        QCOMPARE(s.sdMode, 7);
+        QCOMPARE(s.attackMs, SubSetting().attackMs);
+        QCOMPARE(s.releaseS, SubSetting().releaseS);
+        QCOMPARE(s.reducedGainDb, SubSetting().reducedGainDb);
+        QVERIFY(takeQueuedMessages().isEmpty());
+    }
+
+    void singAttackSteps()
+    {
+        resetModel(false);
+        SubSetting &s = getDeviceData().current.t7_sub;
+        s.sdMode = SingDanceSing;
+        s.attackMs = 200;
+        SubProbe page;
+        page.refresh();
+        QSpinBox *attack = page.m_pValue1Box;
+        attack->stepUp();
+        QCOMPARE(s.attackMs, 205);
+        attack->stepUp();
+        QCOMPARE(s.attackMs, 255);
+        s.attackMs = 21;
+        page.refresh();
+        attack->stepDown();
+        QCOMPARE(s.attackMs, 16);
+        attack->stepDown();
+        QCOMPARE(s.attackMs, 15);
+    }
+
+    void subDelaySwitch()
+    {
+        resetModel(true);
+        SubProbe page;
+        page.refresh();
+        StateButton *button = page.m_pDelaySwitch->button();
+        button->click();
+        QVERIFY(!getDeviceData().current.t7_sub.delayEnabled);
+        QCOMPARE(button->text(), QStringLiteral("Enable"));
+        QVERIFY(page.m_pOutput->delays().front()->slider()->isEnabled());
+        compareSent(takeQueuedMessages(), {i32(0x07010301, 0)});
+    }
+
+    void stereoCaptionsFollowEditMode_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("editMode");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("bandPass");
+        QTest::newRow("main R") << kMain << 1 << "R CH EQ Filter - 4" << "R CH Band Pass";
+        QTest::newRow("main L") << kMain << 0 << "L CH EQ Filter - 4" << "L CH Band Pass";
+        QTest::newRow("main linked") << kMain << 2 << "L/R EQ Filter - 4" << "L/R Band Pass";
+        QTest::newRow("surround linked") << kSur << 2 << "L/R EQ Filter - 4" << "L/R Band Pass";
+    }
+
+    void stereoCaptionsFollowEditMode()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, editMode);
+        QFETCH(QString, filter);
+        QFETCH(QString, bandPass);
+        AnyPage main = makePage(kMain);
+        AnyPage sur = makePage(kSur);
+        OutputPage *page = tab == kMain ? main.page.get() : sur.page.get();
+        OutputPage *other = tab == kMain ? sur.page.get() : main.page.get();
+        EQSet &set = sectionEQ(tab);
+        set.editMode = editMode;
+        set.setCurrentPeq(3);
+        TL450Application::setCurrentEQWidget(page);
+        m_curve->notifyPage();
+        const QList<QLabel *> titles = page->findChildren<QLabel *>();
+        QStringList texts;
+        for (QLabel *t : titles)
+            texts << t->text();
+        QVERIFY2(texts.contains(filter), qPrintable(texts.join('|')));
+        QVERIFY2(texts.contains(bandPass), qPrintable(texts.join('|')));
+        QStringList otherTexts;
+        for (QLabel *t : other->findChildren<QLabel *>())
+            otherTexts << t->text();
+        if (editMode == 2)
+            QVERIFY(!otherTexts.contains(bandPass));
+    }
+
+    void pagesLookRight_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("main") << kMain;
+        QTest::newRow("centre") << kCentre;
+        QTest::newRow("subwoofer") << kSub;
+        QTest::newRow("surround") << kSur;
+    }
+
+    void pagesLookRight()
+    {
+        QFETCH(int, tab);
+        AnyPage p = makePage(tab);
+        p.page->show();
+        p.page->resize(1200, 420);
+        p.page->refresh();
+        p.page->refreshEQControls();
+        QVERIFY(p.page->grab().save(QStringLiteral("/tmp/tst_outputpages_%1.png").arg(tab)));
+        // Captions sit over their sliders, boxes under them, inside the page.
+        for (LevelRow *row : p.controls->levels()) {
+            QVERIFY(row->caption()->geometry().bottom() <= row->slider()->geometry().top() + 5);
+            QVERIFY(row->box()->geometry().top() >= row->slider()->geometry().bottom() - 5);
+            QVERIFY(p.page->rect().contains(row->mute()->button()->geometry()));
+        }
+    }
+};
+
+int main(int argc, char **argv)
+{
+    TL450Application app(argc, argv);
+    TestOutputPages test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_outputpages.moc"
