@@ -1,10 +1,15 @@
-// Times the receive path on a full receive ring: 255 packets of five music level reports each,
-// drained, split and routed through the parameter table to the update slots, with the shown page
-// refreshing its level slider and box after every report.
+// Times the receive path on a full receive ring: 255 packets of five reports each, drained,
+// split and routed through the parameter table to the update slots while the page they belong
+// to is shown. Two rings: music level reports, the shown page rewriting its level slider and box
+// after each; and PEQ gain reports of the music EQ, each selecting its band and refreshing the
+// page's real EQ section through the main window's curve adapter.
 #include "AppMessageDispatcher.h"
 #include "DeviceManagerThread.h"
+#include "EQFilterWidget.h"
 #include "Packet.h"
+#include "ParamIds.h"
 #include "ParamUpdateSlots.h"
+#include "PresetEQWidget.h"
 #include "TL450Application.h"
 
 #include <QElapsedTimer>
@@ -15,50 +20,69 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
 
 constexpr int kRepeats = 21;
 constexpr int kReportsPerPacket = 5;
-constexpr quint32 kMusicLevelId = 0x00010000;
+constexpr int kPackets = RingBuffer::SLOT_COUNT - 1;
 
-// The music page shown, its general volume row rewritten from the model on every report.
-class LevelPage : public ReportPageHost
+// The music page's EQ section, as every page carries it.
+class MusicEQPage : public EQFilterWidget
+{
+public:
+    MusicEQPage() : EQFilterWidget(nullptr) { setEQData(&getDeviceData().current.t1_music.eq); }
+    int getTabType() const override { return 0; }
+};
+
+// The music page shown: its general volume row is rewritten from the model on every level report.
+class ShownMusicPage : public ReportPageHost
 {
 public:
     int currentTab() const override { return 0; }
     void selectTab(int) override {}
-    void refreshPage(int, Refresh) override
+    void refreshPage(int, Refresh refresh) override
     {
+        if (refresh == Refresh::EQControls) {
+            eqPage.refreshEQControls();
+            return;
+        }
         const int level = getDeviceData().volume.musicLevel;
         slider.setValue(level);
         box.setText(QString::number(level));
     }
-    EQSet *pageEQSet(int) override { return &getDeviceData().current.t1_music.eq; }
+    EQSet *pageEQSet(int) override { return eqPage.eqData(); }
     void setMeterCount(int, int, int) override {}
 
     QSlider slider{Qt::Horizontal};
     QLabel box;
+    MusicEQPage eqPage;
 };
 
-void fillRing(RingBuffer &ring, int round)
+// One report of the ring: identifier and value of report number i.
+using Report = std::function<void(int i, quint32 *id, float *value)>;
+
+void fillRing(RingBuffer &ring, const Report &report)
 {
     quint8 packet[PACKET_SIZE] = {};
-    for (int p = 0; p < RingBuffer::SLOT_COUNT - 1; ++p) {
+    for (int p = 0; p < kPackets; ++p) {
         packet[0] = 0xDB;
         packet[1] = quint8(kReportsPerPacket << 4 | 3);
         packet[2] = 0;
         packet[3] = quint8(kReportsPerPacket * 11);
         for (int m = 0; m < kReportsPerPacket; ++m) {
             quint8 *msg = packet + PACKET_HEADER_SIZE + 11 * m;
-            const float level = float(-60 + (p * kReportsPerPacket + m + round) % 70) + 0.4f;
+            quint32 id;
+            float value;
+            report(p * kReportsPerPacket + m, &id, &value);
             quint32 bits;
-            std::memcpy(&bits, &level, sizeof bits);
+            std::memcpy(&bits, &value, sizeof bits);
             msg[0] = 11;
             msg[1] = quint8(m);
             msg[2] = 0x04;
-            qToLittleEndian(kMusicLevelId, msg + 3);
+            qToLittleEndian(id, msg + 3);
             qToLittleEndian(bits, msg + 7);
         }
         const int n = PACKET_HEADER_SIZE + packet[3];
@@ -67,33 +91,50 @@ void fillRing(RingBuffer &ring, int round)
     }
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+void measure(const char *what, AppMessageDispatcher &dispatcher, RingBuffer &ring, const Report &report)
 {
-    TL450Application app(argc, argv);
-    DeviceManagerThread *thread = DeviceManagerThread::instance();
-    LevelPage page;
-    page.slider.setRange(-60, 10);
-    page.slider.show();
-    page.box.show();
-    ParamUpdateSlots updateSlots(page);
-    g_pParamUpdateTarget = &updateSlots;
-    AppMessageDispatcher dispatcher(thread, updateSlots);
-
     std::vector<double> times;
     for (int round = 0; round < kRepeats; ++round) {
-        fillRing(thread->recvBuffer(), round);
+        fillRing(ring, [&](int i, quint32 *id, float *value) { report(i + round, id, value); });
         QElapsedTimer clock;
         clock.start();
         dispatcher.onRecvAppCommand();
         times.push_back(clock.nsecsElapsed() / 1e6);
     }
     std::sort(times.begin(), times.end());
-    QTextStream(stdout) << "full receive ring (" << RingBuffer::SLOT_COUNT - 1 << " packets, "
-                        << (RingBuffer::SLOT_COUNT - 1) * kReportsPerPacket << " level reports) dispatched: median "
-                        << QString::number(times[times.size() / 2], 'f', 2) << " ms, max "
-                        << QString::number(times.back(), 'f', 2) << " ms (limit 100 ms, " << kRepeats << " runs)\n";
+    QTextStream(stdout) << "full receive ring (" << kPackets << " packets, " << kPackets * kReportsPerPacket << " "
+                        << what << ") dispatched: median " << QString::number(times[times.size() / 2], 'f', 2)
+                        << " ms, max " << QString::number(times.back(), 'f', 2) << " ms (limit 100 ms, " << kRepeats
+                        << " runs)\n";
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    TL450Application app(argc, argv);
+    DeviceManagerThread *thread = DeviceManagerThread::instance();
+    PresetEQWidget curve;
+    app.presetEQWidget = &curve;
+    ShownMusicPage page;
+    page.slider.setRange(-60, 10);
+    TL450Application::setCurrentEQWidget(&page.eqPage);
+    ParamUpdateSlots updateSlots(page);
+    g_pParamUpdateTarget = &updateSlots;
+    AppMessageDispatcher dispatcher(thread, updateSlots);
+
+    measure("music level reports", dispatcher, thread->recvBuffer(), [](int i, quint32 *id, float *value) {
+        *id = PARAM_ID_GENERAL_MUSIC_VOLUME;
+        *value = float(-60 + i % 70) + 0.4f;
+    });
+    const quint32 gains[] = {PARAM_ID_MUSIC_PEQ_GAIN_1, PARAM_ID_MUSIC_PEQ_GAIN_2, PARAM_ID_MUSIC_PEQ_GAIN_3,
+                             PARAM_ID_MUSIC_PEQ_GAIN_4, PARAM_ID_MUSIC_PEQ_GAIN_5, PARAM_ID_MUSIC_PEQ_GAIN_6,
+                             PARAM_ID_MUSIC_PEQ_GAIN_7, PARAM_ID_MUSIC_PEQ_GAIN_8};
+    measure("music PEQ gain reports", dispatcher, thread->recvBuffer(), [&gains](int i, quint32 *id, float *value) {
+        *id = gains[i % 8];
+        *value = float(i % 37 - 18) / 2;
+    });
+    app.presetEQWidget = nullptr;
     delete thread;
     return 0;
 }
