@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs; does nothing when they are present.
+# Installs the Debian packages the build needs (with "fuzz", also those of the fuzz targets);
+# does nothing when they are present.
 set -euo pipefail
 # fonts-wine holds a Tahoma (registered by TL450 itself, it lies outside the font folders),
 # fonts-wqy-microhei the Simplified Chinese; without them TL450 runs with Qt's fallback font.
 packages=(build-essential cmake pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools libhidapi-dev
           fonts-wine fonts-wqy-microhei)
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
