@@ -4,7 +4,7 @@
 set -euo pipefail
 # fonts-wine holds a Tahoma (registered by TL450 itself, it lies outside the font folders),
 # fonts-wqy-microhei the Simplified Chinese; without them TL450 runs with Qt's fallback font.
-packages=(build-essential cmake pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools libhidapi-dev
+packages=(build-essential cmake pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools libhidapi-dev ccache
           fonts-wine fonts-wqy-microhei)
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-14-dev)
