@@ -1,27 +1,27 @@
 // Times the read of a full 32768-byte DSP log through the real device thread against the
 // simulated TL450, whose bus carries one 64-byte report each way per millisecond, and compares
 // it with the bound of one 52-byte frame per millisecond; then times decoding that log.
+#include "BenchReport.h"
 #include "DspLog.h"
 #include "LinkProfile.h"
 #include "ParamDialog.h"
 #include "Protocol.h"
 #include "SimDevice.h"
-#include "SimLongParam.h"
 #include "SimLink.h"
+#include "SimLongParam.h"
 
 #include <QApplication>
-
 #include <QElapsedTimer>
-#include <QTextStream>
 #include <QtEndian>
 
-#include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace {
 
 constexpr int kRepeats = 7;
 constexpr int kFrameBytes = 52;
+constexpr double kGoal = 1.5;
 
 // A full log of parameter records: header (two data words, tick i), music volume, 10.0.
 QByteArray fullLog()
@@ -35,13 +35,25 @@ QByteArray fullLog()
     return log;
 }
 
-QString summary(QVector<qint64> times)
+// Milliseconds of one read of the log as the command runs it, or -1 when it failed.
+qint64 readOnce(SimLink &link, const QByteArray &log, bool show)
 {
-    std::sort(times.begin(), times.end());
-    return QStringLiteral("median %1 ms (min %2, max %3)")
-        .arg(times.at(times.size() / 2))
-        .arg(times.first())
-        .arg(times.last());
+    if (!link.open())
+        return -1;
+    SimDevice::instance().longParams().setBlock(LONG_PARAM_ID_DSP_LOG, log);
+    std::vector<quint8> buffer(DspLog::Capacity);
+    ParamDialog dialog(nullptr);
+    dialog.addTask(DspLog::readTask(buffer.data()));
+    link.drain().attach(&dialog);
+    QElapsedTimer clock;
+    clock.start();
+    const int result = dialog.run(show);
+    const qint64 ms = clock.elapsed();
+    link.drain().detach(&dialog);
+    link.close();
+    const bool whole = g_dspLogSize == log.size()
+        && QByteArray(reinterpret_cast<const char *>(buffer.data()), log.size()) == log;
+    return result == 1 && whole ? ms : -1;
 }
 
 } // namespace
@@ -53,49 +65,38 @@ int main(int argc, char **argv)
     qputenv("QT_LOGGING_RULES", "*.debug=false");
     QApplication app(argc, argv);
     SimLink link(LinkProfile::tl450());
-    QTextStream out(stdout);
     const QByteArray log = fullLog();
     const int bound = (log.size() + kFrameBytes - 1) / kFrameBytes;
 
     for (bool show : {false, true}) {
-        QVector<qint64> times;
+        const std::string name = std::string("32768-byte DSP log read, ") + (show ? "shown" : "hidden");
+        std::vector<qint64> times;
         for (int i = 0; i < kRepeats; ++i) {
-            if (!link.open())
-                return 1;
-            SimDevice::instance().longParams().setBlock(LONG_PARAM_ID_DSP_LOG, log);
-            std::vector<quint8> buffer(DspLog::Capacity);
-            ParamDialog dialog(nullptr);
-            dialog.addTask(DspLog::readTask(buffer.data()));
-            link.drain().attach(&dialog);
-            QElapsedTimer clock;
-            clock.start();
-            const int result = dialog.run(show);
-            times.append(clock.elapsed());
-            link.drain().detach(&dialog);
-            link.close();
-            if (result != 1 || g_dspLogSize != log.size()
-                || QByteArray(reinterpret_cast<const char *>(buffer.data()), log.size()) != log) {
-                out << "32768-byte DSP log read: FAILED\n";
+            const qint64 ms = readOnce(link, log, show);
+            if (ms < 0) {
+                benchReport(name, -1, "x bound", BenchGoal::atMost(kGoal), "FAILED");
                 return 1;
             }
+            times.push_back(ms);
         }
-        std::sort(times.begin(), times.end());
-        const qint64 median = times.at(times.size() / 2);
-        out << "32768-byte DSP log read, " << (show ? "shown" : "hidden") << ": " << summary(times) << ", "
-            << bound << " frames, bound " << bound << " ms, ratio "
-            << QString::number(double(median) / bound, 'f', 2) << "\n";
-        out.flush();
+        const qint64 median = benchMedian(times);
+        char note[128];
+        std::snprintf(note, sizeof note, "median %lld ms of %d (min %lld, max %lld), bound %d frames = %d ms",
+                      static_cast<long long>(median), kRepeats, static_cast<long long>(benchQuantile(times, 0)),
+                      static_cast<long long>(benchQuantile(times, 1)), bound, bound);
+        benchReport(name, double(median) / bound, "x bound", BenchGoal::atMost(kGoal), note, 2);
     }
 
-    QVector<qint64> decode;
+    std::vector<long long> decode;
     const auto *words = reinterpret_cast<const quint8 *>(log.constData());
-    int lines = 0;
     for (int i = 0; i < kRepeats; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        lines = DspLog::lines(words, log.size() / 4).size();
-        decode.append(clock.elapsed());
+        const auto start = std::chrono::steady_clock::now();
+        const QStringList lines = DspLog::lines(words, log.size() / 4);
+        decode.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start)
+                             .count());
+        if (lines.isEmpty())
+            return 1;
     }
-    out << "decoding it into " << lines << " lines: " << summary(decode) << "\n";
+    benchReportNs("decoding the 32768-byte DSP log", decode, BenchGoal::none());
     return 0;
 }
