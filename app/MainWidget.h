@@ -90,6 +90,8 @@ private:
     // top of the other language's, then sets the texts again.
     void switchLanguage(QTranslator *&slot, const char *catalogue);
     void loadOptionFlags();
+    // The separator lines of the menu bar, one after each title.
+    void placeMenuLines();
 
     BackgroundFrame *m_pBackgroundFrame = nullptr;
     QFrame *m_pTopFrame = nullptr;

@@ -1,0 +1,178 @@
+// The control program's start and idle figures, measured on the built TL450 with the simulated
+// TL450 unplugged and the offscreen platform: start to the first painted window (median of 10
+// starts), resident memory once shown, and CPU of the whole process while idle beside a bare
+// program running the same two 1 ms timers. Then, in this process, the window as main()
+// builds it: a tab switch with its refresh and repaint, and a full language switch.
+
+#include "AppStyle.h"
+#include "MainWidget.h"
+#include "ProgramProcess.h"
+#include "SimDevice.h"
+#include "TL450Application.h"
+#include "TL450TabWidget.h"
+
+#include "DeviceManagerThread.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kStarts = 10;
+constexpr int kSwitches = 100;
+constexpr int kSettleMs = 1000;
+constexpr int kIdleMs = 10000;
+
+const QByteArray kShown("PROBE: shown TL450 - Zeltrano Entertainment");
+
+std::unique_ptr<ProgramProcess> startProgram(const QString &program, const QString &folder)
+{
+    return std::make_unique<ProgramProcess>(
+        program,
+        QStringList{QStringLiteral(SIM_PRELOAD), QStringLiteral(BOX_ANSWER_PRELOAD), QStringLiteral(PROBE_PRELOAD)},
+        QStringList{QStringLiteral("TL450SIM_UNPLUGGED=1")}, folder);
+}
+
+QByteArray procFile(qint64 pid, const char *name)
+{
+    QFile file(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Resident memory in MB.
+double residentMB(qint64 pid)
+{
+    for (const QByteArray &line : procFile(pid, "status").split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+// User and system CPU time of the whole process (all threads) in ms.
+double cpuMs(qint64 pid)
+{
+    const QByteArray stat = procFile(pid, "stat");
+    // The fields after the command name, which is in parentheses: utime and stime are the
+    // 12th and 13th.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return (fields[11].toDouble() + fields[12].toDouble()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void line(const char *what, double value, const char *unit, const char *goal)
+{
+    std::printf("%-52s %9.2f %-3s (goal %s)\n", what, value, unit, goal);
+    std::fflush(stdout);
+}
+
+bool measureStarts()
+{
+    std::vector<double> starts;
+    std::vector<double> memory;
+    for (int i = 0; i < kStarts; ++i) {
+        QTemporaryDir folder;
+        QElapsedTimer clock;
+        clock.start();
+        auto program = startProgram(QStringLiteral(CONTROL_PROGRAM), folder.path());
+        if (!program->waitForOutput(kShown)) {
+            std::fprintf(stderr, "TL450 did not show its window:\n%s\n", program->output().constData());
+            return false;
+        }
+        starts.push_back(clock.nsecsElapsed() / 1e6);
+        QThread::msleep(kSettleMs);
+        memory.push_back(residentMB(program->processId()));
+        if (!program->quit()) {
+            std::fprintf(stderr, "TL450 did not quit cleanly:\n%s\n", program->output().constData());
+            return false;
+        }
+    }
+    line("TL450 start to window shown, median of 10", median(starts), "ms", "< 300 ms");
+    line("TL450 resident memory 1 s after shown, largest", *std::max_element(memory.begin(), memory.end()),
+         "MB", "< 80 MB");
+    return true;
+}
+
+bool measureIdle()
+{
+    QTemporaryDir folder;
+    auto program = startProgram(QStringLiteral(CONTROL_PROGRAM), folder.path());
+    auto bare = startProgram(QStringLiteral(BARE_PROGRAM), folder.path());
+    if (!program->waitForOutput(kShown) || !bare->waitForOutput("PROBE: shown bare"))
+        return false;
+    QThread::msleep(kSettleMs);
+    const double programStart = cpuMs(program->processId());
+    const double bareStart = cpuMs(bare->processId());
+    QThread::msleep(kIdleMs);
+    const double programCpu = (cpuMs(program->processId()) - programStart) / kIdleMs * 100.0;
+    const double bareCpu = (cpuMs(bare->processId()) - bareStart) / kIdleMs * 100.0;
+    line("TL450 CPU offline and idle, 10 s", programCpu, "%", "-");
+    line("bare program with two 1 ms timers, same 10 s", bareCpu, "%", "-");
+    line("TL450 idle CPU / bare program's", programCpu / bareCpu, "x", "<= 1.5");
+    return program->quit() && bare->quit();
+}
+
+template<typename Step>
+double medianMs(Step step)
+{
+    std::vector<double> times;
+    QElapsedTimer clock;
+    for (int i = 0; i < kSwitches; ++i) {
+        clock.start();
+        step(i);
+        QCoreApplication::processEvents();
+        times.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    return median(times);
+}
+
+void measureSwitches(TL450Application &app)
+{
+    SimDevice::instance().unplug();
+    g_pApp = &app;
+    applyApplicationStyle(app);
+    MainWidget window;
+    g_pMainWidget = &window;
+    window.show();
+    app.refreshEQ();
+    QCoreApplication::processEvents();
+
+    auto *tabs = window.findChild<TL450TabWidget *>(QStringLiteral("m_pTabWidget"));
+    const double tab = medianMs([tabs](int i) { tabs->setCurrentIndex((i + 1) % tabs->count()); });
+    line("tab switch with its refresh and repaint, median", tab, "ms", "< 16 ms");
+
+    QPushButton *buttons[] = {window.findChild<QPushButton *>(QStringLiteral("m_pEnglishButton")),
+                              window.findChild<QPushButton *>(QStringLiteral("m_pChineseButton"))};
+    const double language = medianMs([&buttons](int i) { buttons[i % 2]->click(); });
+    line("language switch with its repaint, median", language, "ms", "< 50 ms");
+
+    g_pDeviceThread->stop(5000);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TL450Application app(argc, argv);
+    if (!measureStarts() || !measureIdle())
+        return 1;
+    measureSwitches(app);
+    return 0;
+}
