@@ -5,6 +5,7 @@
 // builds it: a tab switch with its refresh and repaint, and a full language switch.
 
 #include "AppStyle.h"
+#include "BenchReport.h"
 #include "MainWidget.h"
 #include "ProgramProcess.h"
 #include "SimDevice.h"
@@ -70,21 +71,9 @@ double cpuMs(qint64 pid)
     return (fields[11].toDouble() + fields[12].toDouble()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-void line(const char *what, double value, const char *unit, const char *goal)
-{
-    std::printf("%-52s %9.2f %-3s (goal %s)\n", what, value, unit, goal);
-    std::fflush(stdout);
-}
-
 bool measureStarts()
 {
-    std::vector<double> starts;
+    std::vector<long long> starts;
     std::vector<double> memory;
     for (int i = 0; i < kStarts; ++i) {
         QTemporaryDir folder;
@@ -95,7 +84,7 @@ bool measureStarts()
             std::fprintf(stderr, "TL450 did not show its window:\n%s\n", program->output().constData());
             return false;
         }
-        starts.push_back(clock.nsecsElapsed() / 1e6);
+        starts.push_back(clock.nsecsElapsed());
         QThread::msleep(kSettleMs);
         memory.push_back(residentMB(program->processId()));
         if (!program->quit()) {
@@ -103,9 +92,9 @@ bool measureStarts()
             return false;
         }
     }
-    line("TL450 start to window shown, median of 10", median(starts), "ms", "< 300 ms");
-    line("TL450 resident memory 1 s after shown, largest", *std::max_element(memory.begin(), memory.end()),
-         "MB", "< 80 MB");
+    benchReportNs("TL450 start to window shown", starts, BenchGoal::below(300));
+    benchReport("TL450 resident memory 1 s after shown", *std::max_element(memory.begin(), memory.end()), "MB",
+                BenchGoal::below(80), "largest of 10 starts", 1);
     return true;
 }
 
@@ -122,24 +111,25 @@ bool measureIdle()
     QThread::msleep(kIdleMs);
     const double programCpu = (cpuMs(program->processId()) - programStart) / kIdleMs * 100.0;
     const double bareCpu = (cpuMs(bare->processId()) - bareStart) / kIdleMs * 100.0;
-    line("TL450 CPU offline and idle, 10 s", programCpu, "%", "-");
-    line("bare program with two 1 ms timers, same 10 s", bareCpu, "%", "-");
-    line("TL450 idle CPU / bare program's", programCpu / bareCpu, "x", "<= 1.5");
+    benchReport("TL450 CPU offline and idle", programCpu, "%", BenchGoal::none(), "over 10 s", 2);
+    benchReport("bare program with two 1 ms timers, CPU", bareCpu, "%", BenchGoal::none(), "the same 10 s", 2);
+    benchReport("TL450 idle CPU / bare program's", programCpu / bareCpu, "x", BenchGoal::atMost(1.5), "", 2);
     return program->quit() && bare->quit();
 }
 
+// Each step with the repaint it causes.
 template<typename Step>
-double medianMs(Step step)
+std::vector<long long> timeSteps(Step step)
 {
-    std::vector<double> times;
+    std::vector<long long> times;
     QElapsedTimer clock;
     for (int i = 0; i < kSwitches; ++i) {
         clock.start();
         step(i);
         QCoreApplication::processEvents();
-        times.push_back(clock.nsecsElapsed() / 1e6);
+        times.push_back(clock.nsecsElapsed());
     }
-    return median(times);
+    return times;
 }
 
 void measureSwitches(TL450Application &app)
@@ -154,13 +144,13 @@ void measureSwitches(TL450Application &app)
     QCoreApplication::processEvents();
 
     auto *tabs = window.findChild<TL450TabWidget *>(QStringLiteral("m_pTabWidget"));
-    const double tab = medianMs([tabs](int i) { tabs->setCurrentIndex((i + 1) % tabs->count()); });
-    line("tab switch with its refresh and repaint, median", tab, "ms", "< 16 ms");
+    benchReportNs("tab switch with its refresh and repaint",
+                  timeSteps([tabs](int i) { tabs->setCurrentIndex((i + 1) % tabs->count()); }), BenchGoal::below(16));
 
     QPushButton *buttons[] = {window.findChild<QPushButton *>(QStringLiteral("m_pEnglishButton")),
                               window.findChild<QPushButton *>(QStringLiteral("m_pChineseButton"))};
-    const double language = medianMs([&buttons](int i) { buttons[i % 2]->click(); });
-    line("language switch with its repaint, median", language, "ms", "< 50 ms");
+    benchReportNs("language switch with its repaint", timeSteps([&buttons](int i) { buttons[i % 2]->click(); }),
+                  BenchGoal::below(50));
 
     g_pDeviceThread->stop(5000);
 }
@@ -170,6 +160,10 @@ void measureSwitches(TL450Application &app)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The single-instance segments are keyed by a file in the temporary folder: one of its own
+    // keeps copies started elsewhere on this machine from counting.
+    const QTemporaryDir temp;
+    qputenv("TMPDIR", temp.path().toLocal8Bit());
     TL450Application app(argc, argv);
     if (!measureStarts() || !measureIdle())
         return 1;
