@@ -1,12 +1,10 @@
 #include "TaskTiming.h"
 
+#include "BenchReport.h"
 #include "ParamDialog.h"
 #include "SimLink.h"
 
 #include <QElapsedTimer>
-#include <QTextStream>
-
-#include <algorithm>
 
 namespace {
 
@@ -36,35 +34,39 @@ qint64 runOnce(SimLink &link, const TimedCase &timed)
 
 } // namespace
 
-int frameBound(const QVector<ParamTask> &tasks)
+int busBound(const QVector<ParamTask> &tasks)
 {
-    int frames = 0;
+    int ms = 0;
     for (const ParamTask &task : tasks) {
         if (task.type == PARAM_TASK_GET_LONG_PARAM || task.type == PARAM_TASK_SET_LONG_PARAM)
-            frames += (task.size + 51) / 52;
+            ms += (task.size + 51) / 52;
+        else if (task.type == PARAM_TASK_WAIT)
+            ms += 1000 * task.timeout;
     }
-    return frames;
+    return ms;
 }
 
-void reportCase(QTextStream &out, SimLink &link, const TimedCase &timed)
+void reportCase(SimLink &link, const TimedCase &timed)
 {
-    QVector<qint64> times;
+    const std::string figure = timed.name.toStdString();
+    std::vector<qint64> times;
     for (int i = 0; i < timed.repeats; ++i) {
         const qint64 ms = runOnce(link, timed);
         if (ms < 0) {
-            out << timed.name << ": FAILED\n";
-            out.flush();
+            benchReport(figure, -1, "x bound", BenchGoal::atMost(timed.goal), "FAILED");
             return;
         }
-        times.append(ms);
+        times.push_back(ms);
     }
-    std::sort(times.begin(), times.end());
-    const int bound = frameBound(timed.tasks);
-    const qint64 median = times.at(times.size() / 2);
-    out << qSetFieldWidth(44) << Qt::left << timed.name << qSetFieldWidth(0) << " median " << median << " ms (min "
-        << times.first() << ", max " << times.last() << "), " << bound << " frames, bound " << bound << " ms, ratio "
-        << QString::number(double(median) / bound, 'f', 2) << "\n";
-    out.flush();
+    const int bound = busBound(timed.tasks);
+    const qint64 median = benchMedian(times);
+    const QString note = QStringLiteral("median %1 ms of %2 (min %3, max %4), bound %5 ms")
+                             .arg(median)
+                             .arg(timed.repeats)
+                             .arg(benchQuantile(times, 0))
+                             .arg(benchQuantile(times, 1))
+                             .arg(bound);
+    benchReport(figure, double(median) / bound, "x bound", BenchGoal::atMost(timed.goal), note.toStdString(), 2);
 }
 
 void prepareBenchEnvironment()

@@ -10,27 +10,28 @@
 
 #include <functional>
 
-class QTextStream;
 class SimLink;
 
-// One measured case: a fresh simulated device, then the tasks, then finish (timed with them);
-// prepare runs before the clock starts, on the opened device.
+// One measured case: on a fresh simulated device prepare runs, then the clock starts, the
+// tasks run and finish (when given) completes the command; the median of repeats runs is
+// compared with the bus bound, goal its largest ratio.
 struct TimedCase
 {
     QString name;
     QVector<ParamTask> tasks;
     bool show = false;
     int repeats = 1;
+    double goal = 1;
     std::function<void()> prepare;
     std::function<bool()> finish;
 };
 
-// The bound of a list: one 52-byte frame of its long tasks per millisecond.
-int frameBound(const QVector<ParamTask> &tasks);
+// The bus bound of a list in ms: one 52-byte frame of its long tasks per millisecond, and
+// its waits.
+int busBound(const QVector<ParamTask> &tasks);
 
-// Runs the case repeats times and prints the median, minimum and maximum with the bound and
-// the median's ratio to it; "FAILED" when a run failed.
-void reportCase(QTextStream &out, SimLink &link, const TimedCase &timed);
+// Runs the case and prints its figure through BenchReport.h; FAILED when a run failed.
+void reportCase(SimLink &link, const TimedCase &timed);
 
 // The offscreen platform and quiet logs of the benchmarks.
 void prepareBenchEnvironment();
