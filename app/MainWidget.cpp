@@ -169,6 +169,7 @@ MainWidget::MainWidget(QWidget *parent)
     m_pPresetNameLabel = new QLabel(this);
     m_pPresetNameLabel->setObjectName(QStringLiteral("m_pPresetNameLabel"));
     m_pPresetNameLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_pPresetNameLabel->setTextFormat(Qt::PlainText);
     if (const PresetItem *current = g_pApp->deviceData.presetList.currentItem())
         m_pPresetNameLabel->setText(current->name());
 
@@ -186,6 +187,7 @@ MainWidget::MainWidget(QWidget *parent)
     connect(m_pChineseButton, &QPushButton::clicked, this, &MainWidget::onClickChineseButton);
 
     m_pTimer = new QTimer(this);
+    connect(m_pTimer, &QTimer::timeout, this, &MainWidget::onTimerOut);
     m_pTimer->start(1000);
     m_pIdleTimer = new QTimer(this);
     connect(m_pIdleTimer, &QTimer::timeout, this, &MainWidget::onIdle);
@@ -218,6 +220,7 @@ void MainWidget::createActions()
         this->*row.member = new QAction(tr(row.text), this);
     connect(m_pExitAction, &QAction::triggered, this, &QWidget::close);
     connect(m_pSystemDiagramAction, &QAction::triggered, this, &MainWidget::onShowSystemDiagram);
+    connectFileActions();
 }
 
 void MainWidget::createMenus()
