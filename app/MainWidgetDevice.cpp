@@ -79,7 +79,7 @@ bool MainWidget::waitForDevice(const QString &text)
     return dialog.run(true) == 1;
 }
 
-void MainWidget::showWarning(const QString &text)
+void MainWidget::showWarningBox(const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::NoButton, this);
     box.addButton(tr("OK"), QMessageBox::AcceptRole);
@@ -151,7 +151,7 @@ void MainWidget::onSetInstallerPwd()
     const Password oldPassword = passwordBytes<PASSWORD_SIZE>(dialog.oldPassword());
     const Password newPassword = passwordBytes<PASSWORD_SIZE>(dialog.newPassword());
     if (oldPassword != data.setting.systemPassword) {
-        showWarning(QStringLiteral("The old password is not correct, Failed to set system password"));
+        showWarningBox(QStringLiteral("The old password is not correct, Failed to set system password"));
         return;
     }
     data.setting.systemPassword = newPassword;

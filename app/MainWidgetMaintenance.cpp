@@ -34,7 +34,7 @@ void MainWidget::onGetDSPLog()
     std::vector<quint8> log(DspLog::Capacity);
     g_dspLogSize = 0;
     if (!runReplyTask(DspLog::readTask(log.data()))) {
-        showWarning(QStringLiteral("Getting DSP Log failed, we need to disconnect the TL450"));
+        showWarningBox(QStringLiteral("Getting DSP Log failed, we need to disconnect the TL450"));
         disconnectDevice();
         return;
     }

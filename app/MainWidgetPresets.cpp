@@ -11,7 +11,6 @@
 #include "TL450Application.h"
 #include "TL450TabWidget.h"
 
-#include <QLabel>
 
 #include <vector>
 
@@ -59,7 +58,7 @@ void MainWidget::onClickRecallButton()
         task.timeout = 5;
         if (!runReplyTask(task)) {
             disconnectDevice();
-            showWarning(QStringLiteral("Loading preset failed, we need to disconnect the TL450"));
+            showWarningBox(QStringLiteral("Loading preset failed, we need to disconnect the TL450"));
             return;
         }
         item->data.loadPresetBlock(block.data(), int(block.size()));
@@ -68,7 +67,7 @@ void MainWidget::onClickRecallButton()
     g_pApp->deviceData.presetList.setCurrentIndex(index);
     g_pApp->deviceData.current = item->data;
     refreshShownPage();
-    m_pPresetNameLabel->setText(item->name());
+    updatePresetNameLabel();
 }
 
 void MainWidget::onClickStoreButton()
@@ -90,5 +89,5 @@ void MainWidget::onClickStoreButton()
         sendPresetStore(index, item->name());
         waitForDevice(QStringLiteral("Saving Current Preset"));
     }
-    m_pPresetNameLabel->setText(item->name());
+    updatePresetNameLabel();
 }
