@@ -74,15 +74,16 @@ qint64 runOnce(SimLink &link, const QVector<Block> &blocks, bool show, int waitS
     return result == 1 ? ms : -1;
 }
 
-// Reports the median run's ratio to the bus bound: one 52-byte frame per millisecond plus the wait.
-void report(SimLink &link, const QString &name, const QVector<Block> &blocks, bool show, int repeats, double goal,
-            int waitSeconds = 0)
+// Reports the median run's ratio to the bus bound of one 52-byte frame per millisecond, plus the
+// wait (which ends on a tick of the dialog's one-second timer, so up to a second early).
+void report(SimLink &link, const QString &name, const QVector<Block> &blocks, bool show, int repeats,
+            BenchGoal goal, int waitSeconds = 0)
 {
     std::vector<qint64> times;
     for (int i = 0; i < repeats; ++i) {
         const qint64 ms = runOnce(link, blocks, show, waitSeconds);
         if (ms < 0) {
-            benchReport(name.toStdString(), -1, "x bound", BenchGoal::atMost(goal), "FAILED");
+            benchReport(name.toStdString(), -1, "x bound", goal, "FAILED");
             return;
         }
         times.push_back(ms);
@@ -95,7 +96,7 @@ void report(SimLink &link, const QString &name, const QVector<Block> &blocks, bo
                              .arg(benchQuantile(times, 0))
                              .arg(benchQuantile(times, 1))
                              .arg(bound);
-    benchReport(name.toStdString(), double(median) / bound, "x bound", BenchGoal::atMost(goal), note.toStdString(), 2);
+    benchReport(name.toStdString(), double(median) / bound, "x bound", goal, note.toStdString(), 2);
 }
 
 } // namespace
@@ -112,10 +113,12 @@ int main(int argc, char **argv)
     const QVector<Block> write{{PARAM_TASK_SET_LONG_PARAM, LONG_PARAM_ID_TL450_PRESET1, 2036}};
     for (bool show : {false, true}) {
         const QString mode = show ? QStringLiteral("shown") : QStringLiteral("hidden");
-        report(link, QStringLiteral("2036-byte read, %1").arg(mode), read, show, kRepeats, 1.5);
-        report(link, QStringLiteral("2036-byte write, %1").arg(mode), write, show, kRepeats, 1.5);
-        report(link, QStringLiteral("whole device, 41 writes, %1").arg(mode), wholeDevice(), show, 3, 1.2);
+        report(link, QStringLiteral("2036-byte read, %1").arg(mode), read, show, kRepeats, BenchGoal::atMost(1.5));
+        report(link, QStringLiteral("2036-byte write, %1").arg(mode), write, show, kRepeats, BenchGoal::atMost(1.5));
+        report(link, QStringLiteral("whole device, 41 writes, %1").arg(mode), wholeDevice(), show, 5,
+               BenchGoal::atMost(1.2));
     }
-    report(link, QStringLiteral("whole device, 41 writes and a 3 s wait, shown"), wholeDevice(), true, 1, 1.5, 3);
+    report(link, QStringLiteral("whole device, 41 writes and a 3 s wait, shown"), wholeDevice(), true, 1,
+           BenchGoal::none(), 3);
     return 0;
 }
