@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AppSaveDialog</name>
+    <message>
+        <source>Preset Name</source>
+        <translation>Preset Name</translation>
+    </message>
+    <message>
+        <source>Save the current setting to preset:</source>
+        <translation>Save the current setting to preset:</translation>
+    </message>
+    <message>
+        <source>Save the current setting to preset file:</source>
+        <translation>Save the current setting to preset file:</translation>
+    </message>
+    <message>
+        <source>Save all device setting to device file:</source>
+        <translation>Save all device setting to device file:</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Preset File(*.preset);; All files (*.*)</source>
+        <translation>Preset File(*.preset);; All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Device File(*.device);; All files (*.*)</source>
+        <translation>Device File(*.device);; All files (*.*)</translation>
+    </message>
+</context>
+<context>
     <name>DeviceSettingDialog</name>
     <message>
         <source>Mic Max Volume</source>
@@ -58,6 +101,200 @@
     <message>
         <source>Device Setting</source>
         <translation>Device Setting</translation>
+    </message>
+</context>
+<context>
+    <name>EQEditDialog</name>
+    <message>
+        <source>Band Pass Filter</source>
+        <translation>Band Pass Filter</translation>
+    </message>
+    <message>
+        <source>EQ Filter - %1</source>
+        <translation>EQ Filter - %1</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Bypassed</source>
+        <translation>Bypassed</translation>
+    </message>
+    <message>
+        <source>Band Pass</source>
+        <translation>Band Pass</translation>
+    </message>
+    <message>
+        <source>EQ Filter</source>
+        <translation>EQ Filter</translation>
+    </message>
+    <message>
+        <source>EQ Filter Select</source>
+        <translation>EQ Filter Select</translation>
+    </message>
+    <message>
+        <source>Filter Type</source>
+        <translation>Filter Type</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>HPF</source>
+        <translation>HPF</translation>
+    </message>
+    <message>
+        <source>LPF</source>
+        <translation>LPF</translation>
+    </message>
+    <message>
+        <source>(Hz)</source>
+        <translation>(Hz)</translation>
+    </message>
+    <message>
+        <source>Current Preset:</source>
+        <translation>Current Preset:</translation>
+    </message>
+    <message>
+        <source>Default Flat</source>
+        <translation>Default Flat</translation>
+    </message>
+    <message>
+        <source>Parametic EQ</source>
+        <translation>Parametic EQ</translation>
+    </message>
+    <message>
+        <source>Low Shelf EQ</source>
+        <translation>Low Shelf EQ</translation>
+    </message>
+    <message>
+        <source>High Shelf EQ</source>
+        <translation>High Shelf EQ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Recall</source>
+        <translation>Recall</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Open From...</source>
+        <translation>Open From...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Save As...</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the EQ Filter-%1?</source>
+        <translation>Do you want to delete the EQ Filter-%1?</translation>
+    </message>
+</context>
+<context>
+    <name>EQFilterWidget</name>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>EQ Filter - %1</source>
+        <translation>EQ Filter - %1</translation>
+    </message>
+    <message>
+        <source>Band Pass</source>
+        <translation>Band Pass</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Bypassed</source>
+        <translation>Bypassed</translation>
+    </message>
+    <message>
+        <source>EQ Filter</source>
+        <translation>EQ Filter</translation>
+    </message>
+    <message>
+        <source>EQ Filter Select</source>
+        <translation>EQ Filter Select</translation>
+    </message>
+    <message>
+        <source>Filter Type</source>
+        <translation>Filter Type</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>HPF</source>
+        <translation>HPF</translation>
+    </message>
+    <message>
+        <source>LPF</source>
+        <translation>LPF</translation>
+    </message>
+    <message>
+        <source>(Hz)</source>
+        <translation>(Hz)</translation>
+    </message>
+    <message>
+        <source>Parametic EQ</source>
+        <translation>Parametic EQ</translation>
+    </message>
+    <message>
+        <source>Low Shelf EQ</source>
+        <translation>Low Shelf EQ</translation>
+    </message>
+    <message>
+        <source>High Shelf EQ</source>
+        <translation>High Shelf EQ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the EQ Filter-%1?</source>
+        <translation>Do you want to delete the EQ Filter-%1?</translation>
     </message>
 </context>
 <context>
@@ -235,6 +472,41 @@
     </message>
 </context>
 <context>
+    <name>EchoWidget</name>
+    <message>
+        <source>Mic Dry Level</source>
+        <translation>Mic Dry Level</translation>
+    </message>
+    <message>
+        <source>Echo Level</source>
+        <translation>Echo Level</translation>
+    </message>
+    <message>
+        <source>PreDelay</source>
+        <translation>PreDelay</translation>
+    </message>
+    <message>
+        <source>Delay Time</source>
+        <translation>Delay Time</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>R CH PreDelay</source>
+        <translation> R CH PreDelay</translation>
+    </message>
+    <message>
+        <source>R CH Delay</source>
+        <translation>R CH Delay</translation>
+    </message>
+    <message>
+        <source>Echo Control</source>
+        <translation>Echo Control</translation>
+    </message>
+</context>
+<context>
     <name>FlagButton</name>
     <message>
         <source>Muted</source>
@@ -297,6 +569,37 @@
     <message>
         <source>Keep the Linked EQs as current CH</source>
         <translation>Keep the Linked EQs as current CH</translation>
+    </message>
+</context>
+<context>
+    <name>MSSaveDialog</name>
+    <message>
+        <source>Preset Name</source>
+        <translation>Preset Name</translation>
+    </message>
+    <message>
+        <source>Save to preset</source>
+        <translation>Save to preset</translation>
+    </message>
+    <message>
+        <source>Save to this filename (Click Select to choose File)</source>
+        <translation>Save to this filename (Click Select to choose File)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
     </message>
 </context>
 <context>
@@ -461,6 +764,253 @@
         <source>About TL450</source>
         <translation></translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Preset Store Configuration</source>
+        <translation>Preset Store Configuration</translation>
+    </message>
+    <message>
+        <source>Do you want to save the current AFE as default room AFE?</source>
+        <translation>Do you want to save the current AFE as default room AFE?</translation>
+    </message>
+    <message>
+        <source>AFE is Saved successfully!</source>
+        <translation>AFE is Saved successfully!</translation>
+    </message>
+    <message>
+        <source>Do you want to clear the current AFE?</source>
+        <translation>Do you want to clear the current AFE?</translation>
+    </message>
+    <message>
+        <source>AFE is cleared successfully!</source>
+        <translation>AFE is cleared successfully!</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Exit TL450 Application</source>
+        <translation>Exit TL450 Application</translation>
+    </message>
+    <message>
+        <source>Warning: Do you want to save the current preset or device setting before exiting</source>
+        <translation>Warning: Do you want to save the current preset or device setting before exiting</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Open Device File</source>
+        <translation>Open Device File</translation>
+    </message>
+    <message>
+        <source>Device File(*.device);; All files (*.*)</source>
+        <translation>Device File(*.device);; All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Save Device File</source>
+        <translation>Save Device File</translation>
+    </message>
+    <message>
+        <source>Open Preset File</source>
+        <translation>Open Preset File</translation>
+    </message>
+    <message>
+        <source>Preset File(*.preset);; All files (*.*)</source>
+        <translation>Preset File(*.preset);; All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Save Preset File</source>
+        <translation>Save Preset File</translation>
+    </message>
+    <message>
+        <source>Cannot open the device file: %1.</source>
+        <translation>Cannot open the device file: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot open the file: %1, it is an invalid device type file</source>
+        <translation>Cannot open the file: %1, it is an invalid device type file</translation>
+    </message>
+    <message>
+        <source>Cannot open the preset file: %1.</source>
+        <translation>Cannot open the preset file: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot open the file: %1, it is an invalid preset type file</source>
+        <translation>Cannot open the file: %1, it is an invalid preset type file</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Cannot open the file: %1, it is damaged or incomplete</source>
+        <translation>Cannot open the file: %1, it is damaged or incomplete</translation>
+    </message>
+    <message>
+        <source>Cannot open the file: %1, the file version does not matched this software</source>
+        <translation>Cannot open the file: %1, the file version does not matched this software</translation>
+    </message>
+    <message>
+        <source>Open File Error</source>
+        <translation>Open File Error</translation>
+    </message>
+    <message>
+        <source>Save File Error</source>
+        <translation>Save File Error</translation>
+    </message>
+    <message>
+        <source>Cannot save the device settings to file: %1.</source>
+        <translation>Cannot save the device settings to file: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot save the preset settings to file: %1.</source>
+        <translation>Cannot save the preset settings to file: %1.</translation>
+    </message>
+    <message>
+        <source>TL450 setting is restored successfully. Please restart TL450 device to make the setting effective!</source>
+        <translation>TL450 setting is restored successfully. Please restart TL450 device to make the setting effective!</translation>
+    </message>
+    <message>
+        <source>Setting TL450 device failed, we need to disconnect the TL450</source>
+        <translation>Setting TL450 device failed, we need to disconnect the TL450</translation>
+    </message>
+    <message>
+        <source>Do you want to copy the data of the file to the device?</source>
+        <translation>Do you want to copy the data of the file to the device?</translation>
+    </message>
+    <message>
+        <source>Do you want to restore this TL450 device to factory default setting?</source>
+        <translation>Do you want to restore this TL450 device to factory default setting?</translation>
+    </message>
+    <message>
+        <source>Reading TL450 device failed, we need to disconnect the TL450</source>
+        <translation>Reading TL450 device failed, we need to disconnect the TL450</translation>
+    </message>
+    <message>
+        <source>Setting current preset failed, we need to disconnect the TL450</source>
+        <translation>Setting current preset failed, we need to disconnect the TL450</translation>
+    </message>
+    <message>
+        <source>[General Setting]</source>
+        <translation>[General Setting]</translation>
+    </message>
+    <message>
+        <source>[Current Preset]</source>
+        <translation>[Current Preset]</translation>
+    </message>
+    <message>
+        <source>Cannot show the file %1: %2</source>
+        <translation>Cannot show the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save the current settings to file: %1.</source>
+        <translation>Cannot save the current settings to file: %1.</translation>
+    </message>
+    <message>
+        <source>Recall Preset</source>
+        <translation>Recall Preset</translation>
+    </message>
+    <message>
+        <source>Store Preset</source>
+        <translation>Store Preset</translation>
+    </message>
+</context>
+<context>
+    <name>MicWidget</name>
+    <message>
+        <source>Select CH A Mic</source>
+        <translation>Select CH A Mic</translation>
+    </message>
+    <message>
+        <source>CH A EQ Filter - %1</source>
+        <translation>CH A EQ Filter - %1</translation>
+    </message>
+    <message>
+        <source>CH A Band Pass</source>
+        <translation>CH A Band Pass</translation>
+    </message>
+    <message>
+        <source>Select CH B Mic</source>
+        <translation>Select CH B Mic</translation>
+    </message>
+    <message>
+        <source>CH B EQ Filter - %1</source>
+        <translation>CH B EQ Filter - %1</translation>
+    </message>
+    <message>
+        <source>CH B Band Pass</source>
+        <translation>CH B Band Pass</translation>
+    </message>
+    <message>
+        <source>Select CH A/B Mic</source>
+        <translation>Select CH A/B Mic</translation>
+    </message>
+    <message>
+        <source>CH A/B EQ Filter - %1</source>
+        <translation>CH A/B EQ Filter - %1</translation>
+    </message>
+    <message>
+        <source>CH A/B Band Pass</source>
+        <translation>CH A/B Band Pass</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>Attack Time</source>
+        <translation>Attack Time</translation>
+    </message>
+    <message>
+        <source>Release Time</source>
+        <translation>Release Time</translation>
+    </message>
+    <message>
+        <source>Pre-EQ on</source>
+        <translation>Pre-EQ on</translation>
+    </message>
+    <message>
+        <source>Pre-EQ off</source>
+        <translation>Pre-EQ off</translation>
+    </message>
+    <message>
+        <source>AFE Actived</source>
+        <translation>AFE Actived</translation>
+    </message>
+    <message>
+        <source>AFE Bypassed</source>
+        <translation>AFE Bypassed</translation>
+    </message>
+    <message>
+        <source>Mic Compressor</source>
+        <translation>Mic Compressor</translation>
+    </message>
+    <message>
+        <source>Signal Detect</source>
+        <translation>Signal Detect</translation>
+    </message>
+    <message>
+        <source>Mic Control</source>
+        <translation>Mic Control</translation>
+    </message>
+    <message>
+        <source>AFE Level</source>
+        <translation>AFE Level</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Ratio</translation>
+    </message>
 </context>
 <context>
     <name>MusicWidget</name>
@@ -475,6 +1025,117 @@
     <message>
         <source>Signal</source>
         <translation>Signal</translation>
+    </message>
+    <message>
+        <source>VOD</source>
+        <translation>VOD</translation>
+    </message>
+    <message>
+        <source>   VOD Gain</source>
+        <translation>   VOD Gain</translation>
+    </message>
+    <message>
+        <source>Coaxial</source>
+        <translation>Coaxial</translation>
+    </message>
+    <message>
+        <source>  Coaxial Gain</source>
+        <translation>  Coaxial Gain</translation>
+    </message>
+    <message>
+        <source>Optical</source>
+        <translation>Optical</translation>
+    </message>
+    <message>
+        <source>  Optical Gain</source>
+        <translation>  Optical Gain</translation>
+    </message>
+</context>
+<context>
+    <name>PageElement</name>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Center Audio Control</source>
+        <translation>Center Audio Control</translation>
+    </message>
+    <message>
+        <source>Music Level</source>
+        <translation>Music Level</translation>
+    </message>
+    <message>
+        <source>Mic Dry Level</source>
+        <translation>Mic Dry Level</translation>
+    </message>
+    <message>
+        <source>Echo Level</source>
+        <translation>Echo Level</translation>
+    </message>
+    <message>
+        <source>Reverb Level</source>
+        <translation>Reverb Level</translation>
+    </message>
+    <message>
+        <source>Delay Time</source>
+        <translation>Delay Time</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polarity</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>Attack Time</source>
+        <translation>Attack Time</translation>
+    </message>
+    <message>
+        <source>Release Time</source>
+        <translation>Release Time</translation>
+    </message>
+    <message>
+        <source>Main L/R Audio Control</source>
+        <translation>Main L/R Audio Control</translation>
+    </message>
+    <message>
+        <source>L Delay</source>
+        <translation>L Delay</translation>
+    </message>
+    <message>
+        <source>R Delay</source>
+        <translation>R Delay</translation>
+    </message>
+    <message>
+        <source>Output Control</source>
+        <translation>Output Control</translation>
+    </message>
+    <message>
+        <source>L CH Polarity</source>
+        <translation>L CH Polarity</translation>
+    </message>
+    <message>
+        <source>R CH Polarity</source>
+        <translation>R CH Polarity</translation>
+    </message>
+    <message>
+        <source>Sub Audio Control</source>
+        <translation>Sub Audio Control</translation>
+    </message>
+    <message>
+        <source>Surr L/R Audio Control</source>
+        <translation>Surr L/R Audio Control</translation>
+    </message>
+    <message>
+        <source>SL Delay</source>
+        <translation>SL Delay</translation>
+    </message>
+    <message>
+        <source>SR Delay</source>
+        <translation>SR Delay</translation>
     </message>
 </context>
 <context>
@@ -556,6 +1217,83 @@
     <message>
         <source>Name</source>
         <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>ReverbWidget</name>
+    <message>
+        <source>Reverb Time</source>
+        <translation>Reverb Time</translation>
+    </message>
+    <message>
+        <source>Mic Dry Level</source>
+        <translation>Mic Dry Level</translation>
+    </message>
+    <message>
+        <source>Reverb Level</source>
+        <translation>Reverb Level</translation>
+    </message>
+    <message>
+        <source>Reverb PreDelay</source>
+        <translation>Reverb PreDelay</translation>
+    </message>
+    <message>
+        <source>Reverb Control</source>
+        <translation>Reverb Control</translation>
+    </message>
+</context>
+<context>
+    <name>StateButton</name>
+    <message>
+        <source>Muted</source>
+        <translation>Muted</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+</context>
+<context>
+    <name>StereoOutputPage</name>
+    <message>
+        <source>L CH EQ Filter - %1</source>
+        <translation>L CH EQ Filter - %1</translation>
+    </message>
+    <message>
+        <source>R CH EQ Filter - %1</source>
+        <translation>R CH EQ Filter - %1</translation>
+    </message>
+    <message>
+        <source>L/R EQ Filter - %1</source>
+        <translation>L/R EQ Filter - %1</translation>
+    </message>
+    <message>
+        <source>L CH Band Pass</source>
+        <translation>L CH Band Pass</translation>
+    </message>
+    <message>
+        <source>R CH Band Pass</source>
+        <translation>R CH Band Pass</translation>
+    </message>
+    <message>
+        <source>L/R Band Pass</source>
+        <translation>L/R Band Pass</translation>
     </message>
 </context>
 <context>
@@ -649,253 +1387,6 @@
     </message>
 </context>
 <context>
-    <name>UserLoginDialog</name>
-    <message>
-        <source>Login as DJ</source>
-        <translation>Login as DJ</translation>
-    </message>
-    <message>
-        <source>Login as Installer</source>
-        <translation>Login as Installer</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>Connect</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Password</translation>
-    </message>
-</context>
-<context>
-    <name>EQFilterWidget</name>
-    <message>
-        <source>Enable</source>
-        <translation>Enable</translation>
-    </message>
-    <message>
-        <source>EQ Filter - %1</source>
-        <translation>EQ Filter - %1</translation>
-    </message>
-    <message>
-        <source>Band Pass</source>
-        <translation>Band Pass</translation>
-    </message>
-    <message>
-        <source>Enabled</source>
-        <translation>Enabled</translation>
-    </message>
-    <message>
-        <source>Bypassed</source>
-        <translation>Bypassed</translation>
-    </message>
-    <message>
-        <source>EQ Filter</source>
-        <translation>EQ Filter</translation>
-    </message>
-    <message>
-        <source>EQ Filter Select</source>
-        <translation>EQ Filter Select</translation>
-    </message>
-    <message>
-        <source>Filter Type</source>
-        <translation>Filter Type</translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation>Frequency</translation>
-    </message>
-    <message>
-        <source>Q</source>
-        <translation>Q</translation>
-    </message>
-    <message>
-        <source>Gain</source>
-        <translation>Gain</translation>
-    </message>
-    <message>
-        <source>HPF</source>
-        <translation>HPF</translation>
-    </message>
-    <message>
-        <source>LPF</source>
-        <translation>LPF</translation>
-    </message>
-    <message>
-        <source>(Hz)</source>
-        <translation>(Hz)</translation>
-    </message>
-    <message>
-        <source>Parametic EQ</source>
-        <translation>Parametic EQ</translation>
-    </message>
-    <message>
-        <source>Low Shelf EQ</source>
-        <translation>Low Shelf EQ</translation>
-    </message>
-    <message>
-        <source>High Shelf EQ</source>
-        <translation>High Shelf EQ</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Do you want to delete the EQ Filter-%1?</source>
-        <translation>Do you want to delete the EQ Filter-%1?</translation>
-    </message>
-</context>
-<context>
-    <name>PageElement</name>
-    <message>
-        <source>Balance</source>
-        <translation>Balance</translation>
-    </message>
-    <message>
-        <source>Center Audio Control</source>
-        <translation>Center Audio Control</translation>
-    </message>
-    <message>
-        <source>Music Level</source>
-        <translation>Music Level</translation>
-    </message>
-    <message>
-        <source>Mic Dry Level</source>
-        <translation>Mic Dry Level</translation>
-    </message>
-    <message>
-        <source>Echo Level</source>
-        <translation>Echo Level</translation>
-    </message>
-    <message>
-        <source>Reverb Level</source>
-        <translation>Reverb Level</translation>
-    </message>
-    <message>
-        <source>Delay Time</source>
-        <translation>Delay Time</translation>
-    </message>
-    <message>
-        <source>Polarity</source>
-        <translation>Polarity</translation>
-    </message>
-    <message>
-        <source>Threshold</source>
-        <translation>Threshold</translation>
-    </message>
-    <message>
-        <source>Attack Time</source>
-        <translation>Attack Time</translation>
-    </message>
-    <message>
-        <source>Release Time</source>
-        <translation>Release Time</translation>
-    </message>
-    <message>
-        <source>Main L/R Audio Control</source>
-        <translation>Main L/R Audio Control</translation>
-    </message>
-    <message>
-        <source>L Delay</source>
-        <translation>L Delay</translation>
-    </message>
-    <message>
-        <source>R Delay</source>
-        <translation>R Delay</translation>
-    </message>
-    <message>
-        <source>Output Control</source>
-        <translation>Output Control</translation>
-    </message>
-    <message>
-        <source>L CH Polarity</source>
-        <translation>L CH Polarity</translation>
-    </message>
-    <message>
-        <source>R CH Polarity</source>
-        <translation>R CH Polarity</translation>
-    </message>
-    <message>
-        <source>Sub Audio Control</source>
-        <translation>Sub Audio Control</translation>
-    </message>
-    <message>
-        <source>Surr L/R Audio Control</source>
-        <translation>Surr L/R Audio Control</translation>
-    </message>
-    <message>
-        <source>SL Delay</source>
-        <translation>SL Delay</translation>
-    </message>
-    <message>
-        <source>SR Delay</source>
-        <translation>SR Delay</translation>
-    </message>
-</context>
-<context>
-    <name>StateButton</name>
-    <message>
-        <source>Muted</source>
-        <translation>Muted</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>Mute</translation>
-    </message>
-    <message>
-        <source>Enabled</source>
-        <translation>Enabled</translation>
-    </message>
-    <message>
-        <source>Enable</source>
-        <translation>Enable</translation>
-    </message>
-    <message>
-        <source>Negative</source>
-        <translation>Negative</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-</context>
-<context>
-    <name>StereoOutputPage</name>
-    <message>
-        <source>L CH EQ Filter - %1</source>
-        <translation>L CH EQ Filter - %1</translation>
-    </message>
-    <message>
-        <source>R CH EQ Filter - %1</source>
-        <translation>R CH EQ Filter - %1</translation>
-    </message>
-    <message>
-        <source>L/R EQ Filter - %1</source>
-        <translation>L/R EQ Filter - %1</translation>
-    </message>
-    <message>
-        <source>L CH Band Pass</source>
-        <translation>L CH Band Pass</translation>
-    </message>
-    <message>
-        <source>R CH Band Pass</source>
-        <translation>R CH Band Pass</translation>
-    </message>
-    <message>
-        <source>L/R Band Pass</source>
-        <translation>L/R Band Pass</translation>
-    </message>
-</context>
-<context>
     <name>SubWidget</name>
     <message>
         <source>Active Time</source>
@@ -946,61 +1437,26 @@
     </message>
 </context>
 <context>
-    <name>EchoWidget</name>
+    <name>UserLoginDialog</name>
     <message>
-        <source>Mic Dry Level</source>
-        <translation>Mic Dry Level</translation>
+        <source>Login as DJ</source>
+        <translation>Login as DJ</translation>
     </message>
     <message>
-        <source>Echo Level</source>
-        <translation>Echo Level</translation>
+        <source>Login as Installer</source>
+        <translation>Login as Installer</translation>
     </message>
     <message>
-        <source>PreDelay</source>
-        <translation>PreDelay</translation>
+        <source>Connect</source>
+        <translation>Connect</translation>
     </message>
     <message>
-        <source>Delay Time</source>
-        <translation>Delay Time</translation>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
     <message>
-        <source>Repeat</source>
-        <translation>Repeat</translation>
-    </message>
-    <message>
-        <source>R CH PreDelay</source>
-        <translation> R CH PreDelay</translation>
-    </message>
-    <message>
-        <source>R CH Delay</source>
-        <translation>R CH Delay</translation>
-    </message>
-    <message>
-        <source>Echo Control</source>
-        <translation>Echo Control</translation>
-    </message>
-</context>
-<context>
-    <name>ReverbWidget</name>
-    <message>
-        <source>Reverb Time</source>
-        <translation>Reverb Time</translation>
-    </message>
-    <message>
-        <source>Mic Dry Level</source>
-        <translation>Mic Dry Level</translation>
-    </message>
-    <message>
-        <source>Reverb Level</source>
-        <translation>Reverb Level</translation>
-    </message>
-    <message>
-        <source>Reverb PreDelay</source>
-        <translation>Reverb PreDelay</translation>
-    </message>
-    <message>
-        <source>Reverb Control</source>
-        <translation>Reverb Control</translation>
+        <source>Password</source>
+        <translation>Password</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>AppSaveDialog</name>
+    <message>
+        <source>Preset Name</source>
+        <translation>预置名称</translation>
+    </message>
+    <message>
+        <source>Save the current setting to preset:</source>
+        <translation>保存当前设置到预置:</translation>
+    </message>
+    <message>
+        <source>Save the current setting to preset file:</source>
+        <translation>保存当前设置到预置文件:</translation>
+    </message>
+    <message>
+        <source>Save all device setting to device file:</source>
+        <translation>保存全部设备设置到设备文件:</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Preset File(*.preset);; All files (*.*)</source>
+        <translation>预置文件(*.preset);; 所有文件 (*.*)</translation>
+    </message>
+    <message>
+        <source>Device File(*.device);; All files (*.*)</source>
+        <translation>设备文件(*.device);; 所有文件 (*.*)</translation>
+    </message>
+</context>
+<context>
     <name>DeviceSettingDialog</name>
     <message>
         <source>Mic Max Volume</source>
@@ -58,6 +101,200 @@
     <message>
         <source>Device Setting</source>
         <translation>设备选项</translation>
+    </message>
+</context>
+<context>
+    <name>EQEditDialog</name>
+    <message>
+        <source>Band Pass Filter</source>
+        <translation>带通滤波器</translation>
+    </message>
+    <message>
+        <source>EQ Filter - %1</source>
+        <translation>EQ 滤波器 - %1</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>已启用</translation>
+    </message>
+    <message>
+        <source>Bypassed</source>
+        <translation>已旁通</translation>
+    </message>
+    <message>
+        <source>Band Pass</source>
+        <translation>带通</translation>
+    </message>
+    <message>
+        <source>EQ Filter</source>
+        <translation>EQ 滤波器</translation>
+    </message>
+    <message>
+        <source>EQ Filter Select</source>
+        <translation>EQ 滤波器选择</translation>
+    </message>
+    <message>
+        <source>Filter Type</source>
+        <translation>滤波器类型</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>HPF</source>
+        <translation>高通</translation>
+    </message>
+    <message>
+        <source>LPF</source>
+        <translation>低通</translation>
+    </message>
+    <message>
+        <source>(Hz)</source>
+        <translation>(Hz)</translation>
+    </message>
+    <message>
+        <source>Current Preset:</source>
+        <translation>当前预置:</translation>
+    </message>
+    <message>
+        <source>Default Flat</source>
+        <translation>默认平直</translation>
+    </message>
+    <message>
+        <source>Parametic EQ</source>
+        <translation>参量均衡</translation>
+    </message>
+    <message>
+        <source>Low Shelf EQ</source>
+        <translation>低架均衡</translation>
+    </message>
+    <message>
+        <source>High Shelf EQ</source>
+        <translation>高架均衡</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Recall</source>
+        <translation>调用</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Open From...</source>
+        <translation>打开文件...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>另存为...</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the EQ Filter-%1?</source>
+        <translation>确定要删除均衡滤波器-%1吗？</translation>
+    </message>
+</context>
+<context>
+    <name>EQFilterWidget</name>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>EQ Filter - %1</source>
+        <translation>EQ 滤波器 - %1</translation>
+    </message>
+    <message>
+        <source>Band Pass</source>
+        <translation>带通</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>已启用</translation>
+    </message>
+    <message>
+        <source>Bypassed</source>
+        <translation>已旁通</translation>
+    </message>
+    <message>
+        <source>EQ Filter</source>
+        <translation>EQ 滤波器</translation>
+    </message>
+    <message>
+        <source>EQ Filter Select</source>
+        <translation>EQ 滤波器选择</translation>
+    </message>
+    <message>
+        <source>Filter Type</source>
+        <translation>滤波器类型</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>HPF</source>
+        <translation>高通</translation>
+    </message>
+    <message>
+        <source>LPF</source>
+        <translation>低通</translation>
+    </message>
+    <message>
+        <source>(Hz)</source>
+        <translation>(Hz)</translation>
+    </message>
+    <message>
+        <source>Parametic EQ</source>
+        <translation>参量均衡</translation>
+    </message>
+    <message>
+        <source>Low Shelf EQ</source>
+        <translation>低架均衡</translation>
+    </message>
+    <message>
+        <source>High Shelf EQ</source>
+        <translation>高架均衡</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the EQ Filter-%1?</source>
+        <translation>确定要删除均衡滤波器-%1吗？</translation>
     </message>
 </context>
 <context>
@@ -235,33 +472,68 @@
     </message>
 </context>
 <context>
+    <name>EchoWidget</name>
+    <message>
+        <source>Mic Dry Level</source>
+        <translation>麦克风干声电平</translation>
+    </message>
+    <message>
+        <source>Echo Level</source>
+        <translation>回声电平</translation>
+    </message>
+    <message>
+        <source>PreDelay</source>
+        <translation>预延时</translation>
+    </message>
+    <message>
+        <source>Delay Time</source>
+        <translation>延时时间</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>R CH PreDelay</source>
+        <translation>右声道预延时</translation>
+    </message>
+    <message>
+        <source>R CH Delay</source>
+        <translation>右声道延时</translation>
+    </message>
+    <message>
+        <source>Echo Control</source>
+        <translation>回声控制</translation>
+    </message>
+</context>
+<context>
     <name>FlagButton</name>
     <message>
         <source>Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>已静音</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>静音</translation>
     </message>
 </context>
 <context>
     <name>GACWidget</name>
     <message>
         <source>Music Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音乐音量</translation>
     </message>
     <message>
         <source>Mic Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风音量</translation>
     </message>
     <message>
         <source>Effect Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>效果音量</translation>
     </message>
     <message>
         <source>General Volume Control</source>
-        <translation type="unfinished"></translation>
+        <translation>总音量控制</translation>
     </message>
 </context>
 <context>
@@ -297,6 +569,37 @@
     <message>
         <source>Keep the Linked EQs as current CH</source>
         <translation>联动均衡保留为当前声道</translation>
+    </message>
+</context>
+<context>
+    <name>MSSaveDialog</name>
+    <message>
+        <source>Preset Name</source>
+        <translation>预置名称</translation>
+    </message>
+    <message>
+        <source>Save to preset</source>
+        <translation>保存到预置</translation>
+    </message>
+    <message>
+        <source>Save to this filename (Click Select to choose File)</source>
+        <translation>保存到此文件 (点击“选择”选取文件)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>序号</translation>
     </message>
 </context>
 <context>
@@ -461,20 +764,378 @@
         <source>About TL450</source>
         <translation></translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Preset Store Configuration</source>
+        <translation>保存预置选项</translation>
+    </message>
+    <message>
+        <source>Do you want to save the current AFE as default room AFE?</source>
+        <translation>确定要将当前反馈抑制保存为默认房间反馈抑制吗？</translation>
+    </message>
+    <message>
+        <source>AFE is Saved successfully!</source>
+        <translation>反馈抑制保存成功!</translation>
+    </message>
+    <message>
+        <source>Do you want to clear the current AFE?</source>
+        <translation>确定要清除当前反馈抑制吗？</translation>
+    </message>
+    <message>
+        <source>AFE is cleared successfully!</source>
+        <translation>反馈抑制清除成功!</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Exit TL450 Application</source>
+        <translation>退出 TL450 程序</translation>
+    </message>
+    <message>
+        <source>Warning: Do you want to save the current preset or device setting before exiting</source>
+        <translation>警告: 退出前是否保存当前预置或设备设置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Open Device File</source>
+        <translation>打开设备文件</translation>
+    </message>
+    <message>
+        <source>Device File(*.device);; All files (*.*)</source>
+        <translation>设备文件(*.device);; 所有文件 (*.*)</translation>
+    </message>
+    <message>
+        <source>Save Device File</source>
+        <translation>保存设备文件</translation>
+    </message>
+    <message>
+        <source>Open Preset File</source>
+        <translation>打开预置文件</translation>
+    </message>
+    <message>
+        <source>Preset File(*.preset);; All files (*.*)</source>
+        <translation>预置文件(*.preset);; 所有文件 (*.*)</translation>
+    </message>
+    <message>
+        <source>Save Preset File</source>
+        <translation>保存预置文件</translation>
+    </message>
+    <message>
+        <source>Cannot open the device file: %1.</source>
+        <translation>无法打开设备文件: %1。</translation>
+    </message>
+    <message>
+        <source>Cannot open the file: %1, it is an invalid device type file</source>
+        <translation>无法打开文件: %1, 不是有效的设备类型文件</translation>
+    </message>
+    <message>
+        <source>Cannot open the preset file: %1.</source>
+        <translation>无法打开预置文件: %1。</translation>
+    </message>
+    <message>
+        <source>Cannot open the file: %1, it is an invalid preset type file</source>
+        <translation>无法打开文件: %1, 不是有效的预置类型文件</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Cannot open the file: %1, it is damaged or incomplete</source>
+        <translation>无法打开文件: %1, 文件已损坏或不完整</translation>
+    </message>
+    <message>
+        <source>Cannot open the file: %1, the file version does not matched this software</source>
+        <translation>无法打开文件: %1, 文件版本与本软件不匹配</translation>
+    </message>
+    <message>
+        <source>Open File Error</source>
+        <translation>打开文件错误</translation>
+    </message>
+    <message>
+        <source>Save File Error</source>
+        <translation>保存文件错误</translation>
+    </message>
+    <message>
+        <source>Cannot save the device settings to file: %1.</source>
+        <translation>无法将设备设置保存到文件: %1。</translation>
+    </message>
+    <message>
+        <source>Cannot save the preset settings to file: %1.</source>
+        <translation>无法将预置设置保存到文件: %1。</translation>
+    </message>
+    <message>
+        <source>TL450 setting is restored successfully. Please restart TL450 device to make the setting effective!</source>
+        <translation>TL450 设置恢复成功。请重新启动 TL450 设备使设置生效!</translation>
+    </message>
+    <message>
+        <source>Setting TL450 device failed, we need to disconnect the TL450</source>
+        <translation>设置 TL450 设备失败, 需要断开 TL450</translation>
+    </message>
+    <message>
+        <source>Do you want to copy the data of the file to the device?</source>
+        <translation>确定要将文件中的数据复制到设备吗？</translation>
+    </message>
+    <message>
+        <source>Do you want to restore this TL450 device to factory default setting?</source>
+        <translation>确定要将此 TL450 设备恢复为工厂默认设置吗？</translation>
+    </message>
+    <message>
+        <source>Reading TL450 device failed, we need to disconnect the TL450</source>
+        <translation>读取 TL450 设备失败, 需要断开 TL450</translation>
+    </message>
+    <message>
+        <source>Setting current preset failed, we need to disconnect the TL450</source>
+        <translation>设置当前预置失败, 需要断开 TL450</translation>
+    </message>
+    <message>
+        <source>[General Setting]</source>
+        <translation>[通用设置]</translation>
+    </message>
+    <message>
+        <source>[Current Preset]</source>
+        <translation>[当前预置]</translation>
+    </message>
+    <message>
+        <source>Cannot show the file %1: %2</source>
+        <translation>无法显示文件 %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save the current settings to file: %1.</source>
+        <translation>无法将当前设置保存到文件: %1。</translation>
+    </message>
+    <message>
+        <source>Recall Preset</source>
+        <translation>调用预置</translation>
+    </message>
+    <message>
+        <source>Store Preset</source>
+        <translation>保存预置</translation>
+    </message>
+</context>
+<context>
+    <name>MicWidget</name>
+    <message>
+        <source>Select CH A Mic</source>
+        <translation>选择A通道麦克风</translation>
+    </message>
+    <message>
+        <source>CH A EQ Filter - %1</source>
+        <translation>A通道 EQ 滤波器 - %1</translation>
+    </message>
+    <message>
+        <source>CH A Band Pass</source>
+        <translation>A通道带通</translation>
+    </message>
+    <message>
+        <source>Select CH B Mic</source>
+        <translation>选择B通道麦克风</translation>
+    </message>
+    <message>
+        <source>CH B EQ Filter - %1</source>
+        <translation>B通道 EQ 滤波器 - %1</translation>
+    </message>
+    <message>
+        <source>CH B Band Pass</source>
+        <translation>B通道带通</translation>
+    </message>
+    <message>
+        <source>Select CH A/B Mic</source>
+        <translation>选择A/B通道麦克风</translation>
+    </message>
+    <message>
+        <source>CH A/B EQ Filter - %1</source>
+        <translation>A/B通道 EQ 滤波器 - %1</translation>
+    </message>
+    <message>
+        <source>CH A/B Band Pass</source>
+        <translation>A/B通道带通</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Attack Time</source>
+        <translation>启动时间</translation>
+    </message>
+    <message>
+        <source>Release Time</source>
+        <translation>释放时间</translation>
+    </message>
+    <message>
+        <source>Pre-EQ on</source>
+        <translation>前置均衡开</translation>
+    </message>
+    <message>
+        <source>Pre-EQ off</source>
+        <translation>前置均衡关</translation>
+    </message>
+    <message>
+        <source>AFE Actived</source>
+        <translation>反馈抑制已启用</translation>
+    </message>
+    <message>
+        <source>AFE Bypassed</source>
+        <translation>反馈抑制已旁通</translation>
+    </message>
+    <message>
+        <source>Mic Compressor</source>
+        <translation>麦克风压缩器</translation>
+    </message>
+    <message>
+        <source>Signal Detect</source>
+        <translation>信号检测</translation>
+    </message>
+    <message>
+        <source>Mic Control</source>
+        <translation>麦克风控制</translation>
+    </message>
+    <message>
+        <source>AFE Level</source>
+        <translation>反馈抑制级别</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>压缩比</translation>
+    </message>
 </context>
 <context>
     <name>MusicWidget</name>
     <message>
         <source>Music Input Source</source>
-        <translation type="unfinished"></translation>
+        <translation>音乐输入源</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>信号</translation>
+    </message>
+    <message>
+        <source>VOD</source>
+        <translation>VOD</translation>
+    </message>
+    <message>
+        <source>   VOD Gain</source>
+        <translation>   VOD 增益</translation>
+    </message>
+    <message>
+        <source>Coaxial</source>
+        <translation>同轴</translation>
+    </message>
+    <message>
+        <source>  Coaxial Gain</source>
+        <translation>  同轴增益</translation>
+    </message>
+    <message>
+        <source>Optical</source>
+        <translation>光纤</translation>
+    </message>
+    <message>
+        <source>  Optical Gain</source>
+        <translation>  光纤增益</translation>
+    </message>
+</context>
+<context>
+    <name>PageElement</name>
+    <message>
+        <source>Balance</source>
+        <translation>平衡</translation>
+    </message>
+    <message>
+        <source>Center Audio Control</source>
+        <translation>中置音频控制</translation>
+    </message>
+    <message>
+        <source>Music Level</source>
+        <translation>音乐电平</translation>
+    </message>
+    <message>
+        <source>Mic Dry Level</source>
+        <translation>麦克风干声电平</translation>
+    </message>
+    <message>
+        <source>Echo Level</source>
+        <translation>回声电平</translation>
+    </message>
+    <message>
+        <source>Reverb Level</source>
+        <translation>混响电平</translation>
+    </message>
+    <message>
+        <source>Delay Time</source>
+        <translation>延时</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>极性</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Attack Time</source>
+        <translation>启动时间</translation>
+    </message>
+    <message>
+        <source>Release Time</source>
+        <translation>释放时间</translation>
+    </message>
+    <message>
+        <source>Main L/R Audio Control</source>
+        <translation>主音箱左/右音频控制</translation>
+    </message>
+    <message>
+        <source>L Delay</source>
+        <translation>左延时</translation>
+    </message>
+    <message>
+        <source>R Delay</source>
+        <translation>右延时</translation>
+    </message>
+    <message>
+        <source>Output Control</source>
+        <translation>输出控制</translation>
+    </message>
+    <message>
+        <source>L CH Polarity</source>
+        <translation>左声道极性</translation>
+    </message>
+    <message>
+        <source>R CH Polarity</source>
+        <translation>右声道极性</translation>
+    </message>
+    <message>
+        <source>Sub Audio Control</source>
+        <translation>超低音音频控制</translation>
+    </message>
+    <message>
+        <source>Surr L/R Audio Control</source>
+        <translation>环绕左/右音频控制</translation>
+    </message>
+    <message>
+        <source>SL Delay</source>
+        <translation>环绕左延时</translation>
+    </message>
+    <message>
+        <source>SR Delay</source>
+        <translation>环绕右延时</translation>
     </message>
 </context>
 <context>
@@ -556,6 +1217,83 @@
     <message>
         <source>Name</source>
         <translation>名称</translation>
+    </message>
+</context>
+<context>
+    <name>ReverbWidget</name>
+    <message>
+        <source>Reverb Time</source>
+        <translation>混响时间</translation>
+    </message>
+    <message>
+        <source>Mic Dry Level</source>
+        <translation>麦克风干声电平</translation>
+    </message>
+    <message>
+        <source>Reverb Level</source>
+        <translation>混响电平</translation>
+    </message>
+    <message>
+        <source>Reverb PreDelay</source>
+        <translation>混响预延时</translation>
+    </message>
+    <message>
+        <source>Reverb Control</source>
+        <translation>混响控制</translation>
+    </message>
+</context>
+<context>
+    <name>StateButton</name>
+    <message>
+        <source>Muted</source>
+        <translation>已静音</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>已启用</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>反相</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+</context>
+<context>
+    <name>StereoOutputPage</name>
+    <message>
+        <source>L CH EQ Filter - %1</source>
+        <translation>左声道 EQ 滤波器 - %1</translation>
+    </message>
+    <message>
+        <source>R CH EQ Filter - %1</source>
+        <translation>右声道 EQ 滤波器 - %1</translation>
+    </message>
+    <message>
+        <source>L/R EQ Filter - %1</source>
+        <translation>左/右 EQ 滤波器 - %1</translation>
+    </message>
+    <message>
+        <source>L CH Band Pass</source>
+        <translation>左声道带通</translation>
+    </message>
+    <message>
+        <source>R CH Band Pass</source>
+        <translation>右声道带通</translation>
+    </message>
+    <message>
+        <source>L/R Band Pass</source>
+        <translation>左/右带通</translation>
     </message>
 </context>
 <context>
@@ -649,253 +1387,6 @@
     </message>
 </context>
 <context>
-    <name>UserLoginDialog</name>
-    <message>
-        <source>Login as DJ</source>
-        <translation>以 DJ 身份登录</translation>
-    </message>
-    <message>
-        <source>Login as Installer</source>
-        <translation>以安装者身份登录</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>连接</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>密码</translation>
-    </message>
-</context>
-<context>
-    <name>EQFilterWidget</name>
-    <message>
-        <source>Enable</source>
-        <translation>启用</translation>
-    </message>
-    <message>
-        <source>EQ Filter - %1</source>
-        <translation>EQ 滤波器 - %1</translation>
-    </message>
-    <message>
-        <source>Band Pass</source>
-        <translation>带通</translation>
-    </message>
-    <message>
-        <source>Enabled</source>
-        <translation>已启用</translation>
-    </message>
-    <message>
-        <source>Bypassed</source>
-        <translation>已旁通</translation>
-    </message>
-    <message>
-        <source>EQ Filter</source>
-        <translation>EQ 滤波器</translation>
-    </message>
-    <message>
-        <source>EQ Filter Select</source>
-        <translation>EQ 滤波器选择</translation>
-    </message>
-    <message>
-        <source>Filter Type</source>
-        <translation>滤波器类型</translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation>频率</translation>
-    </message>
-    <message>
-        <source>Q</source>
-        <translation>Q</translation>
-    </message>
-    <message>
-        <source>Gain</source>
-        <translation>增益</translation>
-    </message>
-    <message>
-        <source>HPF</source>
-        <translation>高通</translation>
-    </message>
-    <message>
-        <source>LPF</source>
-        <translation>低通</translation>
-    </message>
-    <message>
-        <source>(Hz)</source>
-        <translation>(Hz)</translation>
-    </message>
-    <message>
-        <source>Parametic EQ</source>
-        <translation>参量均衡</translation>
-    </message>
-    <message>
-        <source>Low Shelf EQ</source>
-        <translation>低架均衡</translation>
-    </message>
-    <message>
-        <source>High Shelf EQ</source>
-        <translation>高架均衡</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <source>Do you want to delete the EQ Filter-%1?</source>
-        <translation>确定要删除均衡滤波器-%1吗？</translation>
-    </message>
-</context>
-<context>
-    <name>PageElement</name>
-    <message>
-        <source>Balance</source>
-        <translation>平衡</translation>
-    </message>
-    <message>
-        <source>Center Audio Control</source>
-        <translation>中置音频控制</translation>
-    </message>
-    <message>
-        <source>Music Level</source>
-        <translation>音乐电平</translation>
-    </message>
-    <message>
-        <source>Mic Dry Level</source>
-        <translation>话筒直达声电平</translation>
-    </message>
-    <message>
-        <source>Echo Level</source>
-        <translation>回声电平</translation>
-    </message>
-    <message>
-        <source>Reverb Level</source>
-        <translation>混响电平</translation>
-    </message>
-    <message>
-        <source>Delay Time</source>
-        <translation>延时</translation>
-    </message>
-    <message>
-        <source>Polarity</source>
-        <translation>极性</translation>
-    </message>
-    <message>
-        <source>Threshold</source>
-        <translation>阈值</translation>
-    </message>
-    <message>
-        <source>Attack Time</source>
-        <translation>启动时间</translation>
-    </message>
-    <message>
-        <source>Release Time</source>
-        <translation>释放时间</translation>
-    </message>
-    <message>
-        <source>Main L/R Audio Control</source>
-        <translation>主音箱左/右音频控制</translation>
-    </message>
-    <message>
-        <source>L Delay</source>
-        <translation>左延时</translation>
-    </message>
-    <message>
-        <source>R Delay</source>
-        <translation>右延时</translation>
-    </message>
-    <message>
-        <source>Output Control</source>
-        <translation>输出控制</translation>
-    </message>
-    <message>
-        <source>L CH Polarity</source>
-        <translation>左声道极性</translation>
-    </message>
-    <message>
-        <source>R CH Polarity</source>
-        <translation>右声道极性</translation>
-    </message>
-    <message>
-        <source>Sub Audio Control</source>
-        <translation>超低音音频控制</translation>
-    </message>
-    <message>
-        <source>Surr L/R Audio Control</source>
-        <translation>环绕左/右音频控制</translation>
-    </message>
-    <message>
-        <source>SL Delay</source>
-        <translation>环绕左延时</translation>
-    </message>
-    <message>
-        <source>SR Delay</source>
-        <translation>环绕右延时</translation>
-    </message>
-</context>
-<context>
-    <name>StateButton</name>
-    <message>
-        <source>Muted</source>
-        <translation>已静音</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>静音</translation>
-    </message>
-    <message>
-        <source>Enabled</source>
-        <translation>已启用</translation>
-    </message>
-    <message>
-        <source>Enable</source>
-        <translation>启用</translation>
-    </message>
-    <message>
-        <source>Negative</source>
-        <translation>反相</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>正常</translation>
-    </message>
-</context>
-<context>
-    <name>StereoOutputPage</name>
-    <message>
-        <source>L CH EQ Filter - %1</source>
-        <translation>左声道 EQ 滤波器 - %1</translation>
-    </message>
-    <message>
-        <source>R CH EQ Filter - %1</source>
-        <translation>右声道 EQ 滤波器 - %1</translation>
-    </message>
-    <message>
-        <source>L/R EQ Filter - %1</source>
-        <translation>左/右 EQ 滤波器 - %1</translation>
-    </message>
-    <message>
-        <source>L CH Band Pass</source>
-        <translation>左声道带通</translation>
-    </message>
-    <message>
-        <source>R CH Band Pass</source>
-        <translation>右声道带通</translation>
-    </message>
-    <message>
-        <source>L/R Band Pass</source>
-        <translation>左/右带通</translation>
-    </message>
-</context>
-<context>
     <name>SubWidget</name>
     <message>
         <source>Active Time</source>
@@ -946,61 +1437,26 @@
     </message>
 </context>
 <context>
-    <name>EchoWidget</name>
+    <name>UserLoginDialog</name>
     <message>
-        <source>Mic Dry Level</source>
-        <translation>麦克风干声电平</translation>
+        <source>Login as DJ</source>
+        <translation>以 DJ 身份登录</translation>
     </message>
     <message>
-        <source>Echo Level</source>
-        <translation>回声电平</translation>
+        <source>Login as Installer</source>
+        <translation>以安装者身份登录</translation>
     </message>
     <message>
-        <source>PreDelay</source>
-        <translation>预延时</translation>
+        <source>Connect</source>
+        <translation>连接</translation>
     </message>
     <message>
-        <source>Delay Time</source>
-        <translation>延时时间</translation>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
     <message>
-        <source>Repeat</source>
-        <translation>重复</translation>
-    </message>
-    <message>
-        <source>R CH PreDelay</source>
-        <translation>右声道预延时</translation>
-    </message>
-    <message>
-        <source>R CH Delay</source>
-        <translation>右声道延时</translation>
-    </message>
-    <message>
-        <source>Echo Control</source>
-        <translation>回声控制</translation>
-    </message>
-</context>
-<context>
-    <name>ReverbWidget</name>
-    <message>
-        <source>Reverb Time</source>
-        <translation>混响时间</translation>
-    </message>
-    <message>
-        <source>Mic Dry Level</source>
-        <translation>麦克风干声电平</translation>
-    </message>
-    <message>
-        <source>Reverb Level</source>
-        <translation>混响电平</translation>
-    </message>
-    <message>
-        <source>Reverb PreDelay</source>
-        <translation>混响预延时</translation>
-    </message>
-    <message>
-        <source>Reverb Control</source>
-        <translation>混响控制</translation>
+        <source>Password</source>
+        <translation>密码</translation>
     </message>
 </context>
 </TS>
