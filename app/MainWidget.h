@@ -128,6 +128,8 @@ private:
     // top of the other language's, then sets the texts again.
     void switchLanguage(QTranslator *&slot, const char *catalogue);
     void loadOptionFlags();
+    // The separator lines of the menu bar, one after each title.
+    void placeMenuLines();
 
     // The receive path, the update slots, the transfer host and the device thread's signals.
     void hookUpDevice();
@@ -207,4 +209,34 @@ private:
     bool m_loggingIn = false;
     qint32 m_roleBeforeLogin = 0;
     bool m_quitting = false;
+
+    // File commands (MainWidgetFiles.cpp), exit and the offline meters (MainWidgetExit.cpp).
+public:
+    // Reads a device file into the model, refreshes, and when connected writes the whole
+    // device; false when the file was refused (model unchanged) or a transfer failed.
+    bool loadDeviceFile(const QString &fileName);
+    void updatePresetNameLabel();
+
+public slots:
+    void onOpenDeviceFile();
+    void onSaveDeviceFile();
+    void onOpenPresetFile();
+    void onSavePresetFile();
+    void onRestoreFactorySetting();
+    void onExportSetting();
+    // Offline, steps the music meters once.
+    void onTimerOut();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void connectFileActions();
+    // The shown page, the preset name and the type boxes after the model was replaced.
+    void refreshAfterLoad();
+    // Writes the exit save's choices; false when a file could not be written.
+    bool saveAtExit();
+    void shutDown();
+
+    int m_meterStep = 0;
 };

@@ -414,7 +414,6 @@ bool MainWidget::readDevice()
                      << data.presetList.currentIndex();
 
     m_pTabWidget->onTabChanged(m_pTabWidget->currentIndex());
-    const PresetItem *current = data.presetList.currentItem();
-    m_pPresetNameLabel->setText(current ? current->name() : QString());
+    updatePresetNameLabel();
     return true;
 }

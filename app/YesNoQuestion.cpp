@@ -7,6 +7,7 @@ YesNoQuestion::Answer YesNoQuestion::ask(QWidget *parent, QMessageBox::Icon icon
                                          const QString &text, Answer escape)
 {
     QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
     QPushButton *yes = box.addButton(QCoreApplication::translate("YesNoQuestion", "Yes"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(QCoreApplication::translate("YesNoQuestion", "No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
