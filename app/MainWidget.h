@@ -17,6 +17,7 @@ class EQFilterWidget;
 class LRWidget;
 class MarkButton;
 class MarkLabel;
+class MicWidget;
 class MusicWidget;
 class ParamUpdateSlots;
 class PresetEQWidget;
@@ -61,7 +62,7 @@ public:
 
     // A check, a read or another transfer runs (see TransferGuard); the connect button and the
     // device commands then do nothing.
-    bool isTransferRunning() const { return m_transfers > 0; }
+    bool isTransferRunning() const { return m_transfers > 0 || TypeTransfer::running(); }
 
     // The pages by TabType, for the update slots.
     int currentTab() const override;
@@ -185,6 +186,7 @@ private:
     MarkButton *m_pConnectButton = nullptr;
     TL450TabWidget *m_pTabWidget = nullptr;
     MusicWidget *m_pMusicWidget = nullptr;
+    MicWidget *m_pMicWidget = nullptr;
     EchoWidget *m_pEchoWidget = nullptr;
     ReverbWidget *m_pReverbWidget = nullptr;
     LRWidget *m_pLRWidget = nullptr;

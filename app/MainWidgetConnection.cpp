@@ -10,13 +10,14 @@
 #include "EQFilterWidget.h"
 #include "LinkOptions.h"
 #include "Log.h"
+#include "LongParamIds.h"
 #include "MarkButton.h"
+#include "MicWidget.h"
 #include "MusicWidget.h"
 #include "OutputPage.h"
 #include "ParamDialog.h"
 #include "ParamIds.h"
 #include "ParamUpdateSlots.h"
-#include "LongParamIds.h"
 #include "SubWidget.h"
 #include "TL450Application.h"
 #include "TL450TabWidget.h"
@@ -128,11 +129,13 @@ const MainWidget::RefreshRow MainWidget::s_refreshes[] = {
     {Refresh::EffectVolume, &runOn<GACWidget, &GACWidget::updateEffectVolume>},
     {Refresh::EffectMute, &runOn<GACWidget, &GACWidget::updateEffectMute>},
     {Refresh::SourceControls, &runOn<MusicWidget, &MusicWidget::updateSourceControls>},
+    {Refresh::AFSControls, &runOn<MicWidget, &MicWidget::updateAFSControls>},
     {Refresh::Controls, &runOn<EffectPage, &EffectPage::updateControls>},
     {Refresh::Controls, &runOn<OutputPage, &OutputPage::updateControls>},
     {Refresh::SDModeControls, &runOn<SubWidget, &SubWidget::updateSDModeControls>},
     {Refresh::EQControls, &runOn<EQFilterWidget, &EQFilterWidget::refreshEQControls>},
     {Refresh::LevelMeter, &runOn<MusicWidget, &MusicWidget::updateLevelMeter>},
+    {Refresh::LevelMeter, &runOn<MicWidget, &MicWidget::updateLevelMeter>},
 };
 
 // The two meter counts of a meter page.
@@ -143,6 +146,7 @@ struct MainWidget::MeterRow
 
 const MainWidget::MeterRow MainWidget::s_meters[] = {
     {&writeMeter<MusicWidget, &MusicWidget::m_leftLevel, &MusicWidget::m_rightLevel>},
+    {&writeMeter<MicWidget, &MicWidget::m_micALevelCount, &MicWidget::m_micBLevelCount>},
 };
 
 void MainWidget::hookUpDevice()
@@ -199,13 +203,7 @@ void MainWidget::refreshPage(int tab, Refresh refresh)
 
 EQSet *MainWidget::pageEQSet(int tab)
 {
-    if (EQFilterWidget *page = pageOf(tab))
-        return page->eqData();
-    // A section without its page yet: the EQ the page will be bound to.
-    PresetData &p = g_pApp->deviceData.current;
-    EQSet *const sections[] = {&p.t1_music.eq, &p.t2_mic.eq, &p.t3_echo.eq, &p.t4_reverb.eq,
-                               &p.t5_main.eq,  &p.t6_center.eq, &p.t7_sub.eq, &p.t8_sur.eq};
-    return sections[tab];
+    return pageOf(tab)->eqData();
 }
 
 void MainWidget::setMeterCount(int tab, int meter, int count)

@@ -233,8 +233,10 @@ void ParamDialog::nextTask()
         m_frameId = 0;
         sendTask(task);
         m_pLabel->setText(task.text);
-        if (task.timeout != 0)
+        if (task.timeout != 0) {
+            DeviceManagerThread::instance()->sendNow();
             return;
+        }
         m_ticks = 0;
         ++m_taskIndex;
     }
@@ -431,6 +433,7 @@ void ParamDialog::onGetLongStart(ParamTask &task, const quint8 *msg, int len)
     const int frames = frameCount(task.size);
     for (int frame = 0; frame < 2 && frame < frames; ++frame)
         sendGetLongParamData(quint16(task.id), quint16(frame));
+    DeviceManagerThread::instance()->sendNow();
 }
 
 void ParamDialog::onGetLongData(ParamTask &task, const quint8 *msg, int len)
@@ -450,8 +453,10 @@ void ParamDialog::onGetLongData(ParamTask &task, const quint8 *msg, int len)
     ++m_frameId;
     if (FRAME_BYTES * m_frameId >= task.size)
         nextTask();
-    else if (m_frameId + 1 < frameCount(task.size))
+    else if (m_frameId + 1 < frameCount(task.size)) {
         sendGetLongParamData(quint16(task.id), quint16(m_frameId + 1));
+        DeviceManagerThread::instance()->sendNow();
+    }
 }
 
 void ParamDialog::onSetLongStart(ParamTask &task, const quint8 *msg, int len)
@@ -468,6 +473,7 @@ void ParamDialog::onSetLongStart(ParamTask &task, const quint8 *msg, int len)
     m_ticks = 0;
     sendSetFrame(task, 0);
     sendSetFrame(task, 1);
+    DeviceManagerThread::instance()->sendNow();
 }
 
 void ParamDialog::onSetLongData(ParamTask &task, const quint8 *msg, int len)
@@ -478,6 +484,8 @@ void ParamDialog::onSetLongData(ParamTask &task, const quint8 *msg, int len)
     m_ticks = 0;
     if (task.size - FRAME_BYTES * m_frameId <= 0)
         nextTask();
-    else
+    else {
         sendSetFrame(task, m_frameId + 1);
+        DeviceManagerThread::instance()->sendNow();
+    }
 }

@@ -5,6 +5,7 @@
 #include "LogCapture.h"
 #include "MainWidget.h"
 #include "MarkButton.h"
+#include "MicWidget.h"
 #include "MusicWidget.h"
 #include "OnlineWindow.h"
 #include "ParamIds.h"
@@ -445,8 +446,9 @@ void TestConnection::reportsThroughTheWindow_data()
     QTest::newRow("echo level switches to echo") << 0 << PARAM_ID_ECHO_ECHO_LEVEL << f(-2.5f) << 2;
     QTest::newRow("music level stays on reverb") << 3 << PARAM_ID_GENERAL_MUSIC_VOLUME << f(-12.0f) << 3;
     QTest::newRow("music level switches from main") << 4 << PARAM_ID_GENERAL_MUSIC_VOLUME << f(-12.0f) << 0;
-    QTest::newRow("meter word never switches") << 4 << PARAM_ID_MIC_SIGNAL << SimMessage::u32Bytes(0x00500030)
+    QTest::newRow("meter word never switches") << 4 << PARAM_ID_MIC_SIGNAL << SimMessage::u32Bytes(0x00520031)
                                                << 4;
+    QTest::newRow("feedback level switches to mic") << 0 << PARAM_ID_MIC_AFS_ACTIVE << SimMessage::u32Bytes(2) << 1;
 }
 
 void TestConnection::reportsThroughTheWindow()
@@ -472,7 +474,12 @@ void TestConnection::reportsThroughTheWindow()
         auto *music = window().findChild<MusicWidget *>();
         QTRY_COMPARE_WITH_TIMEOUT(music->m_leftLevel, 3, WAIT_MS);
         QCOMPARE(music->m_rightLevel, 5);
+        auto *mic = window().findChild<MicWidget *>();
+        QCOMPARE(mic->m_micALevelCount, 1);
+        QCOMPARE(mic->m_micBLevelCount, 2);
     }
+    if (id == PARAM_ID_MIC_AFS_ACTIVE)
+        QTRY_COMPARE_WITH_TIMEOUT(g_pApp->deviceData.current.t2_mic.afsLevel, 2, WAIT_MS);
     QCOMPARE(window().currentTab(), tabAfter);
 }
 
