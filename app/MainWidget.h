@@ -10,6 +10,7 @@
 
 struct APP_MESSAGE;
 class AppMessageDispatcher;
+struct ParamTask;
 class BackgroundFrame;
 class CenterWidget;
 class EchoWidget;
@@ -104,6 +105,19 @@ public slots:
     // The link is open: checks the preset version and an installer's password, then reads the
     // device's state into the model.
     void onDeviceConnected();
+    // Preset commands: recall a stored preset into the current one, store the current preset.
+    void onClickRecallButton();
+    void onClickStoreButton();
+    // Device commands: each runs its dialog or question and, while connected, sends the result.
+    void onDeviceSetting();
+    void onStoreConfiguration();
+    void onERConfigure();
+    void onSetInstallerPwd();
+    void onSaveAFS();
+    void onClearAFS();
+    // Maintenance: the type lock masks of tl450.ini, and the DSP's log written to the log.
+    void onMicSpeakerSetting();
+    void onGetDSPLog();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -142,6 +156,18 @@ private:
     void endLogin();
     // A run that ended because the connection closed or the program is quitting says nothing.
     bool readingInterrupted() const;
+    struct AFSCommand;
+    void runAFSCommand(const AFSCommand &command);
+    // Runs one task in the shown progress box with the replies delivered; true when it succeeded.
+    bool runReplyTask(const ParamTask &task);
+    // Gives the device three seconds in the shown progress box; true when it stayed connected.
+    bool waitForDevice(const QString &text);
+    // A "Warning" box with the text and OK.
+    void showWarningBox(const QString &text);
+    // Refreshes the page shown as a change of tab does.
+    void refreshShownPage();
+    // Writes the decoded log of count words to the log.
+    void printDspLog(const quint8 *words, int count);
 
     BackgroundFrame *m_pBackgroundFrame = nullptr;
     QFrame *m_pTopFrame = nullptr;

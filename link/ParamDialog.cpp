@@ -417,7 +417,7 @@ void ParamDialog::onGetLongStart(ParamTask &task, const quint8 *msg, int len)
             reject();
             return;
         }
-        if (reported == 0 || reported > quint32(std::max(task.capacity, 0))) {
+        if (reported > quint32(std::max(task.capacity, 0))) {
             logWarning() << "Invalid long Param Size: " << reported << " does not fit the buffer of "
                          << task.capacity << " bytes";
             reject();
@@ -431,6 +431,11 @@ void ParamDialog::onGetLongStart(ParamTask &task, const quint8 *msg, int len)
     m_ticks = 0;
     m_frameId = 0;
     const int frames = frameCount(task.size);
+    // An empty block is complete with its start acknowledgement.
+    if (frames == 0) {
+        nextTask();
+        return;
+    }
     for (int frame = 0; frame < 2 && frame < frames; ++frame)
         sendGetLongParamData(quint16(task.id), quint16(frame));
     DeviceManagerThread::instance()->sendNow();

@@ -300,7 +300,7 @@ void TestParamDialog::transfer_data()
                                         << "set long parameter size to: 5";
 
     QTest::newRow("size -1, device reports 0") << QVector<TaskSpec>{getLong(dspLog, -1, 5, 32768)} << false << none
-                                               << 0 << 0 << "Invalid long Param Size: 0 does not fit the buffer of 32768 bytes";
+                                               << 0 << 1 << "set long parameter size to: 0";
     QTest::newRow("size -1 beyond the buffer") << QVector<TaskSpec>{getLong(dspLog, -1, 5, 999)} << false << none
                                                << 1000 << 0 << "Invalid long Param Size: 1000 does not fit the buffer of 999 bytes";
     QTest::newRow("size -1 refused by the updater") << QVector<TaskSpec>{getLong(dspLog, -1, 5, 32768)} << true << none
