@@ -145,6 +145,8 @@ void TestFileCommands::init()
     m_answerer = std::make_unique<BoxAnswerer>();
     m_window = std::make_unique<MainWidget>();
     g_pMainWidget = m_window.get();
+    // The boxes below are compared in English; the window starts in Chinese.
+    m_window->onClickEnglishButton();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }

@@ -26,6 +26,18 @@ QAbstractButton *buttonWithText(QMessageBox *box, const QStringList &texts)
     return nullptr;
 }
 
+// Buttons added with their own text in another language are found by their role.
+QAbstractButton *buttonWithRole(QMessageBox *box, const QVector<QMessageBox::ButtonRole> &roles)
+{
+    for (QMessageBox::ButtonRole role : roles) {
+        for (QAbstractButton *button : box->buttons()) {
+            if (box->buttonRole(button) == role)
+                return button;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 BoxAnswerer::BoxAnswerer()
@@ -70,6 +82,9 @@ QAbstractButton *BoxAnswerer::buttonFor(QMessageBox *box, const Answer &answer)
     }
     QAbstractButton *button = buttonWithText(box, accept ? QStringList{QStringLiteral("Yes"), QStringLiteral("OK")}
                                                          : QStringList{QStringLiteral("No"), QStringLiteral("Cancel")});
+    if (!button)
+        button = buttonWithRole(box, accept ? QVector<QMessageBox::ButtonRole>{QMessageBox::YesRole, QMessageBox::AcceptRole}
+                                            : QVector<QMessageBox::ButtonRole>{QMessageBox::NoRole, QMessageBox::RejectRole});
     if (!button)
         button = accept ? static_cast<QAbstractButton *>(box->defaultButton()) : box->escapeButton();
     if (!button && box->buttons().size() == 1)
