@@ -8,6 +8,7 @@
 #include "LRWidget.h"
 #include "MarkButton.h"
 #include "MarkLabel.h"
+#include "MicWidget.h"
 #include "MusicWidget.h"
 #include "ParamDialog.h"
 #include "PresetEQWidget.h"
@@ -98,7 +99,8 @@ void MainWidget::retranslatePage(EQFilterWidget *page)
 const MainWidget::PageRow MainWidget::s_pages[] = {
     {QT_TRANSLATE_NOOP("MainWidget", "Music"), &createPage<MusicWidget, &MainWidget::m_pMusicWidget>,
      &retranslatePage<MusicWidget>},
-    {QT_TRANSLATE_NOOP("MainWidget", "Mic"), nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("MainWidget", "Mic"), &createPage<MicWidget, &MainWidget::m_pMicWidget>,
+     &retranslatePage<MicWidget>},
     {QT_TRANSLATE_NOOP("MainWidget", "Echo"), &createPage<EchoWidget, &MainWidget::m_pEchoWidget>,
      &retranslatePage<EchoWidget>},
     {QT_TRANSLATE_NOOP("MainWidget", "Reverb"), &createPage<ReverbWidget, &MainWidget::m_pReverbWidget>,
@@ -183,6 +185,8 @@ MainWidget::MainWidget(QWidget *parent)
     m_pMarkLabel = new MarkLabel(this);
     m_pMarkLabel->setObjectName(QStringLiteral("m_pMarkLabel"));
 
+    connect(m_pRecallButton, &QPushButton::clicked, this, &MainWidget::onClickRecallButton);
+    connect(m_pStoreButton, &QPushButton::clicked, this, &MainWidget::onClickStoreButton);
     connect(m_pEnglishButton, &QPushButton::clicked, this, &MainWidget::onClickEnglishButton);
     connect(m_pChineseButton, &QPushButton::clicked, this, &MainWidget::onClickChineseButton);
 
@@ -220,6 +224,18 @@ void MainWidget::createActions()
         this->*row.member = new QAction(tr(row.text), this);
     connect(m_pExitAction, &QAction::triggered, this, &QWidget::close);
     connect(m_pSystemDiagramAction, &QAction::triggered, this, &MainWidget::onShowSystemDiagram);
+    const std::pair<QAction *, void (MainWidget::*)()> commands[] = {
+        {m_pDeviceSettingAction, &MainWidget::onDeviceSetting},
+        {m_pStoreConfigurationAction, &MainWidget::onStoreConfiguration},
+        {m_pERConfigureAction, &MainWidget::onERConfigure},
+        {m_pSetInstallerPwdAction, &MainWidget::onSetInstallerPwd},
+        {m_pSaveAFSAction, &MainWidget::onSaveAFS},
+        {m_pClearAFSAction, &MainWidget::onClearAFS},
+        {m_pMicSpeakerSettingAction, &MainWidget::onMicSpeakerSetting},
+        {m_pGetDSPLogAction, &MainWidget::onGetDSPLog},
+    };
+    for (const auto &[action, slot] : commands)
+        connect(action, &QAction::triggered, this, slot);
     connectFileActions();
 }
 

@@ -39,6 +39,11 @@ TransferHost *TypeTransfer::host()
     return g_host;
 }
 
+bool TypeTransfer::running()
+{
+    return g_running;
+}
+
 bool TypeTransfer::run(QWidget *parent, const Request &request,
                        const std::function<bool(const quint8 *, int)> &load)
 {
