@@ -924,6 +924,26 @@
         <source>Store Preset</source>
         <translation>Store Preset</translation>
     </message>
+    <message>
+        <source>Can not find any TL450 device connected with this PC!</source>
+        <translation>Can not find any TL450 device connected with this PC!</translation>
+    </message>
+    <message>
+        <source>Do you want to disconnect the device?</source>
+        <translation>Do you want to disconnect the device?</translation>
+    </message>
+    <message>
+        <source>TL450 Device is disconnected from the PC!</source>
+        <translation>TL450 Device is disconnected from the PC!</translation>
+    </message>
+    <message>
+        <source>Failed to communicate with MCU!</source>
+        <translation>Failed to communicate with MCU!</translation>
+    </message>
+    <message>
+        <source>Software Version not matched!</source>
+        <translation>Software Version not matched!</translation>
+    </message>
 </context>
 <context>
     <name>MicWidget</name>
@@ -1457,6 +1477,17 @@
     <message>
         <source>Password</source>
         <translation>Password</translation>
+    </message>
+</context>
+<context>
+    <name>YesNoQuestion</name>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 </TS>

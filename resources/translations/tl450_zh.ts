@@ -924,6 +924,26 @@
         <source>Store Preset</source>
         <translation>保存预置</translation>
     </message>
+    <message>
+        <source>Can not find any TL450 device connected with this PC!</source>
+        <translation>找不到与本电脑连接的 TL450 设备!</translation>
+    </message>
+    <message>
+        <source>Do you want to disconnect the device?</source>
+        <translation>确定要断开设备吗？</translation>
+    </message>
+    <message>
+        <source>TL450 Device is disconnected from the PC!</source>
+        <translation>TL450 设备已与电脑断开!</translation>
+    </message>
+    <message>
+        <source>Failed to communicate with MCU!</source>
+        <translation>与 MCU 通信失败!</translation>
+    </message>
+    <message>
+        <source>Software Version not matched!</source>
+        <translation>软件版本不匹配!</translation>
+    </message>
 </context>
 <context>
     <name>MicWidget</name>
@@ -1457,6 +1477,17 @@
     <message>
         <source>Password</source>
         <translation>密码</translation>
+    </message>
+</context>
+<context>
+    <name>YesNoQuestion</name>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
     </message>
 </context>
 </TS>
