@@ -324,6 +324,7 @@ void TestMainWindow::flagsReadWhenAboutOpens()
     g_pApp->logSentPacket = true;
     g_pApp->shakeHandEnable = true;
     g_pApp->saveToLockPreset = false;
+    QTest::mouseClick(button(m_window.get(), "m_pEnglishButton"), Qt::LeftButton);
     BoxAnswerer answerer;
     m_window->about();
     QDir::setCurrent(previous);
