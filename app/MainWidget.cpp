@@ -8,10 +8,12 @@
 #include "LRWidget.h"
 #include "MarkButton.h"
 #include "MarkLabel.h"
+#include "MicEQEditDialog.h"
 #include "MusicWidget.h"
 #include "ParamDialog.h"
 #include "PresetEQWidget.h"
 #include "ReverbWidget.h"
+#include "SpeakerEQEditDialog.h"
 #include "SubWidget.h"
 #include "SurWidget.h"
 #include "TL450Application.h"
@@ -202,6 +204,8 @@ MainWidget::MainWidget(QWidget *parent)
 
 MainWidget::~MainWidget()
 {
+    delete m_pMicEQEditDialog;
+    delete m_pSpeakerEQEditDialog;
     if (g_pApp) {
         g_pApp->tabWidget = nullptr;
         g_pApp->presetEQWidget = nullptr;
@@ -217,6 +221,7 @@ void MainWidget::createActions()
         this->*row.member = new QAction(tr(row.text), this);
     connect(m_pExitAction, &QAction::triggered, this, &QWidget::close);
     connect(m_pSystemDiagramAction, &QAction::triggered, this, &MainWidget::onShowSystemDiagram);
+    connect(m_pEditSpeakerAction, &QAction::triggered, this, &MainWidget::onEditSpeaker);
 }
 
 void MainWidget::createMenus()
@@ -297,6 +302,10 @@ void MainWidget::retranslateUi()
             row.retranslate(m_pages[tab++]);
     }
     m_pPresetEQWidget->retranslate();
+    if (m_pMicEQEditDialog)
+        m_pMicEQEditDialog->retranslate();
+    if (m_pSpeakerEQEditDialog)
+        m_pSpeakerEQEditDialog->retranslate();
 }
 
 void MainWidget::switchLanguage(QTranslator *&slot, const char *catalogue)

@@ -12,6 +12,7 @@ class EQFilterWidget;
 class LRWidget;
 class MarkButton;
 class MarkLabel;
+class MicEQEditDialog;
 class MusicWidget;
 class PresetEQWidget;
 class QAction;
@@ -26,6 +27,7 @@ class QShortcut;
 class QTimer;
 class QTranslator;
 class ReverbWidget;
+class SpeakerEQEditDialog;
 class SubWidget;
 class SurWidget;
 class TL450TabWidget;
@@ -70,6 +72,8 @@ public slots:
     // Reads the option flags from tl450.ini, then shows the About box.
     void about();
     void onShowSystemDiagram();
+    // The Tool menu's type editors, built on first use.
+    void onEditSpeaker();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -145,8 +149,8 @@ private:
     QMenuBar *m_pMenuBar = nullptr;
     QShortcut *m_pMenuShortcut = nullptr;
     // The type editors, created by their commands on first use.
-    QDialog *m_pMicEQEditDialog = nullptr;
-    QDialog *m_pSpeakerEQEditDialog = nullptr;
+    MicEQEditDialog *m_pMicEQEditDialog = nullptr;
+    SpeakerEQEditDialog *m_pSpeakerEQEditDialog = nullptr;
     QTimer *m_pTimer = nullptr;
     QTimer *m_pIdleTimer = nullptr;
     QTranslator *m_pEnglishTranslator = nullptr;

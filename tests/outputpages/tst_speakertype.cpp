@@ -1,6 +1,6 @@
 #include "CurveTestSupport.h"
 
-#include "DeviceManagerThread.h"
+#include "DrainHost.h"
 #include "EQSet.h"
 #include "LRWidget.h"
 #include "LinkOptions.h"
@@ -21,27 +21,6 @@
 #include <QtTest>
 
 namespace {
-
-// The main window's part of a transfer, played by the receive drain.
-class DrainHost : public TransferHost
-{
-public:
-    explicit DrainHost(RecvDrain &drain) : m_drain(drain) {}
-
-    void attach(ParamDialog *dialog) override { m_drain.attach(dialog); }
-    void detach(ParamDialog *dialog) override { m_drain.detach(dialog); }
-    void disconnectDevice() override
-    {
-        ++disconnects;
-        getDeviceData().connected = false;
-        DeviceManagerThread::instance()->post(EVENT_DEVICE_DISCONNECT);
-    }
-
-    int disconnects = 0;
-
-private:
-    RecvDrain &m_drain;
-};
 
 // Watches the modal windows of one run: whether the type box was disabled while the progress
 // dialog ran, and the warning box, answered with OK.
