@@ -505,15 +505,15 @@ double EQFilterWidget::corner(Pass pass) const
     return pass == HighPass ? m_pEQSet->hpfFrequency() : m_pEQSet->lpfFrequency();
 }
 
-bool EQFilterWidget::setCorner(Pass pass, double hz)
+bool EQFilterWidget::setCorner(Pass pass, double hz, double stored)
 {
     m_pEQSet->setSelectedCurve(pass == HighPass ? m_pEQSet->hpfIndex() : m_pEQSet->lpfIndex());
     if (sameCorner(hz, corner(pass)))
         return false;
     if (pass == HighPass)
-        m_pEQSet->setHpfFrequency(hz);
+        m_pEQSet->setHpfFrequency(stored);
     else
-        m_pEQSet->setLpfFrequency(hz);
+        m_pEQSet->setLpfFrequency(stored);
     refreshSection();
     const int tab = getTabType();
     sendFloat(pass == HighPass ? getHPFID(tab, m_pEQSet->editMode) : getLPFID(tab, m_pEQSet->editMode),
@@ -535,7 +535,7 @@ void EQFilterWidget::passBoxChanged(Pass pass, double hz)
         box->setValue(limit);
         hz = limit;
     }
-    if (setCorner(pass, substitutedFreq(hz)))
+    if (setCorner(pass, hz, substitutedFreq(hz)))
         box->setSingleStep(freqStep(hz));
 }
 
@@ -552,7 +552,8 @@ void EQFilterWidget::passSliderChanged(Pass pass, int n)
         slider->setValue(limit);
         n = limit;
     }
-    setCorner(pass, passSliderToFreq(n));
+    const double hz = passSliderToFreq(n);
+    setCorner(pass, hz, hz);
 }
 
 void EQFilterWidget::resizeEvent(QResizeEvent *)

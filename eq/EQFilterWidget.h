@@ -189,9 +189,9 @@ private:
     enum Pass { HighPass, LowPass };
     bool hasPass(Pass pass) const;
     double corner(Pass pass) const;
-    // Selects the pass filter; unless the change rounds to none (false), stores it, refreshes
-    // and sends.
-    bool setCorner(Pass pass, double hz);
+    // Selects the pass filter; unless hz, the value asked for, rounds to no change of the
+    // corner (false), stores stored (hz or what a typed hz stands for), refreshes and sends.
+    bool setCorner(Pass pass, double hz, double stored);
     void passBoxChanged(Pass pass, double hz);
     void passSliderChanged(Pass pass, int n);
 };

@@ -2,6 +2,7 @@
 // filters: a full redraw (level 1) and a band drag step (model write, 15-byte message,
 // level 2 repaint), each timed over many runs. An optional argument saves the curve as PNG.
 
+#include "BenchReport.h"
 #include "CurveTestSupport.h"
 
 #include "EQSet.h"
@@ -10,9 +11,7 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -44,13 +43,6 @@ void mouse(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButtons held)
     QApplication::sendEvent(w, &e);
 }
 
-void report(const char *what, std::vector<qint64> &times)
-{
-    std::sort(times.begin(), times.end());
-    std::printf("%-36s min %7.3f ms   median %7.3f ms   90%% %7.3f ms\n", what, times.front() / 1e6,
-                times[times.size() / 2] / 1e6, times[times.size() * 9 / 10] / 1e6);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -66,8 +58,8 @@ int main(int argc, char **argv)
     curve.show();
     QCoreApplication::processEvents();
 
-    std::vector<qint64> full(kRuns), drag(kRuns);
-    for (qint64 &t : full) {
+    std::vector<long long> full(kRuns), drag(kRuns);
+    for (long long &t : full) {
         QElapsedTimer timer;
         timer.start();
         curve.requestRedraw(1);
@@ -90,8 +82,8 @@ int main(int argc, char **argv)
     mouse(&curve, QEvent::MouseButtonRelease, handle, Qt::NoButton);
     takeQueuedMessages();
 
-    report("full redraw (level 1)", full);
-    report("drag step (write, send, level 2)", drag);
+    benchReportNs("EQ curve full redraw (level 1)", full, BenchGoal::below(4));
+    benchReportNs("EQ curve drag step (write, send, level 2)", drag, BenchGoal::below(2));
     if (argc > 1)
         curve.grab().save(QString::fromLocal8Bit(argv[argc - 1]));
     return 0;

@@ -4,6 +4,7 @@
 // after each; and PEQ gain reports of the music EQ, each selecting its band and refreshing the
 // page's real EQ section through the main window's curve adapter.
 #include "AppMessageDispatcher.h"
+#include "BenchReport.h"
 #include "DeviceManagerThread.h"
 #include "EQFilterWidget.h"
 #include "Packet.h"
@@ -15,10 +16,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QSlider>
-#include <QTextStream>
 #include <QtEndian>
 
-#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -101,11 +100,13 @@ void measure(const char *what, AppMessageDispatcher &dispatcher, RingBuffer &rin
         dispatcher.onRecvAppCommand();
         times.push_back(clock.nsecsElapsed() / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    QTextStream(stdout) << "full receive ring (" << kPackets << " packets, " << kPackets * kReportsPerPacket << " "
-                        << what << ") dispatched: median " << QString::number(times[times.size() / 2], 'f', 2)
-                        << " ms, max " << QString::number(times.back(), 'f', 2) << " ms (limit 100 ms, " << kRepeats
-                        << " runs)\n";
+    const QString note = QStringLiteral("median of %1; %2 packets, %3 reports; max %4 ms")
+                             .arg(kRepeats)
+                             .arg(kPackets)
+                             .arg(kPackets * kReportsPerPacket)
+                             .arg(benchQuantile(times, 1), 0, 'f', 2);
+    benchReport(std::string("full receive ring of ") + what + " dispatched", benchMedian(times), "ms",
+                BenchGoal::below(100), note.toStdString(), 2);
 }
 
 } // namespace

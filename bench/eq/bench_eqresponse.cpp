@@ -1,12 +1,12 @@
 // Summed response of a fully used 15-band group with both pass filters over 1000
 // log-spaced frequencies, as one curve redraw computes it.
 
+#include "BenchReport.h"
 #include "EQResponse.h"
 #include "EQSet.h"
 
 #include <QElapsedTimer>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -50,17 +50,16 @@ int main()
         freqs[size_t(k)] = 20.0 * std::pow(1000.0, double(k) / (kPoints - 1));
 
     double sink = 0;
-    std::vector<qint64> times(kRuns);
+    std::vector<long long> times(kRuns);
     for (int run = 0; run < kRuns; ++run) {
         QElapsedTimer timer;
         timer.start();
         sink += sumResponse(g, freqs.data(), band.data(), sum.data());
         times[size_t(run)] = timer.nsecsElapsed();
     }
-    std::sort(times.begin(), times.end());
-    std::printf("%d filters x %d points: median %.3f ms, best %.3f ms, 90th percentile %.3f ms"
-                " (checksum %.3f)\n",
-                g.usedCount, kPoints, times[kRuns / 2] / 1e6, times[0] / 1e6,
-                times[kRuns * 9 / 10] / 1e6, sink / kRuns);
+    benchReportNs("summed EQ response, " + std::to_string(g.usedCount) + " filters x " + std::to_string(kPoints) +
+                      " points",
+                  times, BenchGoal::below(1));
+    std::printf("checksum %.3f\n", sink / kRuns);
     return 0;
 }

@@ -1,6 +1,7 @@
 // Saves and loads a whole device file repeatedly and prints the median and worst times.
 // Usage: bench_files [directory] [rounds]   (default: a temporary directory, 200 rounds)
 
+#include "BenchReport.h"
 #include "DeviceData.h"
 #include "ModelFiles.h"
 
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -34,8 +34,7 @@ bool measure(int rounds, Step step, Figures &figures)
             return false;
         ms.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    std::sort(ms.begin(), ms.end());
-    figures = {ms[ms.size() / 2], ms.back()};
+    figures = {benchMedian(ms), benchQuantile(ms, 1)};
     return true;
 }
 
@@ -66,9 +65,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "a save or load failed\n");
         return 1;
     }
-    std::printf("device file %lld bytes in %s, %d rounds\n", QFileInfo(fileName).size(),
-                qPrintable(temporary.path()), rounds);
-    std::printf("save: median %.3f ms, worst %.3f ms\n", save.median, save.worst);
-    std::printf("load: median %.3f ms, worst %.3f ms\n", load.median, load.worst);
+    std::printf("device file %lld bytes in %s\n", QFileInfo(fileName).size(), qPrintable(temporary.path()));
+    const auto note = [rounds](const Figures &f) {
+        char text[64];
+        std::snprintf(text, sizeof text, "median of %d; worst %.3f ms", rounds, f.worst);
+        return std::string(text);
+    };
+    benchReport("device file save", save.median, "ms", BenchGoal::below(5), note(save));
+    benchReport("device file load", load.median, "ms", BenchGoal::below(5), note(load));
     return 0;
 }

@@ -2,6 +2,7 @@
 // (every control of the general volume frame and of the page rewritten from the model, nothing
 // sent), timed over many runs.
 
+#include "BenchReport.h"
 #include "EchoWidget.h"
 #include "MusicWidget.h"
 #include "ReverbWidget.h"
@@ -9,20 +10,11 @@
 
 #include <QElapsedTimer>
 
-#include <algorithm>
-#include <cstdio>
 #include <vector>
 
 namespace {
 
 constexpr int kRuns = 300;
-
-void report(const char *what, std::vector<qint64> &times)
-{
-    std::sort(times.begin(), times.end());
-    std::printf("%-36s min %7.3f ms   median %7.3f ms   90%% %7.3f ms\n", what, times.front() / 1e6,
-                times[times.size() / 2] / 1e6, times[times.size() * 9 / 10] / 1e6);
-}
 
 // Refreshes of page with the model changing between runs, as device reports change it.
 void timeRefresh(const char *what, EQFilterWidget &page, DeviceData &data)
@@ -30,7 +22,7 @@ void timeRefresh(const char *what, EQFilterWidget &page, DeviceData &data)
     page.resize(1200, 420);
     page.show();
     QCoreApplication::processEvents();
-    std::vector<qint64> times(kRuns);
+    std::vector<long long> times(kRuns);
     for (int i = 0; i < kRuns; ++i) {
         data.volume.musicLevel = -30 + i % 30;
         data.volume.mute[0] = i % 2;
@@ -43,7 +35,7 @@ void timeRefresh(const char *what, EQFilterWidget &page, DeviceData &data)
         times[size_t(i)] = timer.nsecsElapsed();
     }
     page.hide();
-    report(what, times);
+    benchReportNs(what, times, BenchGoal::below(5));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Device link figures against the simulated TL450: the cost of one idle poll tick and the
 // device thread's CPU use while connected and idle. Run: build/bench/link/bench_link
+#include "BenchReport.h"
 #include "DeviceManagerThread.h"
 #include "LinkOptions.h"
 #include "ParamTable.h"
@@ -93,7 +94,8 @@ int main(int argc, char **argv)
             thread->onTimeOut();
         tickNs = double(timer.nsecsElapsed()) / ticks;
     });
-    std::printf("idle poll tick (presence check every 1000 ticks included): %.2f us\n", tickNs / 1000);
+    benchReport("idle poll tick", tickNs / 1000, "us", BenchGoal::below(10),
+                "mean of " + std::to_string(ticks) + ", presence check every 1000 ticks included");
 
     constexpr int seconds = 10;
     double cpuStart = 0;
@@ -104,10 +106,14 @@ int main(int argc, char **argv)
     waitFor([] { return false; }, seconds * 1000);
     onDeviceThread(thread, [&] { cpuEnd = threadCpuSeconds(); });
     const double wallSeconds = double(wall.elapsed()) / 1000;
-    std::printf("device thread CPU while connected and idle: %.3f s over %.1f s = %.2f %% of one core\n",
-                cpuEnd - cpuStart, wallSeconds, 100 * (cpuEnd - cpuStart) / wallSeconds);
-    std::printf("keep-alive messages sent: %d\n", SimDevice::instance().messagesOf(0x02).size());
-    std::printf("reference, an empty 1 ms Qt timer thread: %.2f %% of one core\n", bareTimerPercent(seconds));
+    char note[64];
+    std::snprintf(note, sizeof note, "%.3f s over %.1f s", cpuEnd - cpuStart, wallSeconds);
+    benchReport("device thread CPU, connected and idle", 100 * (cpuEnd - cpuStart) / wallSeconds, "% of a core",
+                BenchGoal::below(1), note, 2);
+    benchReport("keep-alive messages sent", SimDevice::instance().messagesOf(0x02).size(), "messages",
+                BenchGoal::none(), std::string(), 0);
+    benchReport("an empty 1 ms Qt timer thread (reference)", bareTimerPercent(seconds), "% of a core",
+                BenchGoal::none(), std::string(), 2);
 
     g_linkGate = false;
     thread->stop(5000);

@@ -3,6 +3,7 @@
 // 15-band EQ section beside it), and a 0 to 80 sweep of the main page's HPF slider while
 // connected, with the messages it leaves queued.
 
+#include "BenchReport.h"
 #include "CurveTestSupport.h"
 
 #include "ButtonSlider.h"
@@ -13,8 +14,6 @@
 
 #include <QElapsedTimer>
 
-#include <algorithm>
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -36,24 +35,17 @@ struct MainPage : LRWidget
     using LRWidget::m_signalsLive;
 };
 
-void report(const char *what, std::vector<qint64> &times)
-{
-    std::sort(times.begin(), times.end());
-    std::printf("%-52s min %7.3f ms   median %7.3f ms   90%% %7.3f ms\n", what, times.front() / 1e6,
-                times[times.size() / 2] / 1e6, times[times.size() * 9 / 10] / 1e6);
-}
-
 template<typename F>
 void time(const char *what, F step)
 {
-    std::vector<qint64> times;
+    std::vector<long long> times;
     QElapsedTimer clock;
     for (int i = 0; i < kRuns; ++i) {
         clock.start();
         step(i);
         times.push_back(clock.nsecsElapsed());
     }
-    report(what, times);
+    benchReportNs(what, times, BenchGoal::below(1));
 }
 
 } // namespace
@@ -87,7 +79,7 @@ int main(int argc, char **argv)
     });
 
     app.deviceData.connected = true;
-    std::vector<qint64> steps;
+    std::vector<long long> steps;
     int queued = 0;
     int sweeps = 0;
     QElapsedTimer clock;
@@ -105,8 +97,9 @@ int main(int argc, char **argv)
         }
         queued += takeQueuedMessages().size();
     }
-    report("HPF slider step 0 -> 80 (connected)", steps);
-    std::printf("messages queued: %d for %d steps\n", queued, sweeps * 80);
+    benchReportNs("HPF slider step 0 -> 80 (connected)", steps, BenchGoal::below(0.5));
+    benchReport("messages queued per HPF slider step", double(queued) / (sweeps * 80), "messages", BenchGoal::atMost(1),
+                std::to_string(queued) + " for " + std::to_string(sweeps * 80) + " steps", 2);
     app.deviceData.connected = false;
     app.presetEQWidget = nullptr;
     return 0;

@@ -1,6 +1,8 @@
 // Times long-parameter transfers of ParamDialog through the real device thread against the
 // simulated TL450, whose bus carries one 64-byte report each way per millisecond, and compares
 // them with the bound of one 52-byte frame per millisecond.
+// Run: build/bench/taskrun/bench_taskrun
+#include "BenchReport.h"
 #include "LinkProfile.h"
 #include "ParamDialog.h"
 #include "Protocol.h"
@@ -8,9 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTextStream>
 
-#include <algorithm>
 #include <deque>
 
 namespace {
@@ -74,25 +74,28 @@ qint64 runOnce(SimLink &link, const QVector<Block> &blocks, bool show, int waitS
     return result == 1 ? ms : -1;
 }
 
-void report(QTextStream &out, SimLink &link, const QString &name, const QVector<Block> &blocks, bool show,
-            int repeats, int waitSeconds = 0)
+// Reports the median run's ratio to the bus bound: one 52-byte frame per millisecond plus the wait.
+void report(SimLink &link, const QString &name, const QVector<Block> &blocks, bool show, int repeats, double goal,
+            int waitSeconds = 0)
 {
-    QVector<qint64> times;
+    std::vector<qint64> times;
     for (int i = 0; i < repeats; ++i) {
         const qint64 ms = runOnce(link, blocks, show, waitSeconds);
         if (ms < 0) {
-            out << name << ": FAILED\n";
+            benchReport(name.toStdString(), -1, "x bound", BenchGoal::atMost(goal), "FAILED");
             return;
         }
-        times.append(ms);
+        times.push_back(ms);
     }
-    std::sort(times.begin(), times.end());
-    const int bound = frames(blocks);
-    const qint64 median = times.at(times.size() / 2);
-    out << qSetFieldWidth(44) << Qt::left << name << qSetFieldWidth(0) << " median " << median << " ms (min "
-        << times.first() << ", max " << times.last() << "), " << bound << " frames, bound " << bound << " ms, ratio "
-        << QString::number(double(median) / bound, 'f', 2) << "\n";
-    out.flush();
+    const int bound = frames(blocks) + 1000 * waitSeconds;
+    const qint64 median = benchMedian(times);
+    const QString note = QStringLiteral("median %1 ms of %2 (min %3, max %4), bound %5 ms")
+                             .arg(median)
+                             .arg(repeats)
+                             .arg(benchQuantile(times, 0))
+                             .arg(benchQuantile(times, 1))
+                             .arg(bound);
+    benchReport(name.toStdString(), double(median) / bound, "x bound", BenchGoal::atMost(goal), note.toStdString(), 2);
 }
 
 } // namespace
@@ -104,16 +107,15 @@ int main(int argc, char **argv)
     qputenv("QT_LOGGING_RULES", "*.debug=false");
     QApplication app(argc, argv);
     SimLink link(LinkProfile::tl450());
-    QTextStream out(stdout);
 
     const QVector<Block> read{{PARAM_TASK_GET_LONG_PARAM, LONG_PARAM_ID_TL450_PRESET1, 2036}};
     const QVector<Block> write{{PARAM_TASK_SET_LONG_PARAM, LONG_PARAM_ID_TL450_PRESET1, 2036}};
     for (bool show : {false, true}) {
         const QString mode = show ? QStringLiteral("shown") : QStringLiteral("hidden");
-        report(out, link, QStringLiteral("2036-byte read, %1").arg(mode), read, show, kRepeats);
-        report(out, link, QStringLiteral("2036-byte write, %1").arg(mode), write, show, kRepeats);
-        report(out, link, QStringLiteral("whole device, 41 writes, %1").arg(mode), wholeDevice(), show, 3);
+        report(link, QStringLiteral("2036-byte read, %1").arg(mode), read, show, kRepeats, 1.5);
+        report(link, QStringLiteral("2036-byte write, %1").arg(mode), write, show, kRepeats, 1.5);
+        report(link, QStringLiteral("whole device, 41 writes, %1").arg(mode), wholeDevice(), show, 3, 1.2);
     }
-    report(out, link, QStringLiteral("whole device, 42 tasks (3 s wait), shown"), wholeDevice(), true, 1, 3);
+    report(link, QStringLiteral("whole device, 41 writes and a 3 s wait, shown"), wholeDevice(), true, 1, 1.5, 3);
     return 0;
 }

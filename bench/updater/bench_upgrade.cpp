@@ -6,10 +6,10 @@
 #include "UpgradeHarness.h"
 
 #include "AppMessage.h"
+#include "BenchReport.h"
 #include "SimDevice.h"
 #include "UpdaterParams.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -52,21 +52,23 @@ int main(int argc, char **argv)
     app.setQuitOnLastWindowClosed(false);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
     const int bound = frames(kMcuSize) + frames(kDspSize);
-    QVector<qint64> times;
+    std::vector<qint64> times;
     for (int run = 0; run < runs; ++run) {
         const qint64 ms = runOnce(run);
         if (ms < 0) {
             std::fprintf(stderr, "run %d failed\n", run);
             return 1;
         }
-        times.append(ms);
+        times.push_back(ms);
         std::printf("run %d: %lld ms, ratio %.2f\n", run, static_cast<long long>(ms), double(ms) / bound);
     }
-    std::sort(times.begin(), times.end());
-    const qint64 median = times[times.size() / 2];
-    std::printf("MCU %d + DSP %d bytes: %d frames, bound %d ms; median %lld ms (min %lld, max %lld), ratio %.2f\n",
-                kMcuSize, kDspSize, bound, bound, static_cast<long long>(median), static_cast<long long>(times.first()),
-                static_cast<long long>(times.last()), double(median) / bound);
+    const qint64 median = benchMedian(times);
+    char note[96];
+    std::snprintf(note, sizeof note, "median %lld ms of %d (min %lld, max %lld), bound %d ms",
+                  static_cast<long long>(median), runs, static_cast<long long>(benchQuantile(times, 0)),
+                  static_cast<long long>(benchQuantile(times, 1)), bound);
+    benchReport("firmware upload, MCU " + std::to_string(kMcuSize) + " + DSP " + std::to_string(kDspSize) + " bytes",
+                double(median) / bound, "x bound", BenchGoal::atMost(1.5), note, 2);
     g_pDeviceThread->stop(5000);
     return 0;
 }

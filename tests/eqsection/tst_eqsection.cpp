@@ -163,34 +163,64 @@ private slots:
         compareConnected(connected, {f32(0x010E0002, -18.0f)});
     }
 
+    // The band's box, or a pass box with the substitute already stored: the no-change test
+    // looks at the typed value, the model and the box get the substitute.
     void typedFrequency_data()
     {
         addConnectedColumn();
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<double>("before");
         QTest::addColumn<double>("typed");
         QTest::addColumn<double>("stored");
         QTest::addColumn<double>("step");
-        QTest::newRow("200.1 connected") << true << 200.1 << 201.0 << 1.0;
-        QTest::newRow("200.1 offline") << false << 200.1 << 201.0 << 1.0;
-        QTest::newRow("2001 connected") << true << 2001.0 << 2010.0 << 10.0;
-        QTest::newRow("2001 offline") << false << 2001.0 << 2010.0 << 10.0;
-        QTest::newRow("200 steps by 0.1") << true << 200.0 << 200.0 << 0.1;
-        QTest::newRow("2000 steps by 1") << true << 2000.0 << 2000.0 << 1.0;
+        QTest::addColumn<quint32>("id");
+        QTest::newRow("200.1 connected") << true << "band" << 1000.0 << 200.1 << 201.0 << 1.0 << 0x010E0003u;
+        QTest::newRow("200.1 offline") << false << "band" << 1000.0 << 200.1 << 201.0 << 1.0 << 0x010E0003u;
+        QTest::newRow("2001 connected") << true << "band" << 1000.0 << 2001.0 << 2010.0 << 10.0 << 0x010E0003u;
+        QTest::newRow("2001 offline") << false << "band" << 1000.0 << 2001.0 << 2010.0 << 10.0 << 0x010E0003u;
+        QTest::newRow("200 steps by 0.1") << true << "band" << 1000.0 << 200.0 << 200.0 << 0.1 << 0x010E0003u;
+        QTest::newRow("2000 steps by 1") << true << "band" << 1000.0 << 2000.0 << 2000.0 << 1.0 << 0x010E0003u;
+        QTest::newRow("HPF 200.1 over 201 connected") << true << "hpf" << 201.0 << 200.1 << 201.0 << 1.0 << 0x010E0803u;
+        QTest::newRow("HPF 200.1 over 201 offline") << false << "hpf" << 201.0 << 200.1 << 201.0 << 1.0 << 0x010E0803u;
+        QTest::newRow("HPF 2001 over 2010") << true << "hpf" << 2010.0 << 2001.0 << 2010.0 << 10.0 << 0x010E0803u;
+        QTest::newRow("HPF 2001 over 100") << true << "hpf" << 100.0 << 2001.0 << 2010.0 << 10.0 << 0x010E0803u;
+        QTest::newRow("LPF 200.1 over 201") << true << "lpf" << 201.0 << 200.1 << 201.0 << 1.0 << 0x010E0903u;
+        QTest::newRow("LPF 2001 over 2010 connected") << true << "lpf" << 2010.0 << 2001.0 << 2010.0 << 10.0 << 0x010E0903u;
+        QTest::newRow("LPF 2001 over 2010 offline") << false << "lpf" << 2010.0 << 2001.0 << 2010.0 << 10.0 << 0x010E0903u;
     }
 
     void typedFrequency()
     {
         QFETCH(bool, connected);
+        QFETCH(QString, control);
+        QFETCH(double, before);
         QFETCH(double, typed);
         QFETCH(double, stored);
         QFETCH(double, step);
+        QFETCH(quint32, id);
         SectionPage page(kMusic);
         show(page, connected);
-        QCOMPARE(page.m_pFreqSpinBox->singleStep(), 1.0);
-        page.m_pFreqSpinBox->setValue(typed);
-        QCOMPARE(sectionEQ(kMusic).groups[0].filters[0].freq, stored);
-        QCOMPARE(page.m_pFreqSpinBox->value(), stored);
-        QCOMPARE(page.m_pFreqSpinBox->singleStep(), step);
-        compareConnected(connected, {f32(0x010E0003, float(stored))});
+        EQSet &set = sectionEQ(kMusic);
+        QDoubleSpinBox *box = page.m_pFreqSpinBox;
+        if (control == "band") {
+            set.groups[0].filters[0].freq = before;
+        } else if (control == "hpf") {
+            set.setHpfFrequency(before);
+            box = page.m_pHPFBox;
+        } else {
+            set.setLpfFrequency(before);
+            box = page.m_pLPFBox;
+        }
+        page.refreshEQControls();
+        QCOMPARE(box->singleStep(), 1.0);
+        box->setValue(typed);
+        const double model = control == "band" ? set.groups[0].filters[0].freq
+                             : control == "hpf" ? set.hpfFrequency()
+                                                : set.lpfFrequency();
+        QCOMPARE(model, stored);
+        QCOMPARE(box->value(), stored);
+        QCOMPARE(box->singleStep(), step);
+        compareConnected(connected, {f32(id, float(stored))});
     }
 
     void shelfDisablesQ()
