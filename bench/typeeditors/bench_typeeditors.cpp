@@ -1,6 +1,9 @@
 // Times the type editors' transfers of one microphone type (276 bytes) through the real
 // device thread against the simulated TL450: Recall's read with its load request, and Open's
-// write of the channel's EQ, the way the editors run them.
+// write of the channel's EQ, the way the editors run them. The bus alone needs six
+// milliseconds for the six 52-byte frames.
+// Run: build/bench/typeeditors/bench_typeeditors
+#include "BenchReport.h"
 #include "DeviceData.h"
 #include "DrainHost.h"
 #include "EQSet.h"
@@ -12,46 +15,34 @@
 #include "TypeTransfer.h"
 
 #include <QElapsedTimer>
-#include <QTextStream>
 #include <QVector>
 
-#include <algorithm>
 #include <functional>
 
 namespace {
 
 constexpr int kRepeats = 21;
-constexpr int kBusBoundMs = 6; // six 52-byte frames, one a millisecond
 
-// Milliseconds of one transfer, or -1 when it failed.
-qint64 timeOnce(SimLink &link, const std::function<bool()> &transfer)
+// Times the transfer kRepeats times, each on a freshly opened link; one figure, or a failed one.
+void report(SimLink &link, const std::string &figure, const std::function<bool()> &transfer)
 {
-    if (!link.open())
-        return -1;
-    QElapsedTimer clock;
-    clock.start();
-    const bool ok = transfer();
-    const qint64 ms = clock.elapsed();
-    link.close();
-    return ok ? ms : -1;
-}
-
-void report(QTextStream &out, SimLink &link, const QString &name, const std::function<bool()> &transfer)
-{
-    QVector<qint64> times;
+    std::vector<long long> ns;
     for (int i = 0; i < kRepeats; ++i) {
-        const qint64 ms = timeOnce(link, transfer);
-        if (ms < 0) {
-            out << name << ": FAILED\n";
+        if (!link.open()) {
+            benchReport(figure, -1, "ms", BenchGoal::below(50), "the link did not open");
             return;
         }
-        times.append(ms);
+        QElapsedTimer clock;
+        clock.start();
+        const bool ok = transfer();
+        ns.push_back(clock.nsecsElapsed());
+        link.close();
+        if (!ok) {
+            benchReport(figure, -1, "ms", BenchGoal::below(50), "the transfer failed");
+            return;
+        }
     }
-    std::sort(times.begin(), times.end());
-    out << qSetFieldWidth(36) << Qt::left << name << qSetFieldWidth(0) << " median " << times.at(times.size() / 2)
-        << " ms (min " << times.first() << ", max " << times.last() << "), bus bound " << kBusBoundMs
-        << " ms, target 50 ms\n";
-    out.flush();
+    benchReportNs(figure, ns, BenchGoal::below(50));
 }
 
 } // namespace
@@ -65,15 +56,14 @@ int main(int argc, char **argv)
     SimLink link(LinkProfile::tl450());
     DrainHost host(link.drain());
     TypeTransfer::setHost(&host);
-    QTextStream out(stdout);
 
     EQSet type = DeviceData::micTypeEQ();
     const auto recall = [&type](bool shown) {
         return TypeTransfer::run(nullptr, {TypeTransfer::Kind::Microphone, 4, shown, PARAM_ID_LOAD_PRESET_TO_MIC_A},
                                  [&type](const quint8 *block, int size) { return type.loadMicPresetBlock(block, size); });
     };
-    report(out, link, QStringLiteral("mic Recall, 276-byte read, hidden"), [&] { return recall(false); });
-    report(out, link, QStringLiteral("mic Recall, 276-byte read, shown"), [&] { return recall(true); });
+    report(link, "type editor Recall (276-byte read), hidden", [&] { return recall(false); });
+    report(link, "type editor Recall (276-byte read), shown", [&] { return recall(true); });
 
     QVector<quint8> block(EQSet::MicBlockSize);
     type.makeMicPresetBlock(block.data(), block.size());
@@ -84,7 +74,7 @@ int main(int argc, char **argv)
     task.data = block.data();
     task.size = block.size();
     task.timeout = 5;
-    report(out, link, QStringLiteral("mic Open, 276-byte write, hidden"),
+    report(link, "type editor Open (276-byte write), hidden",
            [&] { return TypeTransfer::runTask(nullptr, task, false, QStringLiteral("failed")); });
     TypeTransfer::setHost(nullptr);
     return 0;
