@@ -30,6 +30,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QTimer>
 #include <QTranslator>
 
@@ -170,6 +171,7 @@ MainWidget::MainWidget(QWidget *parent)
     m_pPresetNameLabel = new QLabel(this);
     m_pPresetNameLabel->setObjectName(QStringLiteral("m_pPresetNameLabel"));
     m_pPresetNameLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_pPresetNameLabel->setTextFormat(Qt::PlainText);
     if (const PresetItem *current = g_pApp->deviceData.presetList.currentItem())
         m_pPresetNameLabel->setText(current->name());
 
@@ -187,6 +189,7 @@ MainWidget::MainWidget(QWidget *parent)
     connect(m_pChineseButton, &QPushButton::clicked, this, &MainWidget::onClickChineseButton);
 
     m_pTimer = new QTimer(this);
+    connect(m_pTimer, &QTimer::timeout, this, &MainWidget::onTimerOut);
     m_pTimer->start(1000);
     m_pIdleTimer = new QTimer(this);
     connect(m_pIdleTimer, &QTimer::timeout, this, &MainWidget::onIdle);
@@ -222,6 +225,7 @@ void MainWidget::createActions()
     connect(m_pExitAction, &QAction::triggered, this, &QWidget::close);
     connect(m_pSystemDiagramAction, &QAction::triggered, this, &MainWidget::onShowSystemDiagram);
     connect(m_pEditSpeakerAction, &QAction::triggered, this, &MainWidget::onEditSpeaker);
+    connectFileActions();
 }
 
 void MainWidget::createMenus()
@@ -295,6 +299,7 @@ void MainWidget::retranslateUi()
             (this->*row.member)->setText(tr(row.text));
     }
     m_pAFEMenu->setTitle(tr("AFE"));
+    placeMenuLines();
 
     tab = 0;
     for (const PageRow &row : s_pages) {
@@ -418,10 +423,6 @@ void MainWidget::resizeEvent(QResizeEvent *)
     const int H = height();
     const std::pair<QWidget *, QRect> places[] = {
         {m_pMenuBar, {0, 0, 450, 25}},
-        {m_pLine1, {65, 0, 1, 20}},
-        {m_pLine2, {130, 0, 1, 20}},
-        {m_pLine3, {195, 0, 1, 20}},
-        {m_pLine4, {260, 0, 1, 20}},
         {m_pTopFrame, {0, 0, W, 20}},
         {m_pBackgroundFrame, {0, 20, W, H - 20}},
         {m_pTabWidget, {5, H - 375, W - 10, 370}},
@@ -437,4 +438,20 @@ void MainWidget::resizeEvent(QResizeEvent *)
     };
     for (const auto &[child, place] : places)
         child->setGeometry(place);
+    placeMenuLines();
+}
+
+void MainWidget::placeMenuLines()
+{
+    // Each line stands in the middle of the gap after its title, whatever the titles' widths
+    // in the font and language shown.
+    const int gap = m_pMenuBar->style()->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, m_pMenuBar);
+    const std::pair<QFrame *, QAction *> lines[] = {
+        {m_pLine1, m_pFileMenu->menuAction()},
+        {m_pLine2, m_pDeviceMenu->menuAction()},
+        {m_pLine3, m_pToolMenu->menuAction()},
+        {m_pLine4, m_pAboutAction},
+    };
+    for (const auto &[line, title] : lines)
+        line->setGeometry(m_pMenuBar->actionGeometry(title).right() + 1 + gap / 2, 0, 1, 20);
 }

@@ -94,6 +94,8 @@ private:
     // top of the other language's, then sets the texts again.
     void switchLanguage(QTranslator *&slot, const char *catalogue);
     void loadOptionFlags();
+    // The separator lines of the menu bar, one after each title.
+    void placeMenuLines();
 
     BackgroundFrame *m_pBackgroundFrame = nullptr;
     QFrame *m_pTopFrame = nullptr;
@@ -155,4 +157,34 @@ private:
     QTimer *m_pIdleTimer = nullptr;
     QTranslator *m_pEnglishTranslator = nullptr;
     QTranslator *m_pChineseTranslator = nullptr;
+
+    // File commands (MainWidgetFiles.cpp), exit and the offline meters (MainWidgetExit.cpp).
+public:
+    // Reads a device file into the model, refreshes, and when connected writes the whole
+    // device; false when the file was refused (model unchanged) or a transfer failed.
+    bool loadDeviceFile(const QString &fileName);
+    void updatePresetNameLabel();
+
+public slots:
+    void onOpenDeviceFile();
+    void onSaveDeviceFile();
+    void onOpenPresetFile();
+    void onSavePresetFile();
+    void onRestoreFactorySetting();
+    void onExportSetting();
+    // Offline, steps the music meters once.
+    void onTimerOut();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void connectFileActions();
+    // The shown page, the preset name and the type boxes after the model was replaced.
+    void refreshAfterLoad();
+    // Writes the exit save's choices; false when a file could not be written.
+    bool saveAtExit();
+    void shutDown();
+
+    int m_meterStep = 0;
 };

@@ -5,6 +5,7 @@
 #include "RecordChecks.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -71,6 +72,12 @@ template<typename Record, typename Check>
 ModelFileResult readModelFile(ModelFileKind kind, const QString &fileName, Record &target,
                               Check inRange)
 {
+    const QFileInfo info(fileName);
+    if (!info.isFile() || info.size() > MaxModelFileSize) {
+        logError() << "Cannot open " << fileName << ": not a regular file of at most "
+                   << MaxModelFileSize << " bytes";
+        return ModelFileResult::OpenFailed;
+    }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         logError() << "Cannot open " << fileName << ": " << file.errorString();

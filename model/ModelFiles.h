@@ -34,7 +34,12 @@ struct ModelFileHeader
 
 ModelFileHeader modelFileHeader(ModelFileKind kind);
 
-// Readers: the record is read into a staging copy and assigned only when the header matches,
+// Files larger than this are refused unread; the largest file of the four kinds is a device
+// file of about 150 kB.
+constexpr qint64 MaxModelFileSize = 16 * 1024 * 1024;
+
+// Readers: only a regular file of at most MaxModelFileSize bytes is opened (OpenFailed for
+// anything else, so a named pipe or a device cannot block the reader). The record is read into a staging copy and assigned only when the header matches,
 // the whole file was read with nothing left over and every value is in range; on any other
 // result the record is exactly as it was. The reasons are logged.
 ModelFileResult readDeviceFile(const QString &fileName, DeviceData &model);

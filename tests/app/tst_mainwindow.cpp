@@ -97,6 +97,8 @@ private slots:
     void highlightGrey();
     void emptyTabWidgetPaintsNothing();
     void screenshot();
+    void everyTabRendered_data();
+    void everyTabRendered();
 
 private:
     std::unique_ptr<LogCapture> m_log;
@@ -424,6 +426,43 @@ void TestMainWindow::screenshot()
     // The lit key is blue; the other one grey.
     QVERIFY(average(chinese, zh).blue() > average(chinese, en).blue() + 40);
     QVERIFY(average(english, en).blue() > average(english, zh).blue() + 40);
+}
+
+void TestMainWindow::everyTabRendered_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("zh") << QStringLiteral("m_pChineseButton");
+    QTest::newRow("en") << QStringLiteral("m_pEnglishButton");
+}
+
+// Each page in both languages, drawn without a word from Qt (style sheet, painter, pictures);
+// the program's own lines carry their stamp.
+void TestMainWindow::everyTabRendered()
+{
+    QFETCH(QString, language);
+    MainWidget &w = *m_window;
+    QTest::mouseClick(button(&w, qPrintable(language)), Qt::LeftButton);
+    // The top bar's separator lines stand between the menu titles, not across them.
+    auto *bar = w.findChild<QMenuBar *>(QStringLiteral("m_pMenuBar"));
+    const QList<QAction *> titles = bar->actions();
+    QCOMPARE(titles.size(), 4);
+    for (int i = 0; i < titles.size(); ++i) {
+        const int x = w.findChild<QFrame *>(QStringLiteral("m_pLine%1").arg(i + 1))->x();
+        QVERIFY2(x > bar->actionGeometry(titles[i]).right(), qPrintable(titles[i]->text()));
+        if (i + 1 < titles.size())
+            QVERIFY2(x < bar->actionGeometry(titles[i + 1]).left(), qPrintable(titles[i + 1]->text()));
+    }
+
+    auto *tabs = w.findChild<TL450TabWidget *>(QStringLiteral("m_pTabWidget"));
+    QVERIFY(tabs->count() > 0);
+    m_log->clear();
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        const QImage shot = w.grab().toImage();
+        QVERIFY(shot.save(artefact(QStringLiteral("tab%1-%2.png").arg(i).arg(QTest::currentDataTag()))));
+        QCOMPARE(shot.size(), QSize(1024, 768));
+        QVERIFY2(m_log->allStamped(), qPrintable(m_log->lines().join(QLatin1Char('\n'))));
+    }
 }
 
 int main(int argc, char **argv)

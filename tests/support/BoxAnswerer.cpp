@@ -90,7 +90,14 @@ void BoxAnswerer::poll()
             // Typed as a user would; selectFile() waits for the directory model.
             if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
                 edit->setText(path);
-            QMetaObject::invokeMethod(dialog, "accept");
+            // Accepted from the event loop, so that this timer answers the box an overwrite asks.
+            m_driven.append(modal);
+            QMetaObject::invokeMethod(this, [this, dialog = QPointer<QWidget>(modal)] {
+                if (dialog)
+                    QMetaObject::invokeMethod(dialog, "accept");
+                m_driven.removeAll(dialog);
+                m_driven.removeAll(nullptr);
+            }, Qt::QueuedConnection);
         }
         return;
     }

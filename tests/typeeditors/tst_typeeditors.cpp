@@ -541,8 +541,13 @@ private slots:
         bool tried = false;
         bool buttonsDisabled = false;
         bool closeRefused = false;
-        QTimer::singleShot(500, &editor, [&] {
-            tried = TypeTransfer::isRunning();
+        // Once the first action's transfer runs, everything else is tried.
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &editor, [&] {
+            if (!TypeTransfer::isRunning())
+                return;
+            poll.stop();
+            tried = true;
             buttonsDisabled = !editor.m_pRecallButton->isEnabled() && !editor.m_pOpenButton->isEnabled();
             editor.onMicRecallButton();
             editor.onMicStoreButton();
@@ -550,6 +555,7 @@ private slots:
             editor.onMicSaveButton();
             closeRefused = !editor.close() && editor.isVisible();
         });
+        poll.start(10);
         if (recall)
             editor.onMicRecallButton();
         else

@@ -1,6 +1,8 @@
-// Draws every embedded image of the UI controls into the folder given as argument.
+// Draws every embedded image of the UI controls into the folder given as first argument and,
+// when a second folder is given, the programs' desktop icons into it.
 
 #include "EQButtonImages.h"
+#include "ProgramIcons.h"
 #include "ShellImages.h"
 #include "TableIcons.h"
 
@@ -13,6 +15,7 @@
 #include <QRadialGradient>
 #include <QRandomGenerator>
 
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 
@@ -166,13 +169,26 @@ struct ImageEntry
     std::function<QImage()> draw;
 };
 
+template <std::size_t N>
+bool writeImages(const QDir &out, const ImageEntry (&entries)[N])
+{
+    for (const ImageEntry &entry : entries) {
+        const QString path = out.filePath(QString::fromLatin1(entry.name));
+        if (!entry.draw().save(path, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <image folder> [<icon folder>]\n", argv[0]);
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -194,12 +210,11 @@ int main(int argc, char **argv)
         {"QSlider-horizontal-button-selected.png", [] { return sliderHandle(false, true); }},
         {"lock.png", lockIcon}, {"nullIcon.png", nullIcon},
     };
-    for (const ImageEntry &entry : images) {
-        const QString path = out.filePath(QString::fromLatin1(entry.name));
-        if (!entry.draw().save(path, "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
-        }
+    if (!writeImages(out, images) || !writeEQButtonImages(out))
+        return 1;
+    if (argc == 3) {
+        const ImageEntry icons[] = {{"tl450.png", controlProgramIcon}, {"tl450-utility.png", utilityIcon}};
+        return writeImages(QDir(QString::fromLocal8Bit(argv[2])), icons) ? 0 : 1;
     }
-    return writeEQButtonImages(out) ? 0 : 1;
+    return 0;
 }

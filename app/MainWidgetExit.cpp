@@ -1,0 +1,76 @@
+// The close of the main window and the meters it animates while no device is connected.
+#include "MainWidget.h"
+
+#include "DeviceManagerThread.h"
+#include "Log.h"
+#include "MicEQEditDialog.h"
+#include "MusicWidget.h"
+#include "SpeakerEQEditDialog.h"
+#include "TL450Application.h"
+#include "TL450TabWidget.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+// How long the close waits for the device thread to end.
+constexpr unsigned long kThreadStopMs = 3000;
+
+// Steps of the meter demo: 1 to 8 lit LEDs, then none.
+constexpr int kMeterSteps = 9;
+
+} // namespace
+
+void MainWidget::closeEvent(QCloseEvent *event)
+{
+    for (QDialog *editor : std::initializer_list<QDialog *>{m_pMicEQEditDialog, m_pSpeakerEQEditDialog}) {
+        if (!editor || editor->isHidden())
+            continue;
+        editor->showNormal();
+        editor->raise();
+        editor->activateWindow();
+        if (!editor->close()) {
+            event->ignore();
+            return;
+        }
+    }
+
+    QMessageBox box(QMessageBox::Question, tr("Exit TL450 Application"),
+                    tr("Warning: Do you want to save the current preset or device setting before exiting"),
+                    QMessageBox::NoButton, this);
+    QAbstractButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
+    QAbstractButton *no = box.addButton(tr("No"), QMessageBox::NoRole);
+    QAbstractButton *cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(qobject_cast<QPushButton *>(yes));
+    box.setEscapeButton(cancel);
+    box.exec();
+    // A failed save keeps the program open, so the user can choose another file or answer No.
+    if (box.clickedButton() != no && (box.clickedButton() != yes || !saveAtExit())) {
+        event->ignore();
+        return;
+    }
+    shutDown();
+    event->accept();
+}
+
+void MainWidget::shutDown()
+{
+    g_pDeviceThread->post(EVENT_APP_QUIT);
+    if (!g_pDeviceThread->wait(kThreadStopMs))
+        logWarning() << "The device thread did not end within " << kThreadStopMs << " ms";
+    emit quitApp();
+}
+
+void MainWidget::onTimerOut()
+{
+    if (g_pApp->deviceData.isConnected())
+        return;
+    m_meterStep = (m_meterStep + 1) % kMeterSteps;
+    m_pMusicWidget->m_leftLevel = m_meterStep;
+    m_pMusicWidget->m_rightLevel = m_meterStep;
+    if (m_pTabWidget->currentWidget() == m_pMusicWidget)
+        m_pMusicWidget->updateLevelMeter();
+}

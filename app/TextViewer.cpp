@@ -1,0 +1,28 @@
+#include "TextViewer.h"
+
+#include "Log.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+#ifdef Q_OS_WIN
+const char kViewer[] = "notepad.exe";
+#else
+const char kViewer[] = "xdg-open";
+#endif
+
+} // namespace
+
+bool TextViewer::open(const QString &fileName, QString *problem)
+{
+    QProcess viewer;
+    viewer.setProgram(QString::fromLatin1(kViewer));
+    viewer.setArguments({QFileInfo(fileName).absoluteFilePath()});
+    if (viewer.startDetached())
+        return true;
+    *problem = viewer.errorString();
+    logWarning() << "Cannot start " << kViewer << ": " << *problem;
+    return false;
+}

@@ -1,0 +1,172 @@
+// The control program's start and idle figures, measured on the built TL450 with the simulated
+// TL450 unplugged and the offscreen platform: start to the first painted window (median of 10
+// starts), resident memory once shown, and CPU of the whole process while idle beside a bare
+// program running the same two 1 ms timers. Then, in this process, the window as main()
+// builds it: a tab switch with its refresh and repaint, and a full language switch.
+
+#include "AppStyle.h"
+#include "BenchReport.h"
+#include "MainWidget.h"
+#include "ProgramProcess.h"
+#include "SimDevice.h"
+#include "TL450Application.h"
+#include "TL450TabWidget.h"
+
+#include "DeviceManagerThread.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kStarts = 10;
+constexpr int kSwitches = 100;
+constexpr int kSettleMs = 1000;
+constexpr int kIdleMs = 10000;
+
+const QByteArray kShown("PROBE: shown TL450 - Zeltrano Entertainment");
+
+std::unique_ptr<ProgramProcess> startProgram(const QString &program, const QString &folder)
+{
+    return std::make_unique<ProgramProcess>(
+        program,
+        QStringList{QStringLiteral(SIM_PRELOAD), QStringLiteral(BOX_ANSWER_PRELOAD), QStringLiteral(PROBE_PRELOAD)},
+        QStringList{QStringLiteral("TL450SIM_UNPLUGGED=1")}, folder);
+}
+
+QByteArray procFile(qint64 pid, const char *name)
+{
+    QFile file(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Resident memory in MB.
+double residentMB(qint64 pid)
+{
+    for (const QByteArray &line : procFile(pid, "status").split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+// User and system CPU time of the whole process (all threads) in ms.
+double cpuMs(qint64 pid)
+{
+    const QByteArray stat = procFile(pid, "stat");
+    // The fields after the command name, which is in parentheses: utime and stime are the
+    // 12th and 13th.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return (fields[11].toDouble() + fields[12].toDouble()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+bool measureStarts()
+{
+    std::vector<long long> starts;
+    std::vector<double> memory;
+    for (int i = 0; i < kStarts; ++i) {
+        QTemporaryDir folder;
+        QElapsedTimer clock;
+        clock.start();
+        auto program = startProgram(QStringLiteral(CONTROL_PROGRAM), folder.path());
+        if (!program->waitForOutput(kShown)) {
+            std::fprintf(stderr, "TL450 did not show its window:\n%s\n", program->output().constData());
+            return false;
+        }
+        starts.push_back(clock.nsecsElapsed());
+        QThread::msleep(kSettleMs);
+        memory.push_back(residentMB(program->processId()));
+        if (!program->quit()) {
+            std::fprintf(stderr, "TL450 did not quit cleanly:\n%s\n", program->output().constData());
+            return false;
+        }
+    }
+    benchReportNs("TL450 start to window shown", starts, BenchGoal::below(300));
+    benchReport("TL450 resident memory 1 s after shown", *std::max_element(memory.begin(), memory.end()), "MB",
+                BenchGoal::below(80), "largest of 10 starts", 1);
+    return true;
+}
+
+bool measureIdle()
+{
+    QTemporaryDir folder;
+    auto program = startProgram(QStringLiteral(CONTROL_PROGRAM), folder.path());
+    auto bare = startProgram(QStringLiteral(BARE_PROGRAM), folder.path());
+    if (!program->waitForOutput(kShown) || !bare->waitForOutput("PROBE: shown bare"))
+        return false;
+    QThread::msleep(kSettleMs);
+    const double programStart = cpuMs(program->processId());
+    const double bareStart = cpuMs(bare->processId());
+    QThread::msleep(kIdleMs);
+    const double programCpu = (cpuMs(program->processId()) - programStart) / kIdleMs * 100.0;
+    const double bareCpu = (cpuMs(bare->processId()) - bareStart) / kIdleMs * 100.0;
+    benchReport("TL450 CPU offline and idle", programCpu, "%", BenchGoal::none(), "over 10 s", 2);
+    benchReport("bare program with two 1 ms timers, CPU", bareCpu, "%", BenchGoal::none(), "the same 10 s", 2);
+    benchReport("TL450 idle CPU / bare program's", programCpu / bareCpu, "x", BenchGoal::atMost(1.5), "", 2);
+    return program->quit() && bare->quit();
+}
+
+// Each step with the repaint it causes.
+template<typename Step>
+std::vector<long long> timeSteps(Step step)
+{
+    std::vector<long long> times;
+    QElapsedTimer clock;
+    for (int i = 0; i < kSwitches; ++i) {
+        clock.start();
+        step(i);
+        QCoreApplication::processEvents();
+        times.push_back(clock.nsecsElapsed());
+    }
+    return times;
+}
+
+void measureSwitches(TL450Application &app)
+{
+    SimDevice::instance().unplug();
+    g_pApp = &app;
+    applyApplicationStyle(app);
+    MainWidget window;
+    g_pMainWidget = &window;
+    window.show();
+    app.refreshEQ();
+    QCoreApplication::processEvents();
+
+    auto *tabs = window.findChild<TL450TabWidget *>(QStringLiteral("m_pTabWidget"));
+    benchReportNs("tab switch with its refresh and repaint",
+                  timeSteps([tabs](int i) { tabs->setCurrentIndex((i + 1) % tabs->count()); }), BenchGoal::below(16));
+
+    QPushButton *buttons[] = {window.findChild<QPushButton *>(QStringLiteral("m_pEnglishButton")),
+                              window.findChild<QPushButton *>(QStringLiteral("m_pChineseButton"))};
+    benchReportNs("language switch with its repaint", timeSteps([&buttons](int i) { buttons[i % 2]->click(); }),
+                  BenchGoal::below(50));
+
+    g_pDeviceThread->stop(5000);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The single-instance segments are keyed by a file in the temporary folder: one of its own
+    // keeps copies started elsewhere on this machine from counting.
+    const QTemporaryDir temp;
+    qputenv("TMPDIR", temp.path().toLocal8Bit());
+    TL450Application app(argc, argv);
+    if (!measureStarts() || !measureIdle())
+        return 1;
+    measureSwitches(app);
+    return 0;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QImage>
+
+// The 64 x 64 desktop icons of the two programs: a blue key with an EQ curve over three
+// faders for TL450, the same key with an arrow into a chip for TL450-Utility.
+QImage controlProgramIcon();
+QImage utilityIcon();
