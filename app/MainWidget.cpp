@@ -9,6 +9,7 @@
 #include "MarkButton.h"
 #include "MarkLabel.h"
 #include "MicEQEditDialog.h"
+#include "MicWidget.h"
 #include "MusicWidget.h"
 #include "ParamDialog.h"
 #include "PresetEQWidget.h"
@@ -100,7 +101,8 @@ void MainWidget::retranslatePage(EQFilterWidget *page)
 const MainWidget::PageRow MainWidget::s_pages[] = {
     {QT_TRANSLATE_NOOP("MainWidget", "Music"), &createPage<MusicWidget, &MainWidget::m_pMusicWidget>,
      &retranslatePage<MusicWidget>},
-    {QT_TRANSLATE_NOOP("MainWidget", "Mic"), nullptr, nullptr},
+    {QT_TRANSLATE_NOOP("MainWidget", "Mic"), &createPage<MicWidget, &MainWidget::m_pMicWidget>,
+     &retranslatePage<MicWidget>},
     {QT_TRANSLATE_NOOP("MainWidget", "Echo"), &createPage<EchoWidget, &MainWidget::m_pEchoWidget>,
      &retranslatePage<EchoWidget>},
     {QT_TRANSLATE_NOOP("MainWidget", "Reverb"), &createPage<ReverbWidget, &MainWidget::m_pReverbWidget>,

@@ -13,6 +13,7 @@ class LRWidget;
 class MarkButton;
 class MarkLabel;
 class MicEQEditDialog;
+class MicWidget;
 class MusicWidget;
 class PresetEQWidget;
 class QAction;
@@ -140,6 +141,7 @@ private:
     MarkButton *m_pConnectButton = nullptr;
     TL450TabWidget *m_pTabWidget = nullptr;
     MusicWidget *m_pMusicWidget = nullptr;
+    MicWidget *m_pMicWidget = nullptr;
     EchoWidget *m_pEchoWidget = nullptr;
     ReverbWidget *m_pReverbWidget = nullptr;
     LRWidget *m_pLRWidget = nullptr;

@@ -4,6 +4,7 @@
 #include "DeviceManagerThread.h"
 #include "Log.h"
 #include "MicEQEditDialog.h"
+#include "MicWidget.h"
 #include "MusicWidget.h"
 #include "SpeakerEQEditDialog.h"
 #include "TL450Application.h"
@@ -71,6 +72,10 @@ void MainWidget::onTimerOut()
     m_meterStep = (m_meterStep + 1) % kMeterSteps;
     m_pMusicWidget->m_leftLevel = m_meterStep;
     m_pMusicWidget->m_rightLevel = m_meterStep;
+    m_pMicWidget->m_micALevelCount = m_meterStep;
+    m_pMicWidget->m_micBLevelCount = m_meterStep;
     if (m_pTabWidget->currentWidget() == m_pMusicWidget)
         m_pMusicWidget->updateLevelMeter();
+    else if (m_pTabWidget->currentWidget() == m_pMicWidget)
+        m_pMicWidget->updateLevelMeter();
 }

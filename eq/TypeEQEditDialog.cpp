@@ -82,7 +82,7 @@ QString TypeEQEditDialog::text(const char *source) const
 
 bool TypeEQEditDialog::idle() const
 {
-    return m_pEQSet && !TypeTransfer::isRunning();
+    return m_pEQSet && !TypeTransfer::running();
 }
 
 void TypeEQEditDialog::bind(EQSet *set)
@@ -290,7 +290,7 @@ void TypeEQEditDialog::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (TypeTransfer::isRunning()) {
+    if (TypeTransfer::running()) {
         event->ignore();
         return;
     }

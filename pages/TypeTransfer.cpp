@@ -63,7 +63,7 @@ TransferHost *TypeTransfer::host()
     return g_host;
 }
 
-bool TypeTransfer::isRunning()
+bool TypeTransfer::running()
 {
     return g_running;
 }

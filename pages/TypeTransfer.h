@@ -43,6 +43,9 @@ struct Request
     quint32 loadId; // the load request, sent with index
 };
 
+// Whether a transfer is running; its hidden run processes events meanwhile.
+bool running();
+
 // Reads the type's block (276 or 164 bytes) and hands it to load. When the read and load succeed the load request is
 // queued (while connected) and the result is true. Otherwise (a rejected run, no host, a
 // block load refuses, another transfer running, an index beyond the types) nothing is loaded and no load request goes out;
@@ -54,8 +57,5 @@ bool run(QWidget *parent, const Request &request,
 // when it succeeded. Refused (false, nothing sent) while another transfer runs; a failed run
 // disconnects through the host and then shows failureText in a warning box.
 bool runTask(QWidget *parent, const ParamTask &task, bool shown, const QString &failureText);
-
-// A transfer is running: a hidden run still takes input, so whoever starts one checks first.
-bool isRunning();
 
 } // namespace TypeTransfer

@@ -35,10 +35,10 @@ constexpr int kIdleMs = 10000;
 
 const QByteArray kShown("PROBE: shown TL450 - Zeltrano Entertainment");
 
-std::unique_ptr<ProgramProcess> startProgram(const QString &program, const QString &folder)
+std::unique_ptr<ProgramProcess> startControlProgram(const QString &folder)
 {
     return std::make_unique<ProgramProcess>(
-        program,
+        QStringLiteral(CONTROL_PROGRAM),
         QStringList{QStringLiteral(SIM_PRELOAD), QStringLiteral(BOX_ANSWER_PRELOAD), QStringLiteral(PROBE_PRELOAD)},
         QStringList{QStringLiteral("TL450SIM_UNPLUGGED=1")}, folder);
 }
@@ -74,17 +74,19 @@ double cpuMs(qint64 pid)
 bool measureStarts()
 {
     std::vector<long long> starts;
+    std::vector<double> startCpu;
     std::vector<double> memory;
     for (int i = 0; i < kStarts; ++i) {
         QTemporaryDir folder;
         QElapsedTimer clock;
         clock.start();
-        auto program = startProgram(QStringLiteral(CONTROL_PROGRAM), folder.path());
+        auto program = startControlProgram(folder.path());
         if (!program->waitForOutput(kShown)) {
             std::fprintf(stderr, "TL450 did not show its window:\n%s\n", program->output().constData());
             return false;
         }
         starts.push_back(clock.nsecsElapsed());
+        startCpu.push_back(cpuMs(program->processId()));
         QThread::msleep(kSettleMs);
         memory.push_back(residentMB(program->processId()));
         if (!program->quit()) {
@@ -93,6 +95,9 @@ bool measureStarts()
         }
     }
     benchReportNs("TL450 start to window shown", starts, BenchGoal::below(300));
+    // Less sensitive to a busy machine than the time on the clock.
+    benchReport("TL450 CPU time until window shown", benchMedian(startCpu), "ms", BenchGoal::none(),
+                "median of 10, all threads", 0);
     benchReport("TL450 resident memory 1 s after shown", *std::max_element(memory.begin(), memory.end()), "MB",
                 BenchGoal::below(80), "largest of 10 starts", 1);
     return true;
@@ -101,8 +106,8 @@ bool measureStarts()
 bool measureIdle()
 {
     QTemporaryDir folder;
-    auto program = startProgram(QStringLiteral(CONTROL_PROGRAM), folder.path());
-    auto bare = startProgram(QStringLiteral(BARE_PROGRAM), folder.path());
+    auto program = startControlProgram(folder.path());
+    auto bare = std::make_unique<ProgramProcess>(QStringLiteral(BARE_PROGRAM), QStringList());
     if (!program->waitForOutput(kShown) || !bare->waitForOutput("PROBE: shown bare"))
         return false;
     QThread::msleep(kSettleMs);

@@ -5,12 +5,11 @@
 // Run: build/bench/typeeditors/bench_typeeditors
 #include "BenchReport.h"
 #include "DeviceData.h"
-#include "DrainHost.h"
 #include "EQSet.h"
-#include "LinkProfile.h"
 #include "ParamDialog.h"
 #include "ParamIds.h"
 #include "SimLink.h"
+#include "TransferTestHost.h"
 #include "TL450Application.h"
 #include "TypeTransfer.h"
 
@@ -53,9 +52,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "*.debug=false");
     TL450Application app(argc, argv);
-    SimLink link(LinkProfile::tl450());
-    DrainHost host(link.drain());
-    TypeTransfer::setHost(&host);
+    TransferLink transfers;
+    SimLink &link = transfers.link;
 
     EQSet type = DeviceData::micTypeEQ();
     const auto recall = [&type](bool shown) {
@@ -76,6 +74,5 @@ int main(int argc, char **argv)
     task.timeout = 5;
     report(link, "type editor Open (276-byte write), hidden",
            [&] { return TypeTransfer::runTask(nullptr, task, false, QStringLiteral("failed")); });
-    TypeTransfer::setHost(nullptr);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "DeviceManagerThread.h"
 #include "MainWidget.h"
 #include "ModelFiles.h"
+#include "MicWidget.h"
 #include "MusicWidget.h"
 #include "SimDevice.h"
 #include "TL450Application.h"
@@ -414,11 +415,15 @@ void TestFileCommands::exportViewerMissing()
 void TestFileCommands::meterDemo()
 {
     auto *music = m_window->findChild<MusicWidget *>();
+    auto *mic = m_window->findChild<MicWidget *>();
     QVERIFY(music);
+    QVERIFY(mic);
     QList<int> steps;
     for (int i = 0; i < 10; ++i) {
         m_window->onTimerOut();
         QCOMPARE(music->m_rightLevel, music->m_leftLevel);
+        QCOMPARE(mic->m_micALevelCount, music->m_leftLevel);
+        QCOMPARE(mic->m_micBLevelCount, music->m_leftLevel);
         steps << music->m_leftLevel;
     }
     QCOMPARE(steps, QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 0, 1}));

@@ -34,3 +34,15 @@ QByteArray i32(quint32 id, qint32 v)
 {
     return setParamInt(0, id, v);
 }
+
+void addConnectedRows()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::newRow("connected") << true;
+    QTest::newRow("offline") << false;
+}
+
+void compareConnected(bool connected, const QVector<QByteArray> &expected)
+{
+    compareSent(takeQueuedMessages(), connected ? expected : QVector<QByteArray>());
+}

@@ -54,3 +54,8 @@ void resetInputModel(bool connected);
 void compareSent(const QVector<QByteArray> &sent, QVector<QByteArray> expected);
 QByteArray f32(quint32 id, float v);
 QByteArray i32(quint32 id, qint32 v);
+
+// A "connected" column with a connected and an offline row.
+void addConnectedRows();
+// The queued messages: exactly expected while connected, none offline.
+void compareConnected(bool connected, const QVector<QByteArray> &expected);

@@ -74,18 +74,6 @@ void addPageRows()
     }
 }
 
-void addConnectedRows()
-{
-    QTest::addColumn<bool>("connected");
-    QTest::newRow("connected") << true;
-    QTest::newRow("offline") << false;
-}
-
-void compareConnected(bool connected, const QVector<QByteArray> &expected)
-{
-    compareSent(takeQueuedMessages(), connected ? expected : QVector<QByteArray>());
-}
-
 bool lit(const LevelMeter::Channel &channel, int i)
 {
     return channel[i]->m_on;

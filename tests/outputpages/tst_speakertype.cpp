@@ -1,6 +1,6 @@
 #include "CurveTestSupport.h"
 
-#include "DrainHost.h"
+#include "DeviceManagerThread.h"
 #include "EQSet.h"
 #include "LRWidget.h"
 #include "LinkOptions.h"
@@ -11,6 +11,7 @@
 #include "SimLongParam.h"
 #include "SimLink.h"
 #include "TL450Application.h"
+#include "TransferTestHost.h"
 #include "TypeTransfer.h"
 
 #include <QComboBox>
@@ -22,56 +23,9 @@
 
 namespace {
 
-// Watches the modal windows of one run: whether the type box was disabled while the progress
-// dialog ran, and the warning box, answered with OK.
-class ModalWatch : public QObject
-{
-public:
-    explicit ModalWatch(QComboBox *box)
-    {
-        connect(&m_poll, &QTimer::timeout, this, [this, box] {
-            QWidget *w = QApplication::activeModalWidget();
-            if (qobject_cast<ParamDialog *>(w))
-                boxEnabledDuringRun = boxEnabledDuringRun || box->isEnabled(), dialogSeen = true;
-            if (auto *m = qobject_cast<QMessageBox *>(w)) {
-                warning = m->windowTitle() + QLatin1Char('|') + m->text();
-                for (QAbstractButton *b : m->buttons())
-                    if (b->text() == QStringLiteral("OK"))
-                        b->click();
-            }
-        });
-        m_poll.start(5);
-    }
-
-    bool dialogSeen = false;
-    bool boxEnabledDuringRun = false;
-    QString warning;
-
-private:
-    QTimer m_poll;
-};
-
 SimDevice &sim()
 {
     return SimDevice::instance();
-}
-
-QVector<QByteArray> setParams()
-{
-    QVector<QByteArray> out;
-    for (const SimMessage &m : sim().messagesOf(0x04))
-        out << m.bytes;
-    return out;
-}
-
-QByteArray speakerBlock(double gainDb)
-{
-    EQSet type = DeviceData::speakerTypeEQ();
-    type.groups[0].filters[1].gain = gainDb;
-    type.groups[0].filters[1].enabled = true;
-    QByteArray block(EQSet::SpeakerBlockSize, '\0');
-    type.makeSpeakerPresetBlock(reinterpret_cast<quint8 *>(block.data()), block.size());
-    return block;
 }
 
 double typeGain(int index)
@@ -85,40 +39,36 @@ class TestSpeakerType : public QObject
 {
     Q_OBJECT
 
+    TransferLink *m_transfer = nullptr;
     SimLink *m_link = nullptr;
     DrainHost *m_host = nullptr;
 
 private slots:
     void initTestCase()
     {
-        m_link = new SimLink(LinkProfile::tl450());
-        m_host = new DrainHost(m_link->drain());
-        TypeTransfer::setHost(m_host);
+        m_transfer = new TransferLink;
+        m_link = &m_transfer->link;
+        m_host = &m_transfer->host;
     }
 
-    void cleanupTestCase()
-    {
-        TypeTransfer::setHost(nullptr);
-        delete m_host;
-        delete m_link;
-    }
+    void cleanupTestCase() { delete m_transfer; }
 
     void chosenTypeIsReadAndLoaded()
     {
         QVERIFY(m_link->open());
         LRWidget page(nullptr);
         page.refresh();
-        sim().longParams().setBlock(0x23, speakerBlock(-7.5));
-        ModalWatch watch(page.speakerTypeBox());
+        sim().longParams().setBlock(0x23, typeBlock(TypeTransfer::Kind::Speaker, -7.5));
+        TransferWatch watch(page.speakerTypeBox());
         page.speakerTypeBox()->setCurrentIndex(2);
         QCOMPARE(getDeviceData().speakerList.currentIndex(), 2);
-        QVERIFY(watch.dialogSeen);
+        QVERIFY(watch.dialogShown);
         QVERIFY(!watch.boxEnabledDuringRun);
         QVERIFY(page.speakerTypeBox()->isEnabled());
         QCOMPARE(typeGain(2), -7.5);
         QCOMPARE(getDeviceData().speakerEQ.groups[0].filters[1].gain, -7.5);
-        QVERIFY(waitFor([] { return !setParams().isEmpty(); }, 5000));
-        const QByteArray load = setParams().last();
+        QVERIFY(waitFor([] { return !receivedSetParams().isEmpty(); }, 5000));
+        const QByteArray load = receivedSetParams().last();
         QCOMPARE(load.mid(2), QByteArray::fromHex("0407010010" "02000000"));
         QCOMPARE(sim().messagesOf(0x10).size(), 1);
         QCOMPARE(sim().messagesOf(0x10).first().bytes.mid(3, 2), QByteArray::fromHex("2300"));
@@ -148,10 +98,10 @@ private slots:
         page.refresh();
         const double before = typeGain(4);
         const double speakerBefore = getDeviceData().speakerEQ.groups[0].filters[1].gain;
-        sim().longParams().setBlock(0x25, speakerBlock(before + 3.0));
+        sim().longParams().setBlock(0x25, typeBlock(TypeTransfer::Kind::Speaker, before + 3.0));
         sim().longParams().setFault({SimLongFault::Kind(kind), frame, 0});
         const int disconnects = m_host->disconnects;
-        ModalWatch watch(page.speakerTypeBox());
+        TransferWatch watch(page.speakerTypeBox());
         page.speakerTypeBox()->setCurrentIndex(4);
         QCOMPARE(m_host->disconnects, disconnects + 1);
         QVERIFY(!getDeviceData().isConnected());
@@ -160,7 +110,7 @@ private slots:
         QCOMPARE(typeGain(4), before);
         QCOMPARE(getDeviceData().speakerEQ.groups[0].filters[1].gain, speakerBefore);
         QTest::qWait(300);
-        QVERIFY(setParams().isEmpty());
+        QVERIFY(receivedSetParams().isEmpty());
         QVERIFY(takeQueuedMessages().isEmpty());
         QVERIFY(page.speakerTypeBox()->isEnabled());
     }

@@ -71,7 +71,7 @@ void TestControlProgram::secondCopyWarnsAndEnds()
 
     QVERIFY(first->isRunning());
     QVERIFY2(first->quit(), first->output().right(2000).constData());
-    QVERIFY(!first->output().contains("BOX:"));
+    QVERIFY(!first->output().contains(kAnother));
 }
 
 // A copy killed without cleaning up leaves its segment behind; the next copy still starts.

@@ -1,9 +1,7 @@
 #include "BoxAnswerer.h"
 #include "ButtonLabel.h"
 #include "DeviceData.h"
-#include "DrainHost.h"
 #include "EQSet.h"
-#include "LinkProfile.h"
 #include "MSSaveDialog.h"
 #include "MicEQEditDialog.h"
 #include "ModelFiles.h"
@@ -14,6 +12,7 @@
 #include "RecallDialog.h"
 #include "SimDevice.h"
 #include "SimLink.h"
+#include "TransferTestHost.h"
 #include "SimLongParam.h"
 #include "SpeakerEQEditDialog.h"
 #include "StoreDialog.h"
@@ -75,24 +74,13 @@ EQSet typeWithGain(bool mic, double gainDb)
     return eq;
 }
 
-QByteArray typeBlock(bool mic, const EQSet &eq)
-{
-    QByteArray block(mic ? EQSet::MicBlockSize : EQSet::SpeakerBlockSize, '\0');
-    quint8 *data = reinterpret_cast<quint8 *>(block.data());
-    if (mic)
-        eq.makeMicPresetBlock(data, block.size());
-    else
-        eq.makeSpeakerPresetBlock(data, block.size());
-    return block;
-}
-
 // The set-parameter messages the device took, each from its command on (no length or
 // sequence number).
 QVector<QByteArray> setParams()
 {
     QVector<QByteArray> out;
-    for (const SimMessage &m : sim().messagesOf(SetParam))
-        out << m.bytes.mid(2);
+    for (const QByteArray &m : receivedSetParams())
+        out << m.mid(2);
     return out;
 }
 
@@ -161,8 +149,8 @@ class TestTypeEditors : public QObject
 {
     Q_OBJECT
 
+    TransferLink *m_transfers = nullptr;
     SimLink *m_link = nullptr;
-    DrainHost *m_host = nullptr;
     QTemporaryDir m_dir;
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -171,16 +159,13 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_link = new SimLink(LinkProfile::tl450());
-        m_host = new DrainHost(m_link->drain());
-        TypeTransfer::setHost(m_host);
+        m_transfers = new TransferLink;
+        m_link = &m_transfers->link;
     }
 
     void cleanupTestCase()
     {
-        TypeTransfer::setHost(nullptr);
-        delete m_host;
-        delete m_link;
+        delete m_transfers;
     }
 
     void init()
@@ -195,7 +180,7 @@ private slots:
     void cleanup()
     {
         m_link->close();
-        QVERIFY(waitFor([] { return !TypeTransfer::isRunning(); }, 10000));
+        QVERIFY(waitFor([] { return !TypeTransfer::running(); }, 10000));
     }
 
     void micChannelBRecall()
@@ -203,7 +188,7 @@ private slots:
         QVERIFY(m_link->open());
         micType(2).readable = true;
         const EQSet stored = typeWithGain(true, -6.5);
-        sim().longParams().setBlock(0x14, typeBlock(true, stored));
+        sim().longParams().setBlock(0x14, typeBlock(TypeTransfer::Kind::Microphone, -6.5));
         MicEQEditDialog editor;
         editor.setMicChannel(2);
         editor.refreshTypeName();
@@ -236,7 +221,7 @@ private slots:
     {
         QVERIFY(m_link->open());
         const EQSet stored = typeWithGain(false, 4.0);
-        sim().longParams().setBlock(0x25, typeBlock(false, stored));
+        sim().longParams().setBlock(0x25, typeBlock(TypeTransfer::Kind::Speaker, 4.0));
         SpeakerEQEditDialog editor;
         editor.show();
         BoxAnswerer answerer;
@@ -361,7 +346,7 @@ private slots:
         QCOMPARE(streamed(model().micBEQ), streamed(inFile));
         QCOMPARE(sim().messagesOf(SetLongStart).size(), 1);
         QCOMPARE(sim().messagesOf(SetLongStart).first().u16(3), quint16(0x11));
-        QCOMPARE(sim().longParams().block(0x11), typeBlock(true, inFile));
+        QCOMPARE(sim().longParams().block(0x11), typeBlock(TypeTransfer::Kind::Microphone, -3.0));
         QVERIFY(answerer.boxes().isEmpty());
         QCOMPARE(editor.m_pPresetNameLabel->text(), QStringLiteral("DEF-FLAT"));
         QVERIFY(sim().violations().isEmpty());
@@ -544,7 +529,7 @@ private slots:
         // Once the first action's transfer runs, everything else is tried.
         QTimer poll;
         connect(&poll, &QTimer::timeout, &editor, [&] {
-            if (!TypeTransfer::isRunning())
+            if (!TypeTransfer::running())
                 return;
             poll.stop();
             tried = true;
