@@ -187,6 +187,8 @@ MainWidget::MainWidget(QWidget *parent)
     m_pMarkLabel = new MarkLabel(this);
     m_pMarkLabel->setObjectName(QStringLiteral("m_pMarkLabel"));
 
+    connect(m_pRecallButton, &QPushButton::clicked, this, &MainWidget::onClickRecallButton);
+    connect(m_pStoreButton, &QPushButton::clicked, this, &MainWidget::onClickStoreButton);
     connect(m_pEnglishButton, &QPushButton::clicked, this, &MainWidget::onClickEnglishButton);
     connect(m_pChineseButton, &QPushButton::clicked, this, &MainWidget::onClickChineseButton);
 
@@ -226,7 +228,19 @@ void MainWidget::createActions()
         this->*row.member = new QAction(tr(row.text), this);
     connect(m_pExitAction, &QAction::triggered, this, &QWidget::close);
     connect(m_pSystemDiagramAction, &QAction::triggered, this, &MainWidget::onShowSystemDiagram);
-    connect(m_pEditSpeakerAction, &QAction::triggered, this, &MainWidget::onEditSpeaker);
+    const std::pair<QAction *, void (MainWidget::*)()> commands[] = {
+        {m_pDeviceSettingAction, &MainWidget::onDeviceSetting},
+        {m_pStoreConfigurationAction, &MainWidget::onStoreConfiguration},
+        {m_pERConfigureAction, &MainWidget::onERConfigure},
+        {m_pSetInstallerPwdAction, &MainWidget::onSetInstallerPwd},
+        {m_pSaveAFSAction, &MainWidget::onSaveAFS},
+        {m_pClearAFSAction, &MainWidget::onClearAFS},
+        {m_pMicSpeakerSettingAction, &MainWidget::onMicSpeakerSetting},
+        {m_pGetDSPLogAction, &MainWidget::onGetDSPLog},
+        {m_pEditSpeakerAction, &MainWidget::onEditSpeaker},
+    };
+    for (const auto &[action, slot] : commands)
+        connect(action, &QAction::triggered, this, slot);
     connectFileActions();
 }
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 struct APP_MESSAGE;
+struct ParamTask;
 class BackgroundFrame;
 class CenterWidget;
 class EchoWidget;
@@ -76,6 +77,20 @@ public slots:
     // The Tool menu's type editors, built on first use.
     void onEditSpeaker();
 
+    // Preset commands: recall a stored preset into the current one, store the current preset.
+    void onClickRecallButton();
+    void onClickStoreButton();
+    // Device commands: each runs its dialog or question and, while connected, sends the result.
+    void onDeviceSetting();
+    void onStoreConfiguration();
+    void onERConfigure();
+    void onSetInstallerPwd();
+    void onSaveAFS();
+    void onClearAFS();
+    // Maintenance: the type lock masks of tl450.ini, and the DSP's log written to the log.
+    void onMicSpeakerSetting();
+    void onGetDSPLog();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
@@ -97,6 +112,19 @@ private:
     void loadOptionFlags();
     // The separator lines of the menu bar, one after each title.
     void placeMenuLines();
+
+    struct AFSCommand;
+    void runAFSCommand(const AFSCommand &command);
+    // Runs one task in the shown progress box with the replies delivered; true when it succeeded.
+    bool runReplyTask(const ParamTask &task);
+    // Gives the device three seconds in the shown progress box; true when it stayed connected.
+    bool waitForDevice(const QString &text);
+    // A "Warning" box with the text and OK.
+    void showWarningBox(const QString &text);
+    // Refreshes the page shown as a change of tab does.
+    void refreshShownPage();
+    // Writes the decoded log of count words to the log.
+    void printDspLog(const quint8 *words, int count);
 
     BackgroundFrame *m_pBackgroundFrame = nullptr;
     QFrame *m_pTopFrame = nullptr;

@@ -57,9 +57,9 @@ QString CUSBConnect::lastError()
     return text ? QString::fromWCharArray(text) : QString();
 }
 
-bool CUSBConnect::readPacket(quint8 *packet)
+bool CUSBConnect::readPacket(quint8 *packet, int waitMs)
 {
-    if (!m_pDevice || hid_read_timeout(m_pDevice, packet, PACKET_SIZE, 0) != PACKET_SIZE)
+    if (!m_pDevice || hid_read_timeout(m_pDevice, packet, PACKET_SIZE, waitMs) != PACKET_SIZE)
         return false;
     int walked = 0;
     const PacketFault fault = checkPacket(packet, &walked);

@@ -4,9 +4,9 @@
 
 struct hid_device_;
 
-// The open HID device: reads one packet at a time without waiting and checks its framing,
-// writes one 65-byte output report. With packetLogs set, the option flags switch the
-// received-packet log, the post-write checks and the sent-packet log.
+// The open HID device: reads one packet at a time (without waiting unless asked) and checks
+// its framing, writes one 65-byte output report. With packetLogs set, the option flags switch
+// the received-packet log, the post-write checks and the sent-packet log.
 class CUSBConnect : public QObject
 {
     Q_OBJECT
@@ -19,8 +19,8 @@ public:
     bool open();
     int close();
 
-    // True when the 64-byte buffer now holds a valid packet.
-    bool readPacket(quint8 *packet);
+    // True when the 64-byte buffer now holds a valid packet; waits up to waitMs for one to arrive.
+    bool readPacket(quint8 *packet, int waitMs = 0);
 
     // 0 written, -2 no device open, -4 the write failed.
     int writePacket(const quint8 *report);

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int EVENT_PRIORITY = 5;
 constexpr int PRESENCE_TICKS = 1000;
+// How long a send of sendNow() waits for the device's answer; later answers come with a tick.
+constexpr int REPLY_WAIT_MS = 3;
 
 } // namespace
 
@@ -60,6 +62,12 @@ bool DeviceManagerThread::stop(unsigned long timeoutMs)
     if (isRunning())
         post(QEvent::Quit);
     return wait(timeoutMs);
+}
+
+void DeviceManagerThread::sendNow()
+{
+    if (isRunning())
+        QMetaObject::invokeMethod(this, &DeviceManagerThread::sendAndAwaitReply, Qt::QueuedConnection);
 }
 
 bool DeviceManagerThread::event(QEvent *e)
@@ -138,6 +146,13 @@ void DeviceManagerThread::onTimeOut()
     keepAlive(now);
 }
 
+void DeviceManagerThread::sendAndAwaitReply()
+{
+    const qint64 now = monotonicMs();
+    if (m_packer.due(m_sendBuffer, now) && sendPacket(now))
+        readPackets(now, REPLY_WAIT_MS);
+}
+
 void DeviceManagerThread::checkPresence()
 {
     const bool present = checkDevicePresent() == 0;
@@ -150,24 +165,29 @@ void DeviceManagerThread::checkPresence()
     }
 }
 
-void DeviceManagerThread::readPackets(qint64 now)
+// Only the first read waits for a packet to arrive.
+void DeviceManagerThread::readPackets(qint64 now, int firstWaitMs)
 {
     quint8 packet[PACKET_SIZE];
-    while (g_deviceDetected && g_linkGate && m_pUSBConnect->readPacket(packet)) {
+    while (g_deviceDetected && g_linkGate && m_pUSBConnect->readPacket(packet, firstWaitMs)) {
         m_recvBuffer.put(packet, PACKET_HEADER_SIZE + packet[3], false);
         emit recvAppCommand();
         m_lastRecvTime = now;
+        firstWaitMs = 0;
     }
 }
 
-void DeviceManagerThread::sendPacket(qint64 now)
+// True when a packet was written (or its write attempted).
+bool DeviceManagerThread::sendPacket(qint64 now)
 {
     if (!g_deviceDetected || !g_linkGate) {
         m_packer.drop();
-        return;
+        return false;
     }
-    if (m_packer.send(m_sendBuffer, [this](const quint8 *report) { return m_pUSBConnect->writePacket(report); }))
-        m_lastSendTime = now;
+    if (!m_packer.send(m_sendBuffer, [this](const quint8 *report) { return m_pUSBConnect->writePacket(report); }))
+        return false;
+    m_lastSendTime = now;
+    return true;
 }
 
 void DeviceManagerThread::keepAlive(qint64 now)

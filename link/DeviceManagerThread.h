@@ -46,6 +46,12 @@ public:
     // Ends the thread's loop and waits up to timeoutMs for the thread to finish; true when it has.
     bool stop(unsigned long timeoutMs = ULONG_MAX);
 
+    // Runs the send step of a tick now on the device thread rather than at the next tick; when
+    // it writes a packet, the first answer is read as soon as it arrives (within REPLY_WAIT_MS)
+    // rather than at a later tick. For a request the caller waits on; any thread, and nothing
+    // while the thread is not running.
+    void sendNow();
+
 signals:
     void deviceDetected();
     void deviceRemoved();
@@ -64,8 +70,9 @@ private:
 
     void connectDevice();
     void checkPresence();
-    void readPackets(qint64 now);
-    void sendPacket(qint64 now);
+    void readPackets(qint64 now, int firstWaitMs = 0);
+    bool sendPacket(qint64 now);
+    void sendAndAwaitReply();
     void keepAlive(qint64 now);
     void dropDevice(const char *reason);
     qint64 elapsedMs(qint64 stamp, qint64 now) const { return stamp < 0 ? 0 : now - stamp; }

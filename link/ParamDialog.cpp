@@ -233,8 +233,10 @@ void ParamDialog::nextTask()
         m_frameId = 0;
         sendTask(task);
         m_pLabel->setText(task.text);
-        if (task.timeout != 0)
+        if (task.timeout != 0) {
+            DeviceManagerThread::instance()->sendNow();
             return;
+        }
         m_ticks = 0;
         ++m_taskIndex;
     }
@@ -415,7 +417,7 @@ void ParamDialog::onGetLongStart(ParamTask &task, const quint8 *msg, int len)
             reject();
             return;
         }
-        if (reported == 0 || reported > quint32(std::max(task.capacity, 0))) {
+        if (reported > quint32(std::max(task.capacity, 0))) {
             logWarning() << "Invalid long Param Size: " << reported << " does not fit the buffer of "
                          << task.capacity << " bytes";
             reject();
@@ -429,8 +431,14 @@ void ParamDialog::onGetLongStart(ParamTask &task, const quint8 *msg, int len)
     m_ticks = 0;
     m_frameId = 0;
     const int frames = frameCount(task.size);
+    // An empty block is complete with its start acknowledgement.
+    if (frames == 0) {
+        nextTask();
+        return;
+    }
     for (int frame = 0; frame < 2 && frame < frames; ++frame)
         sendGetLongParamData(quint16(task.id), quint16(frame));
+    DeviceManagerThread::instance()->sendNow();
 }
 
 void ParamDialog::onGetLongData(ParamTask &task, const quint8 *msg, int len)
@@ -450,8 +458,10 @@ void ParamDialog::onGetLongData(ParamTask &task, const quint8 *msg, int len)
     ++m_frameId;
     if (FRAME_BYTES * m_frameId >= task.size)
         nextTask();
-    else if (m_frameId + 1 < frameCount(task.size))
+    else if (m_frameId + 1 < frameCount(task.size)) {
         sendGetLongParamData(quint16(task.id), quint16(m_frameId + 1));
+        DeviceManagerThread::instance()->sendNow();
+    }
 }
 
 void ParamDialog::onSetLongStart(ParamTask &task, const quint8 *msg, int len)
@@ -468,6 +478,7 @@ void ParamDialog::onSetLongStart(ParamTask &task, const quint8 *msg, int len)
     m_ticks = 0;
     sendSetFrame(task, 0);
     sendSetFrame(task, 1);
+    DeviceManagerThread::instance()->sendNow();
 }
 
 void ParamDialog::onSetLongData(ParamTask &task, const quint8 *msg, int len)
@@ -478,6 +489,8 @@ void ParamDialog::onSetLongData(ParamTask &task, const quint8 *msg, int len)
     m_ticks = 0;
     if (task.size - FRAME_BYTES * m_frameId <= 0)
         nextTask();
-    else
+    else {
         sendSetFrame(task, m_frameId + 1);
+        DeviceManagerThread::instance()->sendNow();
+    }
 }

@@ -170,6 +170,11 @@ void answerWhenSent(QObject *context, quint8 cmd, std::function<QByteArray(const
     timer->start(2);
 }
 
+QByteArray hex(const char *digits)
+{
+    return QByteArray::fromHex(digits);
+}
+
 QVector<int> framesOf(quint8 cmd)
 {
     QVector<int> frames;
@@ -205,6 +210,8 @@ private slots:
     void transfer();
     void longFramesOnTheWire_data();
     void longFramesOnTheWire();
+    void messagesOnTheWire_data();
+    void messagesOnTheWire();
     void setAcknowledgement_data();
     void setAcknowledgement();
     void silenceTimesOutInRealTime();
@@ -293,7 +300,7 @@ void TestParamDialog::transfer_data()
                                         << "set long parameter size to: 5";
 
     QTest::newRow("size -1, device reports 0") << QVector<TaskSpec>{getLong(dspLog, -1, 5, 32768)} << false << none
-                                               << 0 << 0 << "Invalid long Param Size: 0 does not fit the buffer of 32768 bytes";
+                                               << 0 << 1 << "set long parameter size to: 0";
     QTest::newRow("size -1 beyond the buffer") << QVector<TaskSpec>{getLong(dspLog, -1, 5, 999)} << false << none
                                                << 1000 << 0 << "Invalid long Param Size: 1000 does not fit the buffer of 999 bytes";
     QTest::newRow("size -1 refused by the updater") << QVector<TaskSpec>{getLong(dspLog, -1, 5, 32768)} << true << none
@@ -417,6 +424,57 @@ void TestParamDialog::longFramesOnTheWire()
     } else {
         QCOMPARE(framesOf(CMD_GET_LONG_PARAM_DATA), counting(frames));
     }
+}
+
+void TestParamDialog::messagesOnTheWire_data()
+{
+    QTest::addColumn<bool>("updater");
+    QTest::addColumn<bool>("show");
+
+    QTest::newRow("control program, hidden") << false << false;
+    QTest::newRow("control program, shown") << false << true;
+    QTest::newRow("updater, hidden") << true << false;
+}
+
+// A list of a get, a set of time-out 0, a 53-byte set-long and a 60-byte get-long puts exactly
+// these messages on the wire, each once and in this order, their sequence numbers counting up
+// from 1 (keep-alive messages may come in between).
+void TestParamDialog::messagesOnTheWire()
+{
+    QFETCH(bool, updater);
+    QFETCH(bool, show);
+
+    TaskList list({getParam(kParamA, 4), setParam(kParamB, 4, 0), setLong(LONG_PARAM_ID_DSP_FIRMWARE, 53),
+                   getLong(LONG_PARAM_ID_DSP_LOG, 60)});
+    ParamDialog dialog(updater ? LinkProfile::updater() : LinkProfile::tl450(), nullptr);
+    list.addTo(dialog);
+    m_link->drain().attach(&dialog);
+    QCOMPARE(dialog.run(show), 1);
+    list.verifyMoved();
+
+    const QByteArray firmware = pattern(53, 3);
+    const QVector<QByteArray> expected{
+        hex("070006 00000100"),
+        hex("0b0004 00010200") + pattern(4, 2),
+        hex("090014 3100 35000000"),
+        hex("3b0016 3100 0000") + firmware.left(52),
+        hex("080016 3100 0100") + firmware.mid(52),
+        hex("050010 3200"),
+        hex("070012 3200 0000"),
+        hex("070012 3200 0100"),
+    };
+    QVector<QByteArray> sent;
+    quint8 seq = 0;
+    for (const SimMessage &m : sim().messages()) {
+        QCOMPARE(int(m.seq()), seq + 1);
+        seq = m.seq();
+        if (m.cmd() == CMD_SHAKE_HAND)
+            continue;
+        QByteArray bytes = m.bytes;
+        bytes[1] = 0;
+        sent.append(bytes);
+    }
+    QCOMPARE(sent, expected);
 }
 
 void TestParamDialog::setAcknowledgement_data()
