@@ -237,6 +237,7 @@ void MainWidget::createActions()
         {m_pClearAFSAction, &MainWidget::onClearAFS},
         {m_pMicSpeakerSettingAction, &MainWidget::onMicSpeakerSetting},
         {m_pGetDSPLogAction, &MainWidget::onGetDSPLog},
+        {m_pEditMicAction, &MainWidget::onEditMic},
         {m_pEditSpeakerAction, &MainWidget::onEditSpeaker},
     };
     for (const auto &[action, slot] : commands)

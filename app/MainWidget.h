@@ -75,6 +75,7 @@ public slots:
     void about();
     void onShowSystemDiagram();
     // The Tool menu's type editors, built on first use.
+    void onEditMic();
     void onEditSpeaker();
 
     // Preset commands: recall a stored preset into the current one, store the current preset.

@@ -3,12 +3,18 @@
 #include "MainWidget.h"
 
 #include "LRWidget.h"
+#include "MicEQEditDialog.h"
+#include "MicWidget.h"
+#include "ParamIds.h"
 #include "PresetItem.h"
+#include "Senders.h"
 #include "SpeakerEQEditDialog.h"
 #include "TL450Application.h"
+#include "TypeTransfer.h"
 
 #include <QComboBox>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -26,10 +32,52 @@ const PresetItem *editableType(const PresetList &list, const char *pattern, QWid
     return nullptr;
 }
 
+// The channel whose EQ the microphone editor edits: 1 MIC A, 2 MIC B, 0 cancelled.
+int askMicChannel(QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Information, MainWidget::tr("Information"),
+                    MainWidget::tr("Which MIC EQs do you want to edit?"), QMessageBox::NoButton, parent);
+    QPushButton *micA = box.addButton(MainWidget::tr("MIC A"), QMessageBox::AcceptRole);
+    QPushButton *micB = box.addButton(MainWidget::tr("MIC B"), QMessageBox::AcceptRole);
+    box.setEscapeButton(box.addButton(MainWidget::tr("Cancel"), QMessageBox::RejectRole));
+    box.setDefaultButton(micA);
+    box.exec();
+    return box.clickedButton() == micA ? 1 : box.clickedButton() == micB ? 2 : 0;
+}
+
 } // namespace
+
+void MainWidget::onEditMic()
+{
+    // A hidden transfer still takes input; the editor waits until it has ended.
+    if (TypeTransfer::running())
+        return;
+    const int channel = askMicChannel(this);
+    if (!m_pMicEQEditDialog) {
+        m_pMicEQEditDialog = new MicEQEditDialog;
+        m_pMicEQEditDialog->setAttribute(Qt::WA_ShowModal);
+        connect(m_pMicEQEditDialog, &MicEQEditDialog::micEQEditClosed, m_pMicWidget, &MicWidget::onMicEQEditClosed);
+        connect(m_pMicEQEditDialog, &MicEQEditDialog::micTypeChanged, m_pMicWidget, &MicWidget::onMicTypeChanged);
+    }
+    if (channel == 0)
+        return;
+    m_pMicEQEditDialog->setMicChannel(channel);
+    MicPresetList &list = g_pApp->deviceData.micList;
+    list.setCurrentIndex(channel == 1 ? list.micAIndex : list.micBIndex);
+    if (g_pApp->deviceData.isConnected())
+        sendSetParamInt(PARAM_ID_MIC_CHANNEL_SELECT, channel);
+    if (!editableType(list, "Mic type: %1 can not be edited!", this))
+        return;
+    m_pMicWidget->onMicTypeChanged();
+    m_pMicWidget->micTypeBox()->setEnabled(false);
+    m_pMicEQEditDialog->refreshTypeName();
+    m_pMicEQEditDialog->exec();
+}
 
 void MainWidget::onEditSpeaker()
 {
+    if (TypeTransfer::running())
+        return;
     if (!m_pSpeakerEQEditDialog) {
         m_pSpeakerEQEditDialog = new SpeakerEQEditDialog;
         m_pSpeakerEQEditDialog->setAttribute(Qt::WA_ShowModal);
