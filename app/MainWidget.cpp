@@ -12,6 +12,7 @@
 #include "MicWidget.h"
 #include "MusicWidget.h"
 #include "ParamDialog.h"
+#include "ParamUpdateSlots.h"
 #include "PresetEQWidget.h"
 #include "ReverbWidget.h"
 #include "SpeakerEQEditDialog.h"
@@ -204,6 +205,7 @@ MainWidget::MainWidget(QWidget *parent)
 
     ParamDialog::setQuitSource(this);
     g_pDeviceThread = DeviceManagerThread::instance();
+    hookUpDevice();
     g_pDeviceThread->start(QThread::InheritPriority);
 
     emit m_pChineseButton->clicked(false);
@@ -213,6 +215,8 @@ MainWidget::~MainWidget()
 {
     delete m_pMicEQEditDialog;
     delete m_pSpeakerEQEditDialog;
+    if (TypeTransfer::host() == this)
+        TypeTransfer::setHost(nullptr);
     if (g_pApp) {
         g_pApp->tabWidget = nullptr;
         g_pApp->presetEQWidget = nullptr;
@@ -351,14 +355,6 @@ void MainWidget::onClickEnglishButton()
 void MainWidget::onClickChineseButton()
 {
     switchLanguage(m_pChineseTranslator, kChineseCatalogue);
-}
-
-void MainWidget::disconnectDevice()
-{
-    m_pConnectButton->setText(tr("Offline"));
-    g_pApp->deviceData.connected = false;
-    m_pConnectButton->setMarkFlag(false);
-    g_pDeviceThread->post(EVENT_DEVICE_DISCONNECT);
 }
 
 void MainWidget::refreshAction()

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "ReportPageHost.h"
 #include "TL450Globals.h"
+#include "TypeTransfer.h"
 
 #include <QWidget>
 
+#include <memory>
+
 struct APP_MESSAGE;
+class AppMessageDispatcher;
 struct ParamTask;
 class BackgroundFrame;
 class CenterWidget;
@@ -16,6 +21,7 @@ class MarkLabel;
 class MicEQEditDialog;
 class MicWidget;
 class MusicWidget;
+class ParamUpdateSlots;
 class PresetEQWidget;
 class QAction;
 class QButtonGroup;
@@ -37,8 +43,9 @@ class TL450TabWidget;
 // The control program's one window: the pages as tabs under the shared EQ curve, the top bar
 // with the menus, the language buttons, the logo, the preset name with Recall and Store and
 // the connection button. It starts the device thread and is where every command begins.
-// Fixed at 1024 x 768; every child sits at a fixed place.
-class MainWidget : public QWidget
+// Fixed at 1024 x 768; every child sits at a fixed place. It owns the receive path and is the
+// host of the update slots and of the type transfers.
+class MainWidget : public QWidget, public ReportPageHost, public TransferHost
 {
     Q_OBJECT
 
@@ -52,8 +59,25 @@ public:
     void retranslateUi();
 
     // Ends the connection on the GUI side: the connection button shows "Offline", the model's
-    // connected flag is cleared and the device thread is asked to close the device.
-    void disconnectDevice();
+    // connected flag and the login password are cleared and the device thread is asked to
+    // close the device.
+    void disconnectDevice() override;
+
+    // A check, a read or another transfer runs (see TransferGuard); the connect button and the
+    // device commands then do nothing.
+    bool isTransferRunning() const { return m_transfers > 0 || TypeTransfer::running(); }
+
+    // The pages by TabType, for the update slots.
+    int currentTab() const override;
+    void selectTab(int tab) override;
+    void refreshPage(int tab, Refresh refresh) override;
+    EQSet *pageEQSet(int tab) override;
+    void setMeterCount(int tab, int meter, int count) override;
+
+    // Connects the reply signals to a running dialog directly, and takes them back; a transfer
+    // runs in between.
+    void attach(ParamDialog *dialog) override;
+    void detach(ParamDialog *dialog) override;
 
 signals:
     // Replies to parameter tasks, for the running ParamDialog; the message lives for the call.
@@ -78,6 +102,14 @@ public slots:
     void onEditMic();
     void onEditSpeaker();
 
+    // Logs in and asks the device thread to open the device, or asks whether to end the
+    // connection; onDeviceDetected does the same.
+    void onClickConnectButton();
+    void onDeviceDetected();
+    void onDeviceRemoved();
+    // The link is open: checks the preset version and an installer's password, then reads the
+    // device's state into the model.
+    void onDeviceConnected();
     // Preset commands: recall a stored preset into the current one, store the current preset.
     void onClickRecallButton();
     void onClickStoreButton();
@@ -96,8 +128,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    friend class TransferGuard;
     struct ActionRow;
     struct PageRow;
+    struct RefreshRow;
+    struct MeterRow;
+    static const RefreshRow s_refreshes[];
+    static const MeterRow s_meters[];
     static const ActionRow s_actions[];
     static const PageRow s_pages[];
     template <class Page, Page *MainWidget::*member>
@@ -114,6 +151,16 @@ private:
     // The separator lines of the menu bar, one after each title.
     void placeMenuLines();
 
+    // The receive path, the update slots, the transfer host and the device thread's signals.
+    void hookUpDevice();
+    EQFilterWidget *pageOf(int tab) const;
+    // The checks and the reads; false when one failed and the failure has been dealt with.
+    bool checkDevice();
+    bool readDevice();
+    // The login has failed: the role is the one from before it.
+    void endLogin();
+    // A run that ended because the connection closed or the program is quitting says nothing.
+    bool readingInterrupted() const;
     struct AFSCommand;
     void runAFSCommand(const AFSCommand &command);
     // Runs one task in the shown progress box with the replies delivered; true when it succeeded.
@@ -188,6 +235,13 @@ private:
     QTimer *m_pIdleTimer = nullptr;
     QTranslator *m_pEnglishTranslator = nullptr;
     QTranslator *m_pChineseTranslator = nullptr;
+    std::unique_ptr<ParamUpdateSlots> m_pUpdateSlots;
+    AppMessageDispatcher *m_pDispatcher = nullptr;
+    int m_transfers = 0;
+    // A login between its acceptance and the end of its reading, and the role before it.
+    bool m_loggingIn = false;
+    qint32 m_roleBeforeLogin = 0;
+    bool m_quitting = false;
 
     // File commands (MainWidgetFiles.cpp), exit and the offline meters (MainWidgetExit.cpp).
 public:

@@ -14,6 +14,7 @@
 #include "TL450TabWidget.h"
 #include "TextExport.h"
 #include "TextViewer.h"
+#include "YesNoQuestion.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -86,13 +87,9 @@ void showWarning(QWidget *parent, const QString &title, const QString &text)
 // A modal warning with "Yes" and "No"; true only for "Yes" (escape answers "No").
 bool askYes(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("MainWidget", "Warning"), text,
-                    QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
-    QAbstractButton *yes = box.addButton(QCoreApplication::translate("MainWidget", "Yes"), QMessageBox::YesRole);
-    box.setEscapeButton(box.addButton(QCoreApplication::translate("MainWidget", "No"), QMessageBox::NoRole));
-    box.exec();
-    return box.clickedButton() == yes;
+    return YesNoQuestion::ask(parent, QMessageBox::Warning, QCoreApplication::translate("MainWidget", "Warning"),
+                              text)
+        == YesNoQuestion::Yes;
 }
 
 void showOpenError(QWidget *parent, const OpenErrorTexts &texts, ModelFileResult result, const QString &file)
@@ -128,10 +125,9 @@ bool runTasks(MainWidget *window, const QVector<ParamTask> &tasks)
     ParamDialog dialog(window);
     for (const ParamTask &task : tasks)
         dialog.addTask(task);
-    QObject::connect(window, &MainWidget::onRecvLongParamMsg, &dialog, &ParamDialog::onDispatchLongParamMsg);
-    QObject::connect(window, &MainWidget::onRecvParamMsg, &dialog, &ParamDialog::onDispatchParamMsg);
+    window->attach(&dialog);
     const int result = dialog.run(true);
-    QObject::disconnect(window, nullptr, &dialog, nullptr);
+    window->detach(&dialog);
     return result == 1;
 }
 

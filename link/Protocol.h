@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LongParamIds.h"
+
 #include <QtGlobal>
 
 struct APP_MESSAGE;
@@ -25,23 +27,6 @@ enum : int {
 
 extern const CommandEntry g_commandTable[COMMAND_TABLE_SIZE];
 extern const LongParamEntry g_longParamTable[LONG_PARAM_TABLE_SIZE];
-
-// Long-parameter identifiers (16 bits on the wire). Preset n is LONG_PARAM_ID_TL450_PRESET1 + n - 1,
-// microphone type n LONG_PARAM_ID_MIC_PRESET1 + n - 1, speaker type n LONG_PARAM_ID_SPEAKER_PRESET1 + n - 1.
-enum : quint16 {
-    LONG_PARAM_ID_TL450_CURRENT_DATA = 0x0000,
-    LONG_PARAM_ID_TL450_PRESET1 = 0x0001,
-    LONG_PARAM_ID_MIC_A_CURRENT_DATA = 0x0010,
-    LONG_PARAM_ID_MIC_B_CURRENT_DATA = 0x0011,
-    LONG_PARAM_ID_MIC_PRESET1 = 0x0012,
-    LONG_PARAM_ID_SPEAKER_CURRENT_DATA = 0x0020,
-    LONG_PARAM_ID_SPEAKER_PRESET1 = 0x0021,
-    LONG_PARAM_ID_AFS = 0x002B,
-    LONG_PARAM_ID_MCU_FIRMWARE = 0x0030,
-    LONG_PARAM_ID_DSP_FIRMWARE = 0x0031,
-    LONG_PARAM_ID_DSP_LOG = 0x0032,
-    LONG_PARAM_ID_TL450_DEVICE_SETTING = 0x0100,
-};
 
 // The system parameters the link's senders and log masking name.
 enum : quint32 {

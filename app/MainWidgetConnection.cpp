@@ -1,0 +1,417 @@
+// The main window's side of a connection: the receive path and the page host, the login, the
+// presence signals and the initial reading.
+
+#include "MainWidget.h"
+
+#include "AppMessage.h"
+#include "AppMessageDispatcher.h"
+#include "DeviceManagerThread.h"
+#include "EffectPage.h"
+#include "EQFilterWidget.h"
+#include "LinkOptions.h"
+#include "Log.h"
+#include "LongParamIds.h"
+#include "MarkButton.h"
+#include "MicWidget.h"
+#include "MusicWidget.h"
+#include "OutputPage.h"
+#include "ParamDialog.h"
+#include "ParamIds.h"
+#include "ParamUpdateSlots.h"
+#include "SubWidget.h"
+#include "TL450Application.h"
+#include "TL450TabWidget.h"
+#include "TransferGuard.h"
+#include "UserLoginDialog.h"
+#include "YesNoQuestion.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QtEndian>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+// The preset version this program speaks, as the four value bytes.
+const std::array<quint8, 4> kPresetVersion = {0x11, 0x01, 0x01, 0x02};
+constexpr int kTimeoutSeconds = 5;
+// Bytes of the volume record read after the loader: the source playing and the current preset.
+constexpr int kVolumeSourceByte = 16;
+constexpr int kVolumePresetByte = 17;
+// The initial input source in the device-setting block.
+constexpr int kSettingSourceByte = 0x14;
+
+template <class Page, void (Page::*operation)()>
+void runOn(EQFilterWidget *page)
+{
+    if (auto *p = dynamic_cast<Page *>(page))
+        (p->*operation)();
+}
+
+template <class Page, int Page::*first, int Page::*second>
+void writeMeter(EQFilterWidget *page, int meter, int count)
+{
+    if (auto *p = dynamic_cast<Page *>(page))
+        p->*(meter == 0 ? first : second) = count;
+}
+
+void wipe(quint8 *bytes, size_t size)
+{
+    volatile quint8 *p = bytes;
+    while (size--)
+        *p++ = 0;
+}
+
+void wipe(QString &text)
+{
+    text.fill(QChar(0));
+    text.clear();
+}
+
+// The password as the device takes it: each character's Latin-1 code, 0 for one beyond it.
+std::array<quint8, UserLoginDialog::PasswordLength> passwordBytes(const QString &password)
+{
+    std::array<quint8, UserLoginDialog::PasswordLength> bytes{};
+    for (int i = 0; i < int(bytes.size()) && i < password.size(); ++i) {
+        const ushort code = password.at(i).unicode();
+        bytes[size_t(i)] = code > 0xFF ? 0 : quint8(code);
+    }
+    return bytes;
+}
+
+ParamTask task(const char *text, int type, quint32 id, void *data, int size)
+{
+    ParamTask t;
+    t.text = QString::fromLatin1(text);
+    t.type = type;
+    t.id = int(id);
+    t.data = data;
+    t.size = size;
+    t.timeout = kTimeoutSeconds;
+    return t;
+}
+
+void warn(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+    box.addButton(MainWidget::tr("OK"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+// A box without parent that closes by itself when the device is plugged in.
+void tellUntilDetected(const QString &title, const QString &text)
+{
+    QMessageBox box;
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.addButton(MainWidget::tr("OK"), QMessageBox::AcceptRole);
+    QObject::connect(g_pDeviceThread, &DeviceManagerThread::deviceDetected, &box, &QMessageBox::reject,
+                     Qt::UniqueConnection);
+    box.exec();
+}
+
+} // namespace
+
+// A page operation of a report, run on a page of the class that has it.
+struct MainWidget::RefreshRow
+{
+    Refresh refresh;
+    void (*run)(EQFilterWidget *page);
+};
+
+const MainWidget::RefreshRow MainWidget::s_refreshes[] = {
+    {Refresh::MusicVolume, &runOn<GACWidget, &GACWidget::updateMusicVolume>},
+    {Refresh::MusicMute, &runOn<GACWidget, &GACWidget::updateMusicMute>},
+    {Refresh::MicVolume, &runOn<GACWidget, &GACWidget::updateMicVolume>},
+    {Refresh::MicMute, &runOn<GACWidget, &GACWidget::updateMicMute>},
+    {Refresh::EffectVolume, &runOn<GACWidget, &GACWidget::updateEffectVolume>},
+    {Refresh::EffectMute, &runOn<GACWidget, &GACWidget::updateEffectMute>},
+    {Refresh::SourceControls, &runOn<MusicWidget, &MusicWidget::updateSourceControls>},
+    {Refresh::AFSControls, &runOn<MicWidget, &MicWidget::updateAFSControls>},
+    {Refresh::Controls, &runOn<EffectPage, &EffectPage::updateControls>},
+    {Refresh::Controls, &runOn<OutputPage, &OutputPage::updateControls>},
+    {Refresh::SDModeControls, &runOn<SubWidget, &SubWidget::updateSDModeControls>},
+    {Refresh::EQControls, &runOn<EQFilterWidget, &EQFilterWidget::refreshEQControls>},
+    {Refresh::LevelMeter, &runOn<MusicWidget, &MusicWidget::updateLevelMeter>},
+    {Refresh::LevelMeter, &runOn<MicWidget, &MicWidget::updateLevelMeter>},
+};
+
+// The two meter counts of a meter page.
+struct MainWidget::MeterRow
+{
+    void (*write)(EQFilterWidget *page, int meter, int count);
+};
+
+const MainWidget::MeterRow MainWidget::s_meters[] = {
+    {&writeMeter<MusicWidget, &MusicWidget::m_leftLevel, &MusicWidget::m_rightLevel>},
+    {&writeMeter<MicWidget, &MicWidget::m_micALevelCount, &MicWidget::m_micBLevelCount>},
+};
+
+void MainWidget::hookUpDevice()
+{
+    m_pUpdateSlots = std::make_unique<ParamUpdateSlots>(*this);
+    g_pParamUpdateTarget = m_pUpdateSlots.get();
+    m_pDispatcher = new AppMessageDispatcher(g_pDeviceThread, *m_pUpdateSlots, this);
+    connect(m_pDispatcher, &AppMessageDispatcher::onRecvParamMsg, this, &MainWidget::onRecvParamMsg);
+    connect(m_pDispatcher, &AppMessageDispatcher::onRecvLongParamMsg, this, &MainWidget::onRecvLongParamMsg);
+    connect(g_pDeviceThread, &DeviceManagerThread::recvAppCommand, m_pDispatcher,
+            &AppMessageDispatcher::onRecvAppCommand, Qt::UniqueConnection);
+    connect(g_pDeviceThread, &DeviceManagerThread::deviceDetected, this, &MainWidget::onDeviceDetected,
+            Qt::UniqueConnection);
+    connect(g_pDeviceThread, &DeviceManagerThread::deviceRemoved, this, &MainWidget::onDeviceRemoved,
+            Qt::UniqueConnection);
+    connect(g_pDeviceThread, &DeviceManagerThread::deviceConnected, this, &MainWidget::onDeviceConnected,
+            Qt::UniqueConnection);
+    connect(m_pConnectButton, &QPushButton::clicked, this, &MainWidget::onClickConnectButton);
+    connect(this, &MainWidget::quitApp, this, [this] { m_quitting = true; });
+    TypeTransfer::setHost(this);
+}
+
+EQFilterWidget *MainWidget::pageOf(int tab) const
+{
+    for (EQFilterWidget *page : m_pages) {
+        if (page->getTabType() == tab)
+            return page;
+    }
+    return nullptr;
+}
+
+int MainWidget::currentTab() const
+{
+    const auto *page = qobject_cast<EQFilterWidget *>(m_pTabWidget->currentWidget());
+    return page ? page->getTabType() : -1;
+}
+
+void MainWidget::selectTab(int tab)
+{
+    if (EQFilterWidget *page = pageOf(tab))
+        m_pTabWidget->setCurrentWidget(page);
+}
+
+void MainWidget::refreshPage(int tab, Refresh refresh)
+{
+    EQFilterWidget *page = pageOf(tab);
+    if (!page)
+        return;
+    for (const RefreshRow &row : s_refreshes) {
+        if (row.refresh == refresh)
+            row.run(page);
+    }
+}
+
+EQSet *MainWidget::pageEQSet(int tab)
+{
+    return pageOf(tab)->eqData();
+}
+
+void MainWidget::setMeterCount(int tab, int meter, int count)
+{
+    EQFilterWidget *page = pageOf(tab);
+    if (!page)
+        return;
+    for (const MeterRow &row : s_meters)
+        row.write(page, meter, count);
+}
+
+void MainWidget::attach(ParamDialog *dialog)
+{
+    ++m_transfers;
+    connect(this, &MainWidget::onRecvParamMsg, dialog, &ParamDialog::onDispatchParamMsg, Qt::DirectConnection);
+    connect(this, &MainWidget::onRecvLongParamMsg, dialog, &ParamDialog::onDispatchLongParamMsg,
+            Qt::DirectConnection);
+}
+
+void MainWidget::detach(ParamDialog *dialog)
+{
+    disconnect(this, &MainWidget::onRecvParamMsg, dialog, &ParamDialog::onDispatchParamMsg);
+    disconnect(this, &MainWidget::onRecvLongParamMsg, dialog, &ParamDialog::onDispatchLongParamMsg);
+    --m_transfers;
+}
+
+void MainWidget::disconnectDevice()
+{
+    m_pConnectButton->setText(tr("Offline"));
+    g_pApp->deviceData.connected = false;
+    wipe(g_loginPassword);
+    m_pConnectButton->setMarkFlag(false);
+    g_pDeviceThread->post(EVENT_DEVICE_DISCONNECT);
+}
+
+void MainWidget::onDeviceDetected()
+{
+    onClickConnectButton();
+}
+
+void MainWidget::onClickConnectButton()
+{
+    if (isTransferRunning())
+        return;
+    const bool wasConnected = g_pApp->deviceData.isConnected();
+    if (!wasConnected && !g_deviceDetected) {
+        tellUntilDetected(QString(), tr("Can not find any TL450 device connected with this PC!"));
+        return;
+    }
+    const TransferGuard guard(*this);
+    if (wasConnected) {
+        if (YesNoQuestion::ask(this, QMessageBox::Information, tr("Warning"),
+                               tr("Do you want to disconnect the device?"))
+            != YesNoQuestion::Yes)
+            return;
+        disconnectDevice();
+    } else {
+        UserLoginDialog dialog(this);
+        dialog.setModal(true);
+        connect(g_pDeviceThread, &DeviceManagerThread::deviceRemoved, &dialog, &UserLoginDialog::onClickCancel,
+                Qt::UniqueConnection);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        if (!m_loggingIn)
+            m_roleBeforeLogin = g_pApp->loginRole;
+        m_loggingIn = true;
+        g_pApp->deviceData.connected = true;
+        g_pApp->loginRole = dialog.role;
+        wipe(g_loginPassword);
+        g_loginPassword = dialog.password();
+        dialog.clearPassword();
+        g_pDeviceThread->post(EVENT_DEVICE_CONNECT);
+    }
+    m_pConnectButton->setMarkFlag(!wasConnected);
+    m_pConnectButton->setText(wasConnected ? tr("Offline") : tr("Connected"));
+}
+
+void MainWidget::onDeviceRemoved()
+{
+    if (!g_pApp->deviceData.isConnected())
+        return;
+    disconnectDevice();
+    endLogin();
+    tellUntilDetected(tr("Warning"), tr("TL450 Device is disconnected from the PC!"));
+}
+
+void MainWidget::endLogin()
+{
+    if (m_loggingIn)
+        g_pApp->loginRole = m_roleBeforeLogin;
+    m_loggingIn = false;
+}
+
+bool MainWidget::readingInterrupted() const
+{
+    return m_quitting || !g_pApp->deviceData.isConnected();
+}
+
+void MainWidget::onDeviceConnected()
+{
+    if (!g_pApp->deviceData.isConnected() || isTransferRunning())
+        return;
+    const TransferGuard guard(*this);
+    if (checkDevice() && readDevice())
+        m_loggingIn = false;
+    else
+        endLogin();
+}
+
+bool MainWidget::checkDevice()
+{
+    std::array<quint8, 4> version{};
+    std::array<quint8, UserLoginDialog::PasswordLength> password = passwordBytes(g_loginPassword);
+    const bool installer = g_pApp->loginRole != 0;
+
+    ParamDialog dialog(this);
+    dialog.addTask(task("Verify Preset Version", PARAM_TASK_GET_PARAM, PARAM_ID_PRESET_VERSION, version.data(),
+                        int(version.size())));
+    if (installer)
+        dialog.addTask(task("Verify Login Password", PARAM_TASK_SET_PARAM, PARAM_ID_SYSTEM_LOGIN, password.data(),
+                            int(password.size())));
+    attach(&dialog);
+    const int result = dialog.run(false);
+    wipe(g_loginPassword);
+    const quint32 verdict = qFromLittleEndian<quint32>(password.data());
+    wipe(password.data(), password.size());
+
+    QString title = tr("Warning");
+    QString failure;
+    if (result != 1)
+        failure = tr("Failed to communicate with MCU!");
+    else if (version != kPresetVersion)
+        failure = tr("Software Version not matched!");
+    else if (installer && verdict != 0) {
+        title = QStringLiteral("Warning");
+        failure = QStringLiteral("Invalid password!");
+    }
+    if (failure.isEmpty()) {
+        detach(&dialog);
+        return true;
+    }
+    const bool interrupted = readingInterrupted();
+    if (g_pApp->deviceData.isConnected())
+        disconnectDevice();
+    detach(&dialog);
+    if (!interrupted)
+        warn(this, title, failure);
+    return false;
+}
+
+bool MainWidget::readDevice()
+{
+    DeviceData &data = g_pApp->deviceData;
+    std::vector<quint8> volume(CurrentVolume::VariableDataSize);
+    std::vector<quint8> setting(DeviceData::SettingBlockSize);
+    std::vector<quint8> preset(PresetData::BlockSize);
+    std::vector<quint8> micA(EQSet::MicBlockSize);
+    std::vector<quint8> micB(EQSet::MicBlockSize);
+    std::vector<quint8> speaker(EQSet::SpeakerBlockSize);
+    const struct
+    {
+        const char *text;
+        int type;
+        quint32 id;
+        std::vector<quint8> &buffer;
+    } reads[] = {
+        {"Getting TL450 Volume Setting", PARAM_TASK_GET_PARAM, PARAM_ID_VARIABLE_DATA, volume},
+        {"Getting TL450 Setting", PARAM_TASK_GET_LONG_PARAM, LONG_PARAM_ID_TL450_DEVICE_SETTING, setting},
+        {"Getting Current Preset", PARAM_TASK_GET_LONG_PARAM, LONG_PARAM_ID_TL450_CURRENT_DATA, preset},
+        {"Getting Current MIC A Data", PARAM_TASK_GET_LONG_PARAM, LONG_PARAM_ID_MIC_A_CURRENT_DATA, micA},
+        {"Getting Current MIC B Data", PARAM_TASK_GET_LONG_PARAM, LONG_PARAM_ID_MIC_B_CURRENT_DATA, micB},
+        {"Getting Current Speaker Data", PARAM_TASK_GET_LONG_PARAM, LONG_PARAM_ID_SPEAKER_CURRENT_DATA, speaker},
+    };
+
+    ParamDialog dialog(this);
+    for (const auto &read : reads)
+        dialog.addTask(task(read.text, read.type, read.id, read.buffer.data(), int(read.buffer.size())));
+    attach(&dialog);
+    const int result = dialog.run(true);
+    detach(&dialog);
+    if (result != 1) {
+        if (!readingInterrupted())
+            warn(this, QStringLiteral("Warning"),
+                 QStringLiteral("Loading current preset failed, we need to disconnect the TL450"));
+        if (data.isConnected())
+            disconnectDevice();
+        return false;
+    }
+
+    data.volume.loadVariableData(volume.data(), int(volume.size()));
+    if (volume[kVolumeSourceByte] != setting[kSettingSourceByte])
+        logLine() << "Curent input Source is not the same as initial input Source.";
+    data.current.comparePresetBlock(preset.data(), int(preset.size()));
+    data.current.loadPresetBlock(preset.data(), int(preset.size()));
+    data.micAEQ.loadMicCurrentBlock(micA.data(), int(micA.size()));
+    data.micBEQ.loadMicCurrentBlock(micB.data(), int(micB.size()));
+    data.speakerEQ.loadSpeakerCurrentBlock(speaker.data(), int(speaker.size()));
+    data.compareDeviceSettingBlock(setting.data(), int(setting.size()));
+    data.loadDeviceSettingBlock(setting.data(), int(setting.size()));
+
+    const int presetIndex = volume[kVolumePresetByte];
+    if (presetIndex < data.presetList.count())
+        data.presetList.setCurrentIndex(presetIndex);
+    else
+        logWarning() << "The device's current preset " << presetIndex << " is not in the preset list, kept "
+                     << data.presetList.currentIndex();
+
+    m_pTabWidget->onTabChanged(m_pTabWidget->currentIndex());
+    updatePresetNameLabel();
+    return true;
+}

@@ -1,0 +1,528 @@
+#include "AppMessage.h"
+#include "DeviceManagerThread.h"
+#include "EchoWidget.h"
+#include "LinkOptions.h"
+#include "LogCapture.h"
+#include "MainWidget.h"
+#include "MarkButton.h"
+#include "MicWidget.h"
+#include "MusicWidget.h"
+#include "OnlineWindow.h"
+#include "ParamIds.h"
+#include "LongParamIds.h"
+#include "SimDevice.h"
+#include "SimLink.h"
+#include "SimLongParam.h"
+#include "SimProtocol.h"
+#include "SimSeed.h"
+#include "TL450Application.h"
+#include "TL450TabWidget.h"
+#include "TransferGuard.h"
+#include "UserLoginDialog.h"
+#include "YesNoQuestion.h"
+
+#include <QDataStream>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int WAIT_MS = 30000;
+
+using Role = OnlineWindow::Role;
+
+// The model as bytes: the device-file body, the volume and the preset list's current index.
+QByteArray modelSnapshot()
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    const DeviceData &d = g_pApp->deviceData;
+    d.write(out);
+    out << d.volume.musicLevel << d.volume.micLevel << d.volume.effectLevel << d.volume.inputSource
+        << d.presetList.currentIndex();
+    for (bool mute : d.volume.mute)
+        out << mute;
+    return bytes;
+}
+
+// The values a page's boxes show.
+QList<int> boxValues(QWidget *page)
+{
+    QList<int> values;
+    for (const QSpinBox *box : page->findChildren<QSpinBox *>())
+        values << box->value();
+    return values;
+}
+
+// What the PC asked of the device, one entry per request: "get 1000000c", "set 10000000",
+// "long 100".
+QStringList requests()
+{
+    QStringList list;
+    for (const SimMessage &m : SimDevice::instance().messages()) {
+        if (m.cmd() == CMD_GET_PARAM)
+            list << QStringLiteral("get %1").arg(m.paramId(), 0, 16);
+        else if (m.cmd() == CMD_SET_PARAM)
+            list << QStringLiteral("set %1").arg(m.paramId(), 0, 16);
+        else if (m.cmd() == CMD_GET_LONG_PARAM_START)
+            list << QStringLiteral("long %1").arg(m.u16(3), 0, 16);
+    }
+    return list;
+}
+
+const QStringList kReads = {QStringLiteral("get 1000000a"), QStringLiteral("long 100"), QStringLiteral("long 0"),
+                            QStringLiteral("long 10"),      QStringLiteral("long 11"),  QStringLiteral("long 20")};
+
+// Presses key on the next message box that opens.
+void pressOnNextBox(Qt::Key key)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, key] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            QTest::keyClick(box, key);
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+} // namespace
+
+// The real main window and device thread against the simulated TL450.
+class TestConnection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void djLogin();
+    void hiddenPageRefreshedWhenChosen();
+    void installerLogin();
+    void failures_data();
+    void failures();
+    void secretsStayOut();
+    void presetIndexOutsideTheList();
+    void disconnectQuestion_data();
+    void disconnectQuestion();
+    void unplugOnline();
+    void noDeviceBoxClosesOnPlugIn();
+    void loginDialogClosesWhenTheDeviceLeaves();
+    void reentryDuringTheCheck();
+    void guardQuietsTheConnectButton();
+    void reportsThroughTheWindow_data();
+    void reportsThroughTheWindow();
+    void yesNoQuestion_data();
+    void yesNoQuestion();
+
+private:
+    MainWidget &window() { return m_online->window(); }
+    QString buttonText() { return m_online->connectButton().text(); }
+
+    std::unique_ptr<OnlineWindow> m_online;
+};
+
+void TestConnection::init()
+{
+    m_online = std::make_unique<OnlineWindow>();
+    QTest::mouseClick(window().findChild<QPushButton *>(QStringLiteral("m_pEnglishButton")), Qt::LeftButton);
+}
+
+void TestConnection::cleanup()
+{
+    m_online.reset();
+    QVERIFY(SimDevice::instance().violations().isEmpty());
+}
+
+void TestConnection::cleanupTestCase()
+{
+    QVERIFY(g_pDeviceThread->stop(5000));
+}
+
+// The two checks and six reads in order; the device's data replaces the model.
+void TestConnection::djLogin()
+{
+    DeviceData device = g_pApp->deviceData;
+    device.presetList.setCurrentIndex(4);
+    device.presetList.item(4)->setName(QStringLiteral("Party"));
+    device.volume.musicLevel = -20;
+    device.current.t3_echo.echoLevel = 7;
+    QVERIFY(seedSimDevice(device));
+
+    LogCapture log;
+    QVERIFY(m_online->login(Role::DJ));
+    QCOMPARE(requests(), QStringList{QStringLiteral("get 1000000c")} + kReads);
+    QCOMPARE(g_pApp->loginRole, 0);
+    QCOMPARE(g_pApp->deviceData.presetList.currentIndex(), 4);
+    QCOMPARE(g_pApp->deviceData.volume.musicLevel, -20);
+    QCOMPARE(g_pApp->deviceData.current.t3_echo.echoLevel, 7);
+    QCOMPARE(g_pApp->deviceData.presetList.item(4)->name(), QStringLiteral("Party"));
+    QCOMPARE(window().findChild<QLabel *>(QStringLiteral("m_pPresetNameLabel"))->text(), QStringLiteral("Party"));
+    QCOMPARE(buttonText(), QStringLiteral("Connected"));
+    QVERIFY(m_online->connectButton().markFlag());
+    QVERIFY(m_online->boxes().boxes().isEmpty());
+    // The device wins; the differences are logged.
+    QCOMPARE(log.count(QStringLiteral("Compare t3_echo failed")), 1);
+}
+
+void TestConnection::hiddenPageRefreshedWhenChosen()
+{
+    DeviceData device = g_pApp->deviceData;
+    device.volume.musicLevel = -30;
+    device.current.t3_echo.echoLevel = -5;
+    QVERIFY(seedSimDevice(device));
+    auto *music = window().findChild<MusicWidget *>();
+    auto *echo = window().findChild<EchoWidget *>();
+    const QList<int> musicBefore = boxValues(music);
+    const QList<int> echoBefore = boxValues(echo);
+
+    QVERIFY(m_online->login(Role::DJ));
+    QVERIFY(boxValues(music) != musicBefore);
+    QCOMPARE(boxValues(echo), echoBefore);
+    auto *tabs = window().findChild<TL450TabWidget *>();
+    tabs->setCurrentWidget(echo);
+    QVERIFY(boxValues(echo) != echoBefore);
+    QVERIFY(boxValues(echo).contains(-5));
+}
+
+void TestConnection::installerLogin()
+{
+    QVERIFY(m_online->login(Role::Installer));
+    QCOMPARE(requests(), QStringList({QStringLiteral("get 1000000c"), QStringLiteral("set 10000000")}) + kReads);
+    const QVector<SimMessage> sets = SimDevice::instance().messagesOf(CMD_SET_PARAM);
+    QCOMPARE(sets.size(), 1);
+    QCOMPARE(sets[0].bytes.size(), 13);
+    QCOMPARE(sets[0].bytes.mid(3), QByteArray::fromHex("00000010373339323538"));
+    QCOMPARE(SimDevice::instance().logins(), QVector<bool>{true});
+    QCOMPARE(g_pApp->loginRole, 2);
+    QVERIFY(g_loginPassword.isEmpty());
+}
+
+void TestConnection::failures_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("buttonAtBox");
+    // A failed check disconnects before its box; a failed read tells first.
+    QTest::newRow("password refused") << int(Role::Installer) << 0 << "Invalid password!" << "Offline";
+    QTest::newRow("wrong version") << int(Role::DJ) << 1 << "Software Version not matched!" << "Offline";
+    QTest::newRow("short version value") << int(Role::Installer) << 2 << "Failed to communicate with MCU!"
+                                         << "Offline";
+    QTest::newRow("read 4 fails") << int(Role::DJ) << 3 << "Loading current preset failed, we need to disconnect the TL450"
+                                  << "Connected";
+}
+
+void TestConnection::failures()
+{
+    QFETCH(int, role);
+    QFETCH(int, fault);
+    QFETCH(QString, text);
+    QFETCH(QString, buttonAtBox);
+    SimDevice &sim = SimDevice::instance();
+    switch (fault) {
+    case 0:
+        sim.setLoginVerdict(SimSettingsPeer::LoginVerdict::Refuse);
+        break;
+    case 1:
+        sim.setParam(SimProtocol::PresetVersion, QByteArray::fromHex("11010202"));
+        break;
+    case 2:
+        sim.setParam(SimProtocol::PresetVersion, QByteArray::fromHex("110101"));
+        break;
+    default: {
+        SimLongFault drop;
+        drop.kind = SimLongFault::Drop;
+        drop.id = LONG_PARAM_ID_MIC_A_CURRENT_DATA;
+        sim.longParams().setFault(drop);
+    }
+    }
+    // A role from an earlier login stays when this one fails.
+    const int roleBefore = role == int(Role::DJ) ? 2 : 0;
+    g_pApp->loginRole = roleBefore;
+    const QByteArray before = modelSnapshot();
+    QString shownWith;
+    m_online->boxes().setPolicy([this, &shownWith](const BoxAnswerer::Box &box) {
+        shownWith = buttonText();
+        return BoxAnswerer::defaultAnswer(box);
+    });
+
+    QVERIFY(!m_online->login(Role(role), OnlineWindow::defaultPassword(), 60000));
+    QCOMPARE(m_online->boxes().boxes().size(), 1);
+    QCOMPARE(m_online->boxes().boxes()[0].title, QStringLiteral("Warning"));
+    QCOMPARE(m_online->boxes().boxes()[0].text, text);
+    QCOMPARE(m_online->boxes().boxes()[0].buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(shownWith, buttonAtBox);
+    QCOMPARE(buttonText(), QStringLiteral("Offline"));
+    QVERIFY(!m_online->connectButton().markFlag());
+    QVERIFY(!g_pApp->deviceData.isConnected());
+    QTRY_COMPARE_WITH_TIMEOUT(sim.openHandleCount(), 0, 10000);
+    QCOMPARE(g_pApp->loginRole, roleBefore);
+    QCOMPARE(modelSnapshot(), before);
+    QVERIFY(g_loginPassword.isEmpty());
+}
+
+// With every log flag on, the typed digits reach no log line and nothing keeps them.
+void TestConnection::secretsStayOut()
+{
+    std::atomic<bool> *flags[] = {&g_linkOptions.logSentPacket, &g_linkOptions.logRecvedPacket,
+                                  &g_linkOptions.logSentMsg,    &g_linkOptions.logRecvedMsg,
+                                  &g_linkOptions.logRecvedDebugMsg};
+    for (std::atomic<bool> *flag : flags)
+        *flag = true;
+    LogCapture log;
+    const bool online = m_online->login(Role::Installer);
+    QVERIFY(g_loginPassword.isEmpty());
+    const bool offline = m_online->logout();
+    for (std::atomic<bool> *flag : flags)
+        *flag = false;
+    QVERIFY(online);
+    QVERIFY(offline);
+    QVERIFY(log.count(QStringLiteral("Recv msg")) > 0);
+    const QString digits = OnlineWindow::defaultPassword();
+    QString hexDigits;
+    for (QChar c : digits)
+        hexDigits += QStringLiteral("%1 ").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+    for (const QString &line : log.lines()) {
+        QVERIFY2(!line.contains(digits), qPrintable(line));
+        QVERIFY2(!line.contains(hexDigits.trimmed(), Qt::CaseInsensitive), qPrintable(line));
+    }
+    QVERIFY(g_loginPassword.isEmpty());
+}
+
+void TestConnection::presetIndexOutsideTheList()
+{
+    QVERIFY(seedSimDevice(g_pApp->deviceData));
+    QByteArray record = SimDevice::instance().param(PARAM_ID_VARIABLE_DATA);
+    record[17] = char(15);
+    SimDevice::instance().setParam(PARAM_ID_VARIABLE_DATA, record);
+    g_pApp->deviceData.presetList.setCurrentIndex(2);
+
+    LogCapture log;
+    QVERIFY(m_online->login(Role::DJ));
+    QCOMPARE(g_pApp->deviceData.presetList.currentIndex(), 2);
+    QCOMPARE(log.count(QStringLiteral("current preset 15 is not in the preset list")), 1);
+}
+
+void TestConnection::disconnectQuestion_data()
+{
+    QTest::addColumn<int>("key");      // 0: the answer is a click
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("offline");
+    QTest::newRow("Yes") << 0 << "Yes" << true;
+    QTest::newRow("No") << 0 << "No" << false;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << QString() << false;
+}
+
+void TestConnection::disconnectQuestion()
+{
+    QFETCH(int, key);
+    QFETCH(QString, answer);
+    QFETCH(bool, offline);
+    QVERIFY(m_online->login(Role::DJ));
+    const QByteArray before = modelSnapshot();
+    if (key) {
+        m_online->boxes().setPolicy([](const BoxAnswerer::Box &) { return BoxAnswerer::Leave; });
+        pressOnNextBox(Qt::Key(key));
+    } else {
+        m_online->boxes().setPolicy([answer](const BoxAnswerer::Box &) { return BoxAnswerer::Answer(answer); });
+    }
+    QTest::mouseClick(&m_online->connectButton(), Qt::LeftButton);
+    QCOMPARE(m_online->boxes().boxes().size(), 1);
+    const BoxAnswerer::Box question = m_online->boxes().boxes()[0];
+    QCOMPARE(question.title, QStringLiteral("Warning"));
+    QCOMPARE(question.text, QStringLiteral("Do you want to disconnect the device?"));
+    QCOMPARE(question.buttons, QStringList({QStringLiteral("Yes"), QStringLiteral("No")}));
+    QCOMPARE(buttonText(), offline ? QStringLiteral("Offline") : QStringLiteral("Connected"));
+    QCOMPARE(g_pApp->deviceData.isConnected(), !offline);
+    QTRY_COMPARE_WITH_TIMEOUT(SimDevice::instance().openHandleCount(), offline ? 0 : 1, 10000);
+    QCOMPARE(modelSnapshot(), before);
+}
+
+void TestConnection::unplugOnline()
+{
+    QVERIFY(m_online->login(Role::DJ));
+    SimDevice::instance().unplug();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_online->boxes().boxes().isEmpty(), WAIT_MS);
+    const BoxAnswerer::Box box = m_online->boxes().boxes()[0];
+    QCOMPARE(box.title, QStringLiteral("Warning"));
+    QCOMPARE(box.text, QStringLiteral("TL450 Device is disconnected from the PC!"));
+    QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(buttonText(), QStringLiteral("Offline"));
+    QVERIFY(!g_pApp->deviceData.isConnected());
+    QCOMPARE(g_pApp->loginRole, 0);
+}
+
+// The box closes by itself when the device arrives, whose detection opens the login dialog.
+void TestConnection::noDeviceBoxClosesOnPlugIn()
+{
+    m_online->boxes().setPolicy([](const BoxAnswerer::Box &) { return BoxAnswerer::Leave; });
+    bool loginShown = false;
+    m_online->boxes().onDialog<UserLoginDialog>([&loginShown](UserLoginDialog *dialog) {
+        loginShown = true;
+        dialog->m_pCancelButton->click();
+    });
+    QTimer::singleShot(500, [] { SimDevice::instance().plug(); });
+    QTest::mouseClick(&m_online->connectButton(), Qt::LeftButton);
+    QCOMPARE(m_online->boxes().boxes().size(), 1);
+    QCOMPARE(m_online->boxes().boxes()[0].title, QString());
+    QCOMPARE(m_online->boxes().boxes()[0].text, QStringLiteral("Can not find any TL450 device connected with this PC!"));
+    QTRY_VERIFY_WITH_TIMEOUT(loginShown, WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), WAIT_MS);
+    QCOMPARE(buttonText(), QStringLiteral("Offline"));
+    QVERIFY(!g_pApp->deviceData.isConnected());
+}
+
+void TestConnection::loginDialogClosesWhenTheDeviceLeaves()
+{
+    bool shown = false;
+    m_online->boxes().onDialog<UserLoginDialog>([&shown](UserLoginDialog *) {
+        shown = true;
+        SimDevice::instance().unplug();
+    });
+    SimDevice::instance().plug();
+    QTRY_VERIFY_WITH_TIMEOUT(shown, WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), WAIT_MS);
+    QCOMPARE(buttonText(), QStringLiteral("Offline"));
+    QVERIFY(!g_pApp->deviceData.isConnected());
+    QVERIFY(m_online->boxes().boxes().isEmpty());
+}
+
+// While the hidden check runs, the connect button does nothing, and an unplug shows one box.
+void TestConnection::reentryDuringTheCheck()
+{
+    SimDevice::instance().setSilent(true);
+    g_pApp->loginRole = 2;
+    bool pressedDuringCheck = false;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (pressedDuringCheck || !window().isTransferRunning() || QApplication::activeModalWidget())
+            return;
+        pressedDuringCheck = true;
+        QTest::mouseClick(&m_online->connectButton(), Qt::LeftButton);
+        SimDevice::instance().unplug();
+    });
+    poll.start();
+    QVERIFY(!m_online->login(Role::DJ));
+    QVERIFY(pressedDuringCheck);
+    QTRY_COMPARE_WITH_TIMEOUT(m_online->boxes().boxes().size(), 1, WAIT_MS);
+    QCOMPARE(m_online->boxes().boxes()[0].text, QStringLiteral("TL450 Device is disconnected from the PC!"));
+    QTest::qWait(500);
+    QCOMPARE(m_online->boxes().boxes().size(), 1);
+    QCOMPARE(buttonText(), QStringLiteral("Offline"));
+    QCOMPARE(g_pApp->loginRole, 2);
+}
+
+void TestConnection::guardQuietsTheConnectButton()
+{
+    QVERIFY(m_online->login(Role::DJ));
+    {
+        const TransferGuard guard(window());
+        QVERIFY(window().isTransferRunning());
+        QTest::mouseClick(&m_online->connectButton(), Qt::LeftButton);
+        QVERIFY(m_online->boxes().boxes().isEmpty());
+    }
+    QVERIFY(!window().isTransferRunning());
+    QVERIFY(m_online->logout());
+}
+
+// Reports the device sends by itself, through the window's receive path.
+void TestConnection::reportsThroughTheWindow_data()
+{
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<quint32>("id");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("tabAfter");
+    const auto f = [](float v) { return SimMessage::floatBytes(v); };
+    QTest::newRow("echo level switches to echo") << 0 << PARAM_ID_ECHO_ECHO_LEVEL << f(-2.5f) << 2;
+    QTest::newRow("music level stays on reverb") << 3 << PARAM_ID_GENERAL_MUSIC_VOLUME << f(-12.0f) << 3;
+    QTest::newRow("music level switches from main") << 4 << PARAM_ID_GENERAL_MUSIC_VOLUME << f(-12.0f) << 0;
+    QTest::newRow("meter word never switches") << 4 << PARAM_ID_MIC_SIGNAL << SimMessage::u32Bytes(0x00520031)
+                                               << 4;
+    QTest::newRow("feedback level switches to mic") << 0 << PARAM_ID_MIC_AFS_ACTIVE << SimMessage::u32Bytes(2) << 1;
+}
+
+void TestConnection::reportsThroughTheWindow()
+{
+    QFETCH(int, shown);
+    QFETCH(quint32, id);
+    QFETCH(QByteArray, value);
+    QFETCH(int, tabAfter);
+    QVERIFY(m_online->login(Role::DJ));
+    auto *tabs = window().findChild<TL450TabWidget *>();
+    window().selectTab(shown);
+    QCOMPARE(window().currentTab(), shown);
+    QVERIFY(SimDevice::instance().sendParamReport(id, value));
+    if (tabAfter != shown)
+        QTRY_COMPARE_WITH_TIMEOUT(window().currentTab(), tabAfter, WAIT_MS);
+    if (id == PARAM_ID_ECHO_ECHO_LEVEL)
+        QTRY_COMPARE_WITH_TIMEOUT(g_pApp->deviceData.current.t3_echo.echoLevel, -2, WAIT_MS);
+    if (id == PARAM_ID_GENERAL_MUSIC_VOLUME) {
+        QTRY_COMPARE_WITH_TIMEOUT(g_pApp->deviceData.volume.musicLevel, -12, WAIT_MS);
+        QVERIFY(boxValues(tabs->currentWidget()).contains(-12));
+    }
+    if (id == PARAM_ID_MIC_SIGNAL) {
+        auto *music = window().findChild<MusicWidget *>();
+        QTRY_COMPARE_WITH_TIMEOUT(music->m_leftLevel, 3, WAIT_MS);
+        QCOMPARE(music->m_rightLevel, 5);
+        auto *mic = window().findChild<MicWidget *>();
+        QCOMPARE(mic->m_micALevelCount, 1);
+        QCOMPARE(mic->m_micBLevelCount, 2);
+    }
+    if (id == PARAM_ID_MIC_AFS_ACTIVE)
+        QTRY_COMPARE_WITH_TIMEOUT(g_pApp->deviceData.current.t2_mic.afsLevel, 2, WAIT_MS);
+    QCOMPARE(window().currentTab(), tabAfter);
+}
+
+void TestConnection::yesNoQuestion_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<int>("escape");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("Yes clicked") << 0 << "Yes" << int(YesNoQuestion::No) << int(YesNoQuestion::Yes);
+    QTest::newRow("No clicked") << 0 << "No" << int(YesNoQuestion::Yes) << int(YesNoQuestion::No);
+    QTest::newRow("Escape gives No") << int(Qt::Key_Escape) << QString() << int(YesNoQuestion::No)
+                                     << int(YesNoQuestion::No);
+    QTest::newRow("Escape gives Yes") << int(Qt::Key_Escape) << QString() << int(YesNoQuestion::Yes)
+                                      << int(YesNoQuestion::Yes);
+    QTest::newRow("Enter gives the default") << int(Qt::Key_Return) << QString() << int(YesNoQuestion::No)
+                                             << int(YesNoQuestion::Yes);
+}
+
+void TestConnection::yesNoQuestion()
+{
+    QFETCH(int, key);
+    QFETCH(QString, click);
+    QFETCH(int, escape);
+    QFETCH(int, expected);
+    if (key) {
+        m_online->boxes().setPolicy([](const BoxAnswerer::Box &) { return BoxAnswerer::Leave; });
+        pressOnNextBox(Qt::Key(key));
+    } else {
+        m_online->boxes().setPolicy([click](const BoxAnswerer::Box &) { return BoxAnswerer::Answer(click); });
+    }
+    const YesNoQuestion::Answer answer = YesNoQuestion::ask(&window(), QMessageBox::Question, QStringLiteral("T"),
+                                                            QStringLiteral("Q?"), YesNoQuestion::Answer(escape));
+    QCOMPARE(int(answer), expected);
+    QCOMPARE(m_online->boxes().boxes().size(), 1);
+    QCOMPARE(m_online->boxes().boxes()[0].buttons, QStringList({QStringLiteral("Yes"), QStringLiteral("No")}));
+}
+
+int main(int argc, char **argv)
+{
+    TL450Application app(argc, argv);
+    TestConnection test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_connection.moc"
