@@ -944,6 +944,61 @@
         <source>Software Version not matched!</source>
         <translation>Software Version not matched!</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Which MIC EQs do you want to edit?</source>
+        <translation>Which MIC EQs do you want to edit?</translation>
+    </message>
+    <message>
+        <source>MIC A</source>
+        <translation>MIC A</translation>
+    </message>
+    <message>
+        <source>MIC B</source>
+        <translation>MIC B</translation>
+    </message>
+</context>
+<context>
+    <name>MicEQEditDialog</name>
+    <message>
+        <source>Mic Type Setting</source>
+        <translation>Mic Type Setting</translation>
+    </message>
+    <message>
+        <source>Mic Built-in EQ Editor</source>
+        <translation>Mic Built-in EQ Editor</translation>
+    </message>
+    <message>
+        <source>Mic Recall Preset</source>
+        <translation>Mic Recall Preset</translation>
+    </message>
+    <message>
+        <source>Mic Store Preset</source>
+        <translation>Mic Store Preset</translation>
+    </message>
+    <message>
+        <source>Cannot open the mic settings: %1.</source>
+        <translation>Cannot open the mic settings: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot open the file: %1, it is an invalid mic type file</source>
+        <translation>Cannot open the file: %1, it is an invalid mic type file</translation>
+    </message>
+    <message>
+        <source>Cannot save the mic settings to file: %1.</source>
+        <translation>Cannot save the mic settings to file: %1.</translation>
+    </message>
+    <message>
+        <source>Exit MIC Type Editor</source>
+        <translation>Exit MIC Type Editor</translation>
+    </message>
+    <message>
+        <source>Warning: Do you want to save the current Mic built-in parameters before closing this window now?</source>
+        <translation>Warning: Do you want to save the current Mic built-in parameters before closing this window now?</translation>
+    </message>
 </context>
 <context>
     <name>MicWidget</name>
@@ -1263,6 +1318,45 @@
     </message>
 </context>
 <context>
+    <name>SpeakerEQEditDialog</name>
+    <message>
+        <source>Speaker Type Setting</source>
+        <translation>Speaker Type Setting</translation>
+    </message>
+    <message>
+        <source>Speaker Built-in EQ Editor</source>
+        <translation>Speaker Built-in EQ Editor</translation>
+    </message>
+    <message>
+        <source>Speaker Recall Preset</source>
+        <translation>Speaker Recall Preset</translation>
+    </message>
+    <message>
+        <source>Speaker Store Preset</source>
+        <translation>Speaker Store Preset</translation>
+    </message>
+    <message>
+        <source>Cannot open the speaker settings: %1.</source>
+        <translation>Cannot open the speaker settings: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot open the file: %1, it is an invalid speaker type file</source>
+        <translation>Cannot open the file: %1, it is an invalid speaker type file</translation>
+    </message>
+    <message>
+        <source>Cannot save the speaker settings to file: %1.</source>
+        <translation>Cannot save the speaker settings to file: %1.</translation>
+    </message>
+    <message>
+        <source>Exit Speaker Type Editor</source>
+        <translation>Exit Speaker Type Editor</translation>
+    </message>
+    <message>
+        <source>Warning: Do you want to save the current speaker built-in parameters before closing this window now?</source>
+        <translation>Warning: Do you want to save the current speaker built-in parameters before closing this window now?</translation>
+    </message>
+</context>
+<context>
     <name>StateButton</name>
     <message>
         <source>Muted</source>
@@ -1447,6 +1541,37 @@
     <message>
         <source>Sing</source>
         <translation>Sing</translation>
+    </message>
+</context>
+<context>
+    <name>TypeEQEditDialog</name>
+    <message>
+        <source>Open File Error</source>
+        <translation>Open File Error</translation>
+    </message>
+    <message>
+        <source>Cannot open the file: %1, the file version does not matched this software</source>
+        <translation>Cannot open the file: %1, the file version does not matched this software</translation>
+    </message>
+    <message>
+        <source>Save File Error</source>
+        <translation>Save File Error</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

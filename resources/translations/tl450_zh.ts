@@ -944,6 +944,61 @@
         <source>Software Version not matched!</source>
         <translation>软件版本不匹配!</translation>
     </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Which MIC EQs do you want to edit?</source>
+        <translation>要编辑哪个麦克风的均衡？</translation>
+    </message>
+    <message>
+        <source>MIC A</source>
+        <translation>麦克风 A</translation>
+    </message>
+    <message>
+        <source>MIC B</source>
+        <translation>麦克风 B</translation>
+    </message>
+</context>
+<context>
+    <name>MicEQEditDialog</name>
+    <message>
+        <source>Mic Type Setting</source>
+        <translation>麦克风选项</translation>
+    </message>
+    <message>
+        <source>Mic Built-in EQ Editor</source>
+        <translation>麦克风内置均衡编辑器</translation>
+    </message>
+    <message>
+        <source>Mic Recall Preset</source>
+        <translation>调用麦克风预置</translation>
+    </message>
+    <message>
+        <source>Mic Store Preset</source>
+        <translation>保存麦克风预置</translation>
+    </message>
+    <message>
+        <source>Cannot open the mic settings: %1.</source>
+        <translation>无法打开麦克风设置: %1。</translation>
+    </message>
+    <message>
+        <source>Cannot open the file: %1, it is an invalid mic type file</source>
+        <translation>无法打开文件: %1, 不是有效的麦克风类型文件</translation>
+    </message>
+    <message>
+        <source>Cannot save the mic settings to file: %1.</source>
+        <translation>无法将麦克风设置保存到文件: %1。</translation>
+    </message>
+    <message>
+        <source>Exit MIC Type Editor</source>
+        <translation>退出麦克风类型编辑器</translation>
+    </message>
+    <message>
+        <source>Warning: Do you want to save the current Mic built-in parameters before closing this window now?</source>
+        <translation>警告: 关闭此窗口前是否保存当前麦克风内置参数？</translation>
+    </message>
 </context>
 <context>
     <name>MicWidget</name>
@@ -1263,6 +1318,45 @@
     </message>
 </context>
 <context>
+    <name>SpeakerEQEditDialog</name>
+    <message>
+        <source>Speaker Type Setting</source>
+        <translation>音箱选项</translation>
+    </message>
+    <message>
+        <source>Speaker Built-in EQ Editor</source>
+        <translation>音箱内置均衡编辑器</translation>
+    </message>
+    <message>
+        <source>Speaker Recall Preset</source>
+        <translation>调用音箱预置</translation>
+    </message>
+    <message>
+        <source>Speaker Store Preset</source>
+        <translation>保存音箱预置</translation>
+    </message>
+    <message>
+        <source>Cannot open the speaker settings: %1.</source>
+        <translation>无法打开音箱设置: %1。</translation>
+    </message>
+    <message>
+        <source>Cannot open the file: %1, it is an invalid speaker type file</source>
+        <translation>无法打开文件: %1, 不是有效的音箱类型文件</translation>
+    </message>
+    <message>
+        <source>Cannot save the speaker settings to file: %1.</source>
+        <translation>无法将音箱设置保存到文件: %1。</translation>
+    </message>
+    <message>
+        <source>Exit Speaker Type Editor</source>
+        <translation>退出音箱类型编辑器</translation>
+    </message>
+    <message>
+        <source>Warning: Do you want to save the current speaker built-in parameters before closing this window now?</source>
+        <translation>警告: 关闭此窗口前是否保存当前音箱内置参数？</translation>
+    </message>
+</context>
+<context>
     <name>StateButton</name>
     <message>
         <source>Muted</source>
@@ -1447,6 +1541,37 @@
     <message>
         <source>Sing</source>
         <translation>唱歌</translation>
+    </message>
+</context>
+<context>
+    <name>TypeEQEditDialog</name>
+    <message>
+        <source>Open File Error</source>
+        <translation>打开文件错误</translation>
+    </message>
+    <message>
+        <source>Cannot open the file: %1, the file version does not matched this software</source>
+        <translation>无法打开文件: %1, 文件版本与本软件不匹配</translation>
+    </message>
+    <message>
+        <source>Save File Error</source>
+        <translation>保存文件错误</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
