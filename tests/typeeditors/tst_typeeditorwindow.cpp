@@ -81,6 +81,8 @@ private slots:
         g_pApp->deviceData.connected = false;
         m_window = std::make_unique<MainWidget>();
         g_pMainWidget = m_window.get();
+        // The boxes' texts are compared in English; the window starts in Chinese.
+        m_window->onClickEnglishButton();
         m_window->show();
     }
 
