@@ -10,6 +10,7 @@
 #include "DeviceManagerThread.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QFile>
 #include <QMenu>
@@ -60,6 +61,25 @@ QColor average(const QImage &image, const QRect &area)
         }
     }
     return QColor(int(r / n), int(g / n), int(b / n));
+}
+
+// Combo boxes shown whose current text is wider than the field it is drawn in.
+QStringList clippedCombos(QWidget *window)
+{
+    QStringList clipped;
+    for (QComboBox *box : window->findChildren<QComboBox *>()) {
+        if (!box->isVisible())
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.currentText = box->currentText();
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, box);
+        // The label is drawn one pixel inside the field on each side.
+        if (box->fontMetrics().horizontalAdvance(box->currentText()) > field.width() - 2)
+            clipped << box->currentText();
+    }
+    return clipped;
 }
 
 // Where screenshots are kept: the build's test folder, never the source tree.
@@ -304,6 +324,7 @@ void TestMainWindow::flagsReadWhenAboutOpens()
     g_pApp->logSentPacket = true;
     g_pApp->shakeHandEnable = true;
     g_pApp->saveToLockPreset = false;
+    QTest::mouseClick(button(m_window.get(), "m_pEnglishButton"), Qt::LeftButton);
     BoxAnswerer answerer;
     m_window->about();
     QDir::setCurrent(previous);
@@ -462,6 +483,8 @@ void TestMainWindow::everyTabRendered()
         QVERIFY(shot.save(artefact(QStringLiteral("tab%1-%2.png").arg(i).arg(QTest::currentDataTag()))));
         QCOMPARE(shot.size(), QSize(1024, 768));
         QVERIFY2(m_log->allStamped(), qPrintable(m_log->lines().join(QLatin1Char('\n'))));
+        const QStringList clipped = clippedCombos(&w);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char(','))));
     }
 }
 

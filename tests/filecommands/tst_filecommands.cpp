@@ -145,6 +145,8 @@ void TestFileCommands::init()
     m_answerer = std::make_unique<BoxAnswerer>();
     m_window = std::make_unique<MainWidget>();
     g_pMainWidget = m_window.get();
+    // The boxes' texts are compared in English.
+    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("m_pEnglishButton")), Qt::LeftButton);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -445,7 +447,7 @@ void TestFileCommands::exitCancelStays()
 
 void TestFileCommands::exitNoWritesNothing()
 {
-    m_answerer->setPolicy([](const BoxAnswerer::Box &) { return BoxAnswerer::Answer("No"); });
+    m_answerer->setPolicy([](const BoxAnswerer::Box &) { return BoxAnswerer::Reject; });
     QVERIFY(m_window->close());
     QVERIFY(g_pDeviceThread->isFinished());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());

@@ -26,6 +26,17 @@ QAbstractButton *buttonWithText(QMessageBox *box, const QStringList &texts)
     return nullptr;
 }
 
+QAbstractButton *buttonWithRole(QMessageBox *box, std::initializer_list<QMessageBox::ButtonRole> roles)
+{
+    for (QMessageBox::ButtonRole role : roles) {
+        for (QAbstractButton *button : box->buttons()) {
+            if (box->buttonRole(button) == role)
+                return button;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 BoxAnswerer::BoxAnswerer()
@@ -62,14 +73,12 @@ QAbstractButton *BoxAnswerer::buttonFor(QMessageBox *box, const Answer &answer)
     if (!answer.button.isEmpty())
         return buttonWithText(box, {answer.button});
     const bool accept = answer.kind == Accept;
-    const QMessageBox::StandardButton order[2][2] = {{QMessageBox::Yes, QMessageBox::Ok},
-                                                     {QMessageBox::No, QMessageBox::Cancel}};
-    for (QMessageBox::StandardButton b : order[accept ? 0 : 1]) {
-        if (QAbstractButton *button = box->button(b))
-            return button;
-    }
-    QAbstractButton *button = buttonWithText(box, accept ? QStringList{QStringLiteral("Yes"), QStringLiteral("OK")}
-                                                         : QStringList{QStringLiteral("No"), QStringLiteral("Cancel")});
+    // By role first, so that a box in any language is answered alike.
+    QAbstractButton *button = accept ? buttonWithRole(box, {QMessageBox::YesRole, QMessageBox::AcceptRole})
+                                     : buttonWithRole(box, {QMessageBox::NoRole, QMessageBox::RejectRole});
+    if (!button)
+        button = buttonWithText(box, accept ? QStringList{QStringLiteral("Yes"), QStringLiteral("OK")}
+                                            : QStringList{QStringLiteral("No"), QStringLiteral("Cancel")});
     if (!button)
         button = accept ? static_cast<QAbstractButton *>(box->defaultButton()) : box->escapeButton();
     if (!button && box->buttons().size() == 1)

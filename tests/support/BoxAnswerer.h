@@ -3,8 +3,9 @@
 // BoxAnswerer: answers the modal widgets the code under test opens, as a user would. Message
 // boxes are recorded (title, text, button texts) and answered by a policy: Accept (Yes or OK),
 // Reject (No, Cancel or the escape button), Leave (stays open), or the text of the button to
-// press. Standard buttons and buttons added with their own text ("Yes", "No") are both found by
-// text, so a box without an escape button can still be rejected. File dialogs take the queued
+// press. Accept and Reject look for the button by role (Yes before Accept, No before Reject), so
+// boxes in any language are answered alike; buttons without such a role are found by their
+// English text, then by the default or escape button. File dialogs take the queued
 // paths. Any other modal dialog is given to the first queued handler that takes its type.
 
 #include <QObject>
@@ -26,8 +27,8 @@ class BoxAnswerer : public QObject
 
 public:
     enum Kind {
-        Accept,  // Yes or OK
-        Reject,  // No, Cancel or the escape button
+        Accept,  // Yes or OK (by role, then by text)
+        Reject,  // No, Cancel (by role, then by text) or the escape button
         Leave,   // stays open until the code under test closes it
     };
     // What to do with one box: one of the kinds, or press the button with this text.

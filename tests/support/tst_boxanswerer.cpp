@@ -17,6 +17,8 @@ private slots:
     void answersByText();
     void standardButtons_data();
     void standardButtons();
+    void answersByRole_data();
+    void answersByRole();
     void leaveKeepsTheBoxOpen();
     void drivesDialogsThroughHandlers();
 };
@@ -96,6 +98,32 @@ void TestBoxAnswerer::standardButtons()
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), QStringLiteral("Text"),
                     QMessageBox::StandardButtons(buttons));
     QCOMPARE(box.exec(), result);
+}
+
+void TestBoxAnswerer::answersByRole_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("clicked");
+
+    QTest::newRow("accept") << int(BoxAnswerer::Accept) << QStringLiteral("是");
+    QTest::newRow("reject takes No before Cancel") << int(BoxAnswerer::Reject) << QStringLiteral("否");
+}
+
+// Buttons in another language, with their roles, as a translated window shows them.
+void TestBoxAnswerer::answersByRole()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, clicked);
+
+    BoxAnswerer answerer;
+    answerer.setPolicy([kind](const BoxAnswerer::Box &) { return BoxAnswerer::Kind(kind); });
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), QStringLiteral("Question?"));
+    box.addButton(QStringLiteral("是"), QMessageBox::YesRole);
+    box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
+    box.setEscapeButton(box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole));
+    box.exec();
+    QVERIFY(box.clickedButton());
+    QCOMPARE(box.clickedButton()->text(), clicked);
 }
 
 void TestBoxAnswerer::leaveKeepsTheBoxOpen()
