@@ -193,9 +193,13 @@ void TestPresetCommandsOnline::recallFromASilentDeviceMovesNothing()
     click(QStringLiteral("Recall"));
     QCOMPARE(m_online->connectButton().text(), QStringLiteral("Offline"));
     QVERIFY(!model().isConnected());
-    QVERIFY(!boxes().boxes().isEmpty());
-    QCOMPARE(boxes().boxes()[0].title, QStringLiteral("Warning"));
-    QCOMPARE(boxes().boxes()[0].text, QStringLiteral("Loading preset failed, we need to disconnect the TL450"));
+    // The presence check may also report the silent device gone, before or after the warning.
+    QStringList warnings;
+    for (const BoxAnswerer::Box &box : boxes().boxes()) {
+        QCOMPARE(box.title, QStringLiteral("Warning"));
+        warnings << box.text;
+    }
+    QVERIFY(warnings.contains(QStringLiteral("Loading preset failed, we need to disconnect the TL450")));
     QCOMPARE(model().presetList.currentIndex(), index);
     QCOMPARE(blockOf(model().current), current);
     QCOMPARE(presetLabel(), label);
