@@ -8,12 +8,14 @@
 #include "LRWidget.h"
 #include "MarkButton.h"
 #include "MarkLabel.h"
+#include "MicEQEditDialog.h"
 #include "MicWidget.h"
 #include "MusicWidget.h"
 #include "ParamDialog.h"
 #include "ParamUpdateSlots.h"
 #include "PresetEQWidget.h"
 #include "ReverbWidget.h"
+#include "SpeakerEQEditDialog.h"
 #include "SubWidget.h"
 #include "SurWidget.h"
 #include "TL450Application.h"
@@ -211,6 +213,8 @@ MainWidget::MainWidget(QWidget *parent)
 
 MainWidget::~MainWidget()
 {
+    delete m_pMicEQEditDialog;
+    delete m_pSpeakerEQEditDialog;
     if (TypeTransfer::host() == this)
         TypeTransfer::setHost(nullptr);
     if (g_pApp) {
@@ -237,6 +241,8 @@ void MainWidget::createActions()
         {m_pClearAFSAction, &MainWidget::onClearAFS},
         {m_pMicSpeakerSettingAction, &MainWidget::onMicSpeakerSetting},
         {m_pGetDSPLogAction, &MainWidget::onGetDSPLog},
+        {m_pEditMicAction, &MainWidget::onEditMic},
+        {m_pEditSpeakerAction, &MainWidget::onEditSpeaker},
     };
     for (const auto &[action, slot] : commands)
         connect(action, &QAction::triggered, this, slot);
@@ -322,6 +328,10 @@ void MainWidget::retranslateUi()
             row.retranslate(m_pages[tab++]);
     }
     m_pPresetEQWidget->retranslate();
+    if (m_pMicEQEditDialog)
+        m_pMicEQEditDialog->retranslate();
+    if (m_pSpeakerEQEditDialog)
+        m_pSpeakerEQEditDialog->retranslate();
 }
 
 void MainWidget::switchLanguage(QTranslator *&slot, const char *catalogue)

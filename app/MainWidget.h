@@ -18,6 +18,7 @@ class EQFilterWidget;
 class LRWidget;
 class MarkButton;
 class MarkLabel;
+class MicEQEditDialog;
 class MicWidget;
 class MusicWidget;
 class ParamUpdateSlots;
@@ -34,6 +35,7 @@ class QShortcut;
 class QTimer;
 class QTranslator;
 class ReverbWidget;
+class SpeakerEQEditDialog;
 class SubWidget;
 class SurWidget;
 class TL450TabWidget;
@@ -96,6 +98,9 @@ public slots:
     // Reads the option flags from tl450.ini, then shows the About box.
     void about();
     void onShowSystemDiagram();
+    // The Tool menu's type editors, built on first use.
+    void onEditMic();
+    void onEditSpeaker();
 
     // Logs in and asks the device thread to open the device, or asks whether to end the
     // connection; onDeviceDetected does the same.
@@ -225,8 +230,8 @@ private:
     QMenuBar *m_pMenuBar = nullptr;
     QShortcut *m_pMenuShortcut = nullptr;
     // The type editors, created by their commands on first use.
-    QDialog *m_pMicEQEditDialog = nullptr;
-    QDialog *m_pSpeakerEQEditDialog = nullptr;
+    MicEQEditDialog *m_pMicEQEditDialog = nullptr;
+    SpeakerEQEditDialog *m_pSpeakerEQEditDialog = nullptr;
     QTimer *m_pTimer = nullptr;
     QTimer *m_pIdleTimer = nullptr;
     QTranslator *m_pEnglishTranslator = nullptr;

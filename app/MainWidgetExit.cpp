@@ -3,8 +3,10 @@
 
 #include "DeviceManagerThread.h"
 #include "Log.h"
+#include "MicEQEditDialog.h"
 #include "MicWidget.h"
 #include "MusicWidget.h"
+#include "SpeakerEQEditDialog.h"
 #include "TL450Application.h"
 #include "TL450TabWidget.h"
 
@@ -25,7 +27,7 @@ constexpr int kMeterSteps = 9;
 
 void MainWidget::closeEvent(QCloseEvent *event)
 {
-    for (QDialog *editor : {m_pMicEQEditDialog, m_pSpeakerEQEditDialog}) {
+    for (QDialog *editor : std::initializer_list<QDialog *>{m_pMicEQEditDialog, m_pSpeakerEQEditDialog}) {
         if (!editor || editor->isHidden())
             continue;
         editor->showNormal();

@@ -161,8 +161,14 @@ ModelFileResult readPresetFile(const QString &fileName, PresetData &preset)
 ModelFileResult readTypeFile(const QString &fileName, ModelFileKind kind, EQSet &eq)
 {
     const EQLayout layout = typeLayout(kind);
-    return readModelFile(kind, fileName, eq,
-                         [layout](const EQSet &read) { return isEQInRange(read, layout); });
+    return readModelFile(kind, fileName, eq, [layout](const EQSet &read) {
+        // A type is one group, edited in mode 0: any other form leaves a group unfilled.
+        if (read.groupCount != 1 || read.editMode != 0) {
+            logWarning() << "Refused type EQ: " << read.groupCount << " groups in edit mode " << read.editMode;
+            return false;
+        }
+        return isEQInRange(read, layout);
+    });
 }
 
 ModelFileResult writeDeviceFile(const QString &fileName, const DeviceData &model)

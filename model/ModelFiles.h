@@ -44,7 +44,8 @@ constexpr qint64 MaxModelFileSize = 16 * 1024 * 1024;
 // result the record is exactly as it was. The reasons are logged.
 ModelFileResult readDeviceFile(const QString &fileName, DeviceData &model);
 ModelFileResult readPresetFile(const QString &fileName, PresetData &preset);
-// kind is MicType or SpeakerType; the EQ must have that type's layout.
+// kind is MicType or SpeakerType; the EQ must be one group in edit mode 0 with that type's
+// layout.
 ModelFileResult readTypeFile(const QString &fileName, ModelFileKind kind, EQSet &eq);
 
 // Writers: the named file is replaced only when every byte was written.

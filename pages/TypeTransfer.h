@@ -5,7 +5,9 @@
 #include <functional>
 
 class ParamDialog;
+class QString;
 class QWidget;
+struct ParamTask;
 
 // Who a type transfer talks to, the seam to the window that owns the receive path: the main
 // window in the program, the receive drain in tests.
@@ -50,5 +52,10 @@ bool running();
 // a failed run disconnects through the host and then says so in a warning box.
 bool run(QWidget *parent, const Request &request,
          const std::function<bool(const quint8 *block, int size)> &load);
+
+// Runs one long-parameter task through the host, the progress dialog shown or hidden; true
+// when it succeeded. Refused (false, nothing sent) while another transfer runs; a failed run
+// disconnects through the host and then shows failureText in a warning box.
+bool runTask(QWidget *parent, const ParamTask &task, bool shown, const QString &failureText);
 
 } // namespace TypeTransfer

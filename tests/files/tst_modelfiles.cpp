@@ -365,6 +365,7 @@ void TestModelFiles::refusedFileChangesNothing_data()
     QTest::newRow("device: input source 0")
         << D << deviceFileWith([](DeviceData &d) { d.setting.inputSource = 0; }) << Damaged;
     QTest::newRow("mic: speaker layout") << Mic << fileBytes(Mic, m->speakerEQ) << Damaged;
+    QTest::newRow("mic: one group in edit mode 1") << Mic << withInt32(mic, 12, 1) << Damaged;
 }
 
 void TestModelFiles::refusedFileChangesNothing()

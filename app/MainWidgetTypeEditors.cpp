@@ -1,0 +1,95 @@
+// The Tool menu's type editors: each is built on first use and kept; every opening shows the
+// model's current type of its list, unless that type may not be edited.
+#include "MainWidget.h"
+
+#include "LRWidget.h"
+#include "MicEQEditDialog.h"
+#include "MicWidget.h"
+#include "ParamIds.h"
+#include "PresetItem.h"
+#include "Senders.h"
+#include "SpeakerEQEditDialog.h"
+#include "TL450Application.h"
+#include "TypeTransfer.h"
+
+#include <QComboBox>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+// The list's current type, or null after the box saying it may not be edited.
+const PresetItem *editableType(const PresetList &list, const char *pattern, QWidget *parent)
+{
+    const PresetItem *item = list.currentItem();
+    if (item && item->readable)
+        return item;
+    QMessageBox box(QMessageBox::Information, QStringLiteral("warning"),
+                    QString::fromLatin1(pattern).arg(item ? item->name() : QString()), QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.addButton(MainWidget::tr("OK"), QMessageBox::AcceptRole);
+    box.exec();
+    return nullptr;
+}
+
+// The channel whose EQ the microphone editor edits: 1 MIC A, 2 MIC B, 0 cancelled.
+int askMicChannel(QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Information, MainWidget::tr("Information"),
+                    MainWidget::tr("Which MIC EQs do you want to edit?"), QMessageBox::NoButton, parent);
+    QPushButton *micA = box.addButton(MainWidget::tr("MIC A"), QMessageBox::AcceptRole);
+    QPushButton *micB = box.addButton(MainWidget::tr("MIC B"), QMessageBox::AcceptRole);
+    box.setEscapeButton(box.addButton(MainWidget::tr("Cancel"), QMessageBox::RejectRole));
+    box.setDefaultButton(micA);
+    box.exec();
+    return box.clickedButton() == micA ? 1 : box.clickedButton() == micB ? 2 : 0;
+}
+
+} // namespace
+
+void MainWidget::onEditMic()
+{
+    // A hidden transfer still takes input; the editor waits until it has ended.
+    if (TypeTransfer::running())
+        return;
+    const int channel = askMicChannel(this);
+    if (!m_pMicEQEditDialog) {
+        m_pMicEQEditDialog = new MicEQEditDialog;
+        m_pMicEQEditDialog->setAttribute(Qt::WA_ShowModal);
+        connect(m_pMicEQEditDialog, &MicEQEditDialog::micEQEditClosed, m_pMicWidget, &MicWidget::onMicEQEditClosed);
+        connect(m_pMicEQEditDialog, &MicEQEditDialog::micTypeChanged, m_pMicWidget, &MicWidget::onMicTypeChanged);
+    }
+    if (channel == 0)
+        return;
+    m_pMicEQEditDialog->setMicChannel(channel);
+    MicPresetList &list = g_pApp->deviceData.micList;
+    list.setCurrentIndex(channel == 1 ? list.micAIndex : list.micBIndex);
+    if (g_pApp->deviceData.isConnected())
+        sendSetParamInt(PARAM_ID_MIC_CHANNEL_SELECT, channel);
+    if (!editableType(list, "Mic type: %1 can not be edited!", this))
+        return;
+    m_pMicWidget->onMicTypeChanged();
+    m_pMicWidget->micTypeBox()->setEnabled(false);
+    m_pMicEQEditDialog->refreshTypeName();
+    m_pMicEQEditDialog->exec();
+}
+
+void MainWidget::onEditSpeaker()
+{
+    if (TypeTransfer::running())
+        return;
+    if (!m_pSpeakerEQEditDialog) {
+        m_pSpeakerEQEditDialog = new SpeakerEQEditDialog;
+        m_pSpeakerEQEditDialog->setAttribute(Qt::WA_ShowModal);
+        connect(m_pSpeakerEQEditDialog, &SpeakerEQEditDialog::speakerEQEditClosed, m_pLRWidget,
+                &LRWidget::onSpeakerEQEditClosed);
+        connect(m_pSpeakerEQEditDialog, &SpeakerEQEditDialog::speakerTypeChanged, m_pLRWidget,
+                &LRWidget::onSpeakerTypeChanged);
+    }
+    if (!editableType(g_pApp->deviceData.speakerList, "Speaker type: %1 can not be edited!", this))
+        return;
+    m_pLRWidget->onSpeakerTypeChanged();
+    m_pLRWidget->speakerTypeBox()->setEnabled(false);
+    m_pSpeakerEQEditDialog->refreshTypeName();
+    m_pSpeakerEQEditDialog->exec();
+}
