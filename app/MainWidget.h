@@ -163,8 +163,9 @@ private:
     bool readingInterrupted() const;
     struct AFSCommand;
     void runAFSCommand(const AFSCommand &command);
-    // Runs one task in the shown progress box with the replies delivered; true when it succeeded.
-    bool runReplyTask(const ParamTask &task);
+    // Runs the tasks in the shown progress box, attached to the window's replies; true when all
+    // passed.
+    bool runTasks(const QVector<ParamTask> &tasks);
     // Gives the device three seconds in the shown progress box; true when it stayed connected.
     bool waitForDevice(const QString &text);
     // A "Warning" box with the text and OK.

@@ -12,9 +12,10 @@
 #include "StoreConfigureDialog.h"
 #include "TL450Application.h"
 #include "TL450TabWidget.h"
+#include "TransferGuard.h"
+#include "YesNoQuestion.h"
 
 #include <QMessageBox>
-#include <QPushButton>
 
 #include <array>
 
@@ -57,26 +58,24 @@ struct MainWidget::AFSCommand
     const char *doneText;
 };
 
-bool MainWidget::runReplyTask(const ParamTask &task)
+bool MainWidget::runTasks(const QVector<ParamTask> &tasks)
 {
     ParamDialog dialog(this);
-    connect(this, &MainWidget::onRecvLongParamMsg, &dialog, &ParamDialog::onDispatchLongParamMsg);
-    connect(this, &MainWidget::onRecvParamMsg, &dialog, &ParamDialog::onDispatchParamMsg);
-    dialog.addTask(task);
-    const bool done = dialog.run(true) == 1;
-    disconnect(this, nullptr, &dialog, nullptr);
-    return done;
+    for (const ParamTask &task : tasks)
+        dialog.addTask(task);
+    attach(&dialog);
+    const int result = dialog.run(true);
+    detach(&dialog);
+    return result == 1;
 }
 
 bool MainWidget::waitForDevice(const QString &text)
 {
-    ParamDialog dialog(this);
     ParamTask task;
     task.text = text;
     task.type = PARAM_TASK_WAIT;
     task.timeout = 3;
-    dialog.addTask(task);
-    return dialog.run(true) == 1;
+    return runTasks({task});
 }
 
 void MainWidget::showWarningBox(const QString &text)
@@ -93,6 +92,9 @@ void MainWidget::refreshShownPage()
 
 void MainWidget::onDeviceSetting()
 {
+    if (isTransferRunning())
+        return;
+    const TransferGuard guard(*this);
     DeviceSettingDialog dialog(this);
     dialog.setModal(true);
     if (dialog.exec() != QDialog::Accepted)
@@ -118,6 +120,9 @@ void MainWidget::onDeviceSetting()
 
 void MainWidget::onStoreConfiguration()
 {
+    if (isTransferRunning())
+        return;
+    const TransferGuard guard(*this);
     StoreConfigureDialog dialog(this);
     dialog.setWindowTitle(tr("Preset Store Configuration"));
     dialog.setModal(true);
@@ -127,6 +132,9 @@ void MainWidget::onStoreConfiguration()
 
 void MainWidget::onERConfigure()
 {
+    if (isTransferRunning())
+        return;
+    const TransferGuard guard(*this);
     ERSetting &setting = g_pApp->deviceData.erSetting;
     ERConfigureDialog dialog(this);
     dialog.setModal(true);
@@ -141,6 +149,9 @@ void MainWidget::onERConfigure()
 
 void MainWidget::onSetInstallerPwd()
 {
+    if (isTransferRunning())
+        return;
+    const TransferGuard guard(*this);
     PasswordSettingDialog dialog(this);
     dialog.setModal(true);
     dialog.setMode(PasswordSettingDialog::InstallerMode);
@@ -177,13 +188,12 @@ void MainWidget::onClearAFS()
 // Success is claimed only when the device was there and stayed for the whole wait.
 void MainWidget::runAFSCommand(const AFSCommand &command)
 {
-    QMessageBox question(QMessageBox::Warning, QStringLiteral("TL450"), tr(command.question),
-                         QMessageBox::NoButton, this);
-    QPushButton *yes = question.addButton(tr("Yes"), QMessageBox::YesRole);
-    question.addButton(tr("No"), QMessageBox::NoRole);
-    question.setDefaultButton(yes);
-    question.exec();
-    if (question.clickedButton() != yes || !g_pApp->deviceData.isConnected())
+    if (isTransferRunning())
+        return;
+    const TransferGuard guard(*this);
+    if (YesNoQuestion::ask(this, QMessageBox::Warning, QStringLiteral("TL450"), tr(command.question))
+            != YesNoQuestion::Yes
+        || !g_pApp->deviceData.isConnected())
         return;
     sendSetParamInt(command.id, 1);
     if (!waitForDevice(QString::fromLatin1(command.waitText)) || !g_pApp->deviceData.isConnected())

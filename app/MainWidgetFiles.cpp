@@ -8,7 +8,7 @@
 #include "LRWidget.h"
 #include "Log.h"
 #include "ModelFiles.h"
-#include "ParamDialog.h"
+#include "ParamTask.h"
 #include "Protocol.h"
 #include "TL450Application.h"
 #include "TL450TabWidget.h"
@@ -119,18 +119,6 @@ void showSaveError(QWidget *parent, const char *text, const QString &file)
 const char kDeviceSaveError[] = QT_TRANSLATE_NOOP("MainWidget", "Cannot save the device settings to file: %1.");
 const char kPresetSaveError[] = QT_TRANSLATE_NOOP("MainWidget", "Cannot save the preset settings to file: %1.");
 
-// Runs the tasks in a shown ParamDialog that takes the window's replies; true when all passed.
-bool runTasks(MainWidget *window, const QVector<ParamTask> &tasks)
-{
-    ParamDialog dialog(window);
-    for (const ParamTask &task : tasks)
-        dialog.addTask(task);
-    window->attach(&dialog);
-    const int result = dialog.run(true);
-    window->detach(&dialog);
-    return result == 1;
-}
-
 void showRestartNotice(QWidget *parent)
 {
     showWarning(parent, QCoreApplication::translate("MainWidget", "Warning"),
@@ -178,7 +166,7 @@ bool MainWidget::loadDeviceFile(const QString &fileName)
     DeviceWrite write(model);
     QVector<ParamTask> tasks = write.tasks();
     tasks.append(DeviceWrite::waitTask());
-    if (write.isValid() && runTasks(this, tasks))
+    if (write.isValid() && runTasks(tasks))
         return true;
     showWarning(this, tr("Warning"), tr("Setting TL450 device failed, we need to disconnect the TL450"));
     disconnectDevice();
@@ -219,7 +207,7 @@ void MainWidget::onSaveDeviceFile()
     DeviceData &model = g_pApp->deviceData;
     if (model.isConnected()) {
         DeviceRead read;
-        if (!runTasks(this, read.tasks()) || !read.loadInto(model)) {
+        if (!runTasks(read.tasks()) || !read.loadInto(model)) {
             showWarning(this, tr("Warning"), tr("Reading TL450 device failed, we need to disconnect the TL450"));
             disconnectDevice();
             return;
@@ -248,7 +236,7 @@ void MainWidget::onOpenPresetFile()
     const bool made = model.current.makePresetBlock(reinterpret_cast<quint8 *>(block.data()), block.size());
     const ParamTask task{QStringLiteral("Setting Current Preset"), PARAM_TASK_SET_LONG_PARAM,
                          LONG_PARAM_ID_TL450_CURRENT_DATA, block.data(), int(block.size()), 5, 0};
-    if (made && runTasks(this, {task}))
+    if (made && runTasks({task}))
         return;
     showWarning(this, tr("Warning"), tr("Setting current preset failed, we need to disconnect the TL450"));
     disconnectDevice();

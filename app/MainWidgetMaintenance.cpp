@@ -8,6 +8,7 @@
 #include "Senders.h"
 #include "TL450Application.h"
 #include "TL450Ini.h"
+#include "TransferGuard.h"
 #include "TypeLockMasks.h"
 
 #include <QDebug>
@@ -16,6 +17,8 @@
 
 void MainWidget::onMicSpeakerSetting()
 {
+    if (isTransferRunning())
+        return;
     const std::optional<TypeLockMasks> masks = TypeLockMasks::read(TL450Ini());
     if (!masks)
         return;
@@ -29,11 +32,12 @@ void MainWidget::onMicSpeakerSetting()
 
 void MainWidget::onGetDSPLog()
 {
-    if (!g_pApp->deviceData.isConnected())
+    if (!g_pApp->deviceData.isConnected() || isTransferRunning())
         return;
+    const TransferGuard guard(*this);
     std::vector<quint8> log(DspLog::Capacity);
     g_dspLogSize = 0;
-    if (!runReplyTask(DspLog::readTask(log.data()))) {
+    if (!runTasks({DspLog::readTask(log.data())})) {
         showWarningBox(QStringLiteral("Getting DSP Log failed, we need to disconnect the TL450"));
         disconnectDevice();
         return;

@@ -2,7 +2,7 @@
 // current preset into a slot.
 #include "MainWidget.h"
 
-#include "ParamDialog.h"
+#include "ParamTask.h"
 #include "PresetStoreMessages.h"
 #include "Protocol.h"
 #include "RecallDialog.h"
@@ -10,7 +10,7 @@
 #include "StoreDialog.h"
 #include "TL450Application.h"
 #include "TL450TabWidget.h"
-
+#include "TransferGuard.h"
 
 #include <vector>
 
@@ -38,6 +38,9 @@ TL450PresetItem *choosePreset(Dialog &dialog, const QString &title, AddRow addRo
 
 void MainWidget::onClickRecallButton()
 {
+    if (isTransferRunning())
+        return;
+    const TransferGuard guard(*this);
     RecallDialog dialog(this);
     const auto addRow = [&dialog](const QString &number, const PresetItem &entry) {
         dialog.addPresetRow(number, entry.locked, entry.readable, entry.name());
@@ -56,7 +59,7 @@ void MainWidget::onClickRecallButton()
         task.data = block.data();
         task.size = int(block.size());
         task.timeout = 5;
-        if (!runReplyTask(task)) {
+        if (!runTasks({task})) {
             disconnectDevice();
             showWarningBox(QStringLiteral("Loading preset failed, we need to disconnect the TL450"));
             return;
@@ -72,6 +75,9 @@ void MainWidget::onClickRecallButton()
 
 void MainWidget::onClickStoreButton()
 {
+    if (isTransferRunning())
+        return;
+    const TransferGuard guard(*this);
     StoreDialog dialog(this);
     const auto addRow = [&dialog](const QString &number, const PresetItem &entry) {
         dialog.addPresetRow(number, entry.locked, entry.name());

@@ -13,6 +13,7 @@
 #include "StoreConfigureDialog.h"
 #include "StoreDialog.h"
 #include "TL450Application.h"
+#include "TransferGuard.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -123,6 +124,8 @@ private slots:
     void lockMasks_data();
     void lockMasks();
     void dspLogOffline();
+    void nothingWhileATransferRuns_data();
+    void nothingWhileATransferRuns();
 
 private:
     void click(const char *button);
@@ -552,6 +555,46 @@ void TestPresetCommands::dspLogOffline()
     QVERIFY(m_answerer->boxes().isEmpty());
     QVERIFY(sentMessages().isEmpty());
     QCOMPARE(m_log->count(QStringLiteral("DSP Log")), 0);
+}
+
+void TestPresetCommands::nothingWhileATransferRuns_data()
+{
+    QTest::addColumn<QString>("button");  // or empty for the action
+    QTest::addColumn<QString>("action");
+    QTest::newRow("Recall") << "Recall" << "";
+    QTest::newRow("Store") << "Store" << "";
+    const char *actions[] = {"Device Setting...", "Preset Store Configuration...", "Ext Remote Configuration...",
+                             "Set Installer Password...", "Save AFE", "Clear AFE", "Get DSP Log..."};
+    for (const char *action : actions)
+        QTest::newRow(action) << "" << action;
+}
+
+// While another transfer holds the window, a command opens nothing and sends nothing.
+void TestPresetCommands::nothingWhileATransferRuns()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, action);
+    model().connected = true;
+    bool opened = false;
+    m_answerer->onDialog([&opened](QWidget *widget) {
+        opened = true;
+        if (QDialog *dialog = qobject_cast<QDialog *>(widget))
+            dialog->reject();
+        return true;
+    });
+    {
+        const TransferGuard guard(*m_window);
+        QVERIFY(m_window->isTransferRunning());
+        if (button.isEmpty())
+            trigger(action);
+        else
+            click(qPrintable(button));
+    }
+    QVERIFY(!m_window->isTransferRunning());
+    QVERIFY(!opened);
+    QVERIFY(m_answerer->boxes().isEmpty());
+    QVERIFY(sentMessages().isEmpty());
+    m_answerer = std::make_unique<BoxAnswerer>();
 }
 
 int main(int argc, char **argv)
