@@ -7,7 +7,6 @@
 // reading that login started; a second dialog or a failed login fails the benchmark.
 // Run: build/bench/login/bench_login
 #include "AppMessage.h"
-#include "AppMessage.h"
 #include "BenchReport.h"
 #include "DeviceManagerThread.h"
 #include "LinkOptions.h"
