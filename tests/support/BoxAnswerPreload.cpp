@@ -4,6 +4,7 @@
 // stdin, "quit" (or the end of input) closes the windows; the others go to the probe's driver
 // when the probe is preloaded too.
 #include "BoxAnswerer.h"
+#include "ProgramDriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -39,8 +40,8 @@ void closeWindows(QSocketNotifier *input)
 
 void passOn(const QByteArray &line)
 {
-    QObject *driver = QCoreApplication::instance()->findChild<QObject *>(QStringLiteral("programDriver"),
-                                                                          Qt::FindDirectChildrenOnly);
+    const QString name = QLatin1String(ProgramDriver::ObjectName);
+    QObject *driver = QCoreApplication::instance()->findChild<QObject *>(name, Qt::FindDirectChildrenOnly);
     if (driver)
         QMetaObject::invokeMethod(driver, "command", Qt::QueuedConnection, Q_ARG(QByteArray, line));
     else {

@@ -67,8 +67,6 @@ QList<W *> usable(const QWidget *scope)
 
 } // namespace
 
-const char ProgramDriver::ObjectName[] = "programDriver";
-
 struct ProgramDriver::Verb
 {
     const char *name;

@@ -36,7 +36,8 @@ class ProgramDriver : public QObject
     Q_OBJECT
 
 public:
-    static const char ObjectName[];
+    // Its name as a child of the application object, by which the box answerer finds it.
+    static constexpr char ObjectName[] = "programDriver";
 
     explicit ProgramDriver(QObject *parent);
 
