@@ -420,20 +420,23 @@ void TestFileCommands::meterDemo()
     auto *mic = m_window->findChild<MicWidget *>();
     QVERIFY(music);
     QVERIFY(mic);
-    QList<int> steps;
+    // The window's own timer may have stepped the meters already in a slow run.
+    const int start = music->m_leftLevel;
+    QList<int> steps, expected;
     for (int i = 0; i < 10; ++i) {
+        expected << (start + i + 1) % 9;
         m_window->onTimerOut();
         QCOMPARE(music->m_rightLevel, music->m_leftLevel);
         QCOMPARE(mic->m_micALevelCount, music->m_leftLevel);
         QCOMPARE(mic->m_micBLevelCount, music->m_leftLevel);
         steps << music->m_leftLevel;
     }
-    QCOMPARE(steps, QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 0, 1}));
+    QCOMPARE(steps, expected);
 
     model().connected = true;
     m_window->onTimerOut();
     model().connected = false;
-    QCOMPARE(music->m_leftLevel, 1);
+    QCOMPARE(music->m_leftLevel, expected.last());
 }
 
 void TestFileCommands::exitCancelStays()
