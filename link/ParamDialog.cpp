@@ -458,9 +458,7 @@ void ParamDialog::onGetLongData(ParamTask &task, const quint8 *msg, int len)
     ++m_frameId;
     if (FRAME_BYTES * m_frameId >= task.size) {
         nextTask();
-        return;
-    }
-    if (m_frameId + 1 < frameCount(task.size)) {
+    } else if (m_frameId + 1 < frameCount(task.size)) {
         sendGetLongParamData(quint16(task.id), quint16(m_frameId + 1));
         DeviceManagerThread::instance()->sendNow();
     } else {
