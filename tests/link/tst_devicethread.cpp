@@ -213,19 +213,22 @@ void TestDeviceThread::awaitReplyTakesTheOwedAnswer()
     QFETCH(bool, silent);
     g_linkOptions.shakeHandEnable = false;
     sim().setSilent(silent);
+    const int before = m_link->received;
     sendGetParam(0x10000500);
     m_link->thread()->sendNow();
     m_link->thread()->awaitReply();
     m_link->thread()->awaitReply();
     QTRY_COMPARE_WITH_TIMEOUT(sim().messages().size(), 1, LONG_WAIT_MS);
     if (!silent)
-        QTRY_COMPARE_WITH_TIMEOUT(drain(m_link->thread()->recvBuffer()).size(), 1, LONG_WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(m_link->received, before + 1, LONG_WAIT_MS);
 
     sim().setSilent(false);
     sendGetParam(0x10000501);
     m_link->thread()->sendNow();
     QTRY_COMPARE_WITH_TIMEOUT(sim().messages().size(), 2, LONG_WAIT_MS);
-    QTRY_COMPARE_WITH_TIMEOUT(drain(m_link->thread()->recvBuffer()).size(), 1, LONG_WAIT_MS);
+    const int answers = silent ? 1 : 2;
+    QTRY_COMPARE_WITH_TIMEOUT(m_link->received, before + answers, LONG_WAIT_MS);
+    QCOMPARE(drain(m_link->thread()->recvBuffer()).size(), answers);
 }
 
 void TestDeviceThread::loneSetParamIsHeldBack()
