@@ -22,18 +22,35 @@ namespace {
 
 const QString kIniName = QStringLiteral("tl450.ini");
 
-// The file in a folder of this process, made the working directory. Each input gets a time of
-// its own, so the settings read the file again even when it keeps its size.
-void writeIni(const QByteArray &contents)
+// The opener reads the file of the working directory. For the time of one input that is a
+// folder of this process; the fuzzer's own paths may be relative to the directory it was
+// started in, so that one is entered again afterwards.
+class IniFolder
 {
-    static QTemporaryDir dir;
-    static const bool entered = QDir::setCurrent(dir.path());
-    static qint64 stamp = 0;
-    QFile file(kIniName);
-    fuzzCheck(entered && file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-              && file.write(contents) == contents.size() && file.flush()
-              && file.setFileTime(QDateTime::fromSecsSinceEpoch(++stamp), QFileDevice::FileModificationTime));
-}
+public:
+    IniFolder() : m_started(QDir::currentPath()) { fuzzCheck(QDir::setCurrent(folder().path())); }
+    ~IniFolder() { fuzzCheck(QDir::setCurrent(m_started)); }
+
+    // Each input gets a time of its own, so that the settings read the file again even when it
+    // keeps its size.
+    void write(const QByteArray &contents)
+    {
+        static qint64 stamp = 0;
+        QFile file(kIniName);
+        fuzzCheck(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(contents) == contents.size()
+                  && file.flush()
+                  && file.setFileTime(QDateTime::fromSecsSinceEpoch(++stamp), QFileDevice::FileModificationTime));
+    }
+
+private:
+    static const QTemporaryDir &folder()
+    {
+        static const QTemporaryDir dir;
+        return dir;
+    }
+
+    const QString m_started;
+};
 
 bool digits(const QByteArray &value, int length, char lowest)
 {
@@ -68,7 +85,8 @@ QVector<QByteArray> fuzzSeeds()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    writeIni(QByteArray(reinterpret_cast<const char *>(data), int(size)));
+    IniFolder folder;
+    folder.write(QByteArray(reinterpret_cast<const char *>(data), int(size)));
     const TL450Ini ini;
 
     for (const char *key : {"setting/mic_writable", "common/LogSentPacket", "common/ShakeHandEnable"}) {
