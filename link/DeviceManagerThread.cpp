@@ -19,6 +19,8 @@ constexpr int EVENT_PRIORITY = 5;
 constexpr int PRESENCE_TICKS = 1000;
 // How long a send of sendNow() waits for the device's answer; later answers come with a tick.
 constexpr int REPLY_WAIT_MS = 3;
+// How long the program's exit waits for the thread to end.
+constexpr unsigned long SHUTDOWN_WAIT_MS = 3000;
 
 } // namespace
 
@@ -62,6 +64,16 @@ bool DeviceManagerThread::stop(unsigned long timeoutMs)
     if (isRunning())
         post(QEvent::Quit);
     return wait(timeoutMs);
+}
+
+bool DeviceManagerThread::shutDown()
+{
+    if (isRunning())
+        post(m_profile.handleAppQuit ? EVENT_APP_QUIT : int(QEvent::Quit));
+    if (wait(SHUTDOWN_WAIT_MS))
+        return true;
+    logWarning() << "The device thread did not end within " << SHUTDOWN_WAIT_MS << " ms";
+    return false;
 }
 
 void DeviceManagerThread::sendNow()
