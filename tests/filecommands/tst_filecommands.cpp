@@ -493,12 +493,18 @@ void TestFileCommands::commandsWaitForATransfer()
     QFETCH(QString, pick);
     const DeviceData file = changedModel();
     QCOMPARE(writeDeviceFile(QStringLiteral("a.device"), file), ModelFileResult::Ok);
-    QCOMPARE(writePresetFile(QStringLiteral("a.preset"), file.current), ModelFileResult::Ok);
+    PresetData preset = model().current;
+    preset.t1_music.eq.groups[0].filters[1].gain += 1.5;
+    QCOMPARE(writePresetFile(QStringLiteral("a.preset"), preset), ModelFileResult::Ok);
     const QStringList before = QDir(m_dir->path()).entryList(QDir::Files);
     const QByteArray model0 = streamed(model());
-    // What a chooser would pick if one opened.
+    // What a chooser would pick if one opened; an exit question would be cancelled.
     if (!pick.isEmpty())
         m_answerer->setNextFile(m_dir->filePath(pick));
+    m_answerer->setPolicy([](const BoxAnswerer::Box &box) {
+        return box.title == QLatin1String("Exit TL450 Application") ? BoxAnswerer::Answer("Cancel")
+                                                                    : BoxAnswerer::Answer(BoxAnswerer::Accept);
+    });
     {
         const TransferGuard running(*m_window);
         QVERIFY(m_window->isTransferRunning());

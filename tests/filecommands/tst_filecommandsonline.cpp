@@ -380,6 +380,11 @@ void TestFileCommandsOnline::closeWaitsForTheTransfer()
 {
     const DeviceData file = changedModel(4.0);
     pickDeviceFile(file);
+    // Were the close to go ahead, its question would keep the program open.
+    boxes().setPolicy([](const BoxAnswerer::Box &box) {
+        return box.title == QLatin1String("Exit TL450 Application") ? BoxAnswerer::Answer("Cancel")
+                                                                    : BoxAnswerer::Answer(BoxAnswerer::Accept);
+    });
     int closed = -1;
     afterSetStarts(this, 5, [this, &closed] { closed = window().close() ? 1 : 0; });
     window().onOpenDeviceFile();
