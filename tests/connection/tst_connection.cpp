@@ -9,6 +9,7 @@
 #include "MusicWidget.h"
 #include "OnlineWindow.h"
 #include "ParamIds.h"
+#include "RadioButton.h"
 #include "LongParamIds.h"
 #include "SimDevice.h"
 #include "SimLink.h"
@@ -23,6 +24,7 @@
 
 #include <QDataStream>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -75,6 +77,16 @@ QStringList requests()
     return list;
 }
 
+// Whether the PC has started the long read of id.
+bool longReadStarted(quint16 id)
+{
+    for (const SimMessage &m : SimDevice::instance().messagesOf(CMD_GET_LONG_PARAM_START)) {
+        if (m.u16(3) == id)
+            return true;
+    }
+    return false;
+}
+
 const QStringList kReads = {QStringLiteral("get 1000000a"), QStringLiteral("long 100"), QStringLiteral("long 0"),
                             QStringLiteral("long 10"),      QStringLiteral("long 11"),  QStringLiteral("long 20")};
 
@@ -107,6 +119,7 @@ private slots:
     void djLogin();
     void hiddenPageRefreshedWhenChosen();
     void installerLogin();
+    void passwordBeyondLatin1();
     void failures_data();
     void failures();
     void secretsStayOut();
@@ -117,6 +130,8 @@ private slots:
     void noDeviceBoxClosesOnPlugIn();
     void loginDialogClosesWhenTheDeviceLeaves();
     void reentryDuringTheCheck();
+    void readingEndedFromOutside_data();
+    void readingEndedFromOutside();
     void guardQuietsTheConnectButton();
     void reportsThroughTheWindow_data();
     void reportsThroughTheWindow();
@@ -203,6 +218,24 @@ void TestConnection::installerLogin()
     QCOMPARE(sets[0].bytes.mid(3), QByteArray::fromHex("00000010373339323538"));
     QCOMPARE(SimDevice::instance().logins(), QVector<bool>{true});
     QCOMPARE(g_pApp->loginRole, 2);
+    QVERIFY(g_loginPassword.isEmpty());
+}
+
+// A character the validator would refuse, put into the field directly, travels as 0, never as '?'.
+void TestConnection::passwordBeyondLatin1()
+{
+    m_online->boxes().onDialog<UserLoginDialog>([](UserLoginDialog *dialog) {
+        dialog->m_pInstallerButton->click();
+        dialog->m_pPasswordEdit->setText(QStringLiteral("73925\u4E2D"));
+        dialog->m_pConnectButton->click();
+    });
+    SimDevice::instance().plug();
+    QTRY_VERIFY_WITH_TIMEOUT(!SimDevice::instance().messagesOf(CMD_SET_PARAM).isEmpty(), WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_online->boxes().boxes().isEmpty(), WAIT_MS);
+    const QVector<SimMessage> sets = SimDevice::instance().messagesOf(CMD_SET_PARAM);
+    QCOMPARE(sets.size(), 1);
+    QCOMPARE(sets[0].bytes.mid(3), QByteArray::fromHex("00000010373339323500"));
+    QCOMPARE(m_online->boxes().boxes()[0].text, QStringLiteral("Invalid password!"));
     QVERIFY(g_loginPassword.isEmpty());
 }
 
@@ -420,6 +453,52 @@ void TestConnection::reentryDuringTheCheck()
     QCOMPARE(m_online->boxes().boxes().size(), 1);
     QCOMPARE(buttonText(), QStringLiteral("Offline"));
     QCOMPARE(g_pApp->loginRole, 2);
+}
+
+// A reading ended by an unplug or by the program's shutdown tells no more than the unplug does.
+void TestConnection::readingEndedFromOutside_data()
+{
+    QTest::addColumn<bool>("unplug");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("unplug") << true << QStringList{QStringLiteral("TL450 Device is disconnected from the PC!")};
+    QTest::newRow("shutdown") << false << QStringList();
+}
+
+void TestConnection::readingEndedFromOutside()
+{
+    QFETCH(bool, unplug);
+    QFETCH(QStringList, texts);
+    // The fourth read stalls until something ends it.
+    SimLongFault drop;
+    drop.kind = SimLongFault::Drop;
+    drop.id = LONG_PARAM_ID_MIC_A_CURRENT_DATA;
+    SimDevice::instance().longParams().setFault(drop);
+    g_pApp->loginRole = 2;
+    const QByteArray before = modelSnapshot();
+    bool ended = false;
+    QTimer poll;
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (ended || !longReadStarted(LONG_PARAM_ID_MIC_A_CURRENT_DATA))
+            return;
+        ended = true;
+        if (unplug)
+            SimDevice::instance().unplug();
+        else
+            emit window().quitApp();
+    });
+    poll.start();
+    QVERIFY(!m_online->login(Role::DJ));
+    QVERIFY(ended);
+    QTest::qWait(500);
+    QStringList shown;
+    for (const BoxAnswerer::Box &box : m_online->boxes().boxes())
+        shown << box.text;
+    QCOMPARE(shown, texts);
+    QCOMPARE(buttonText(), QStringLiteral("Offline"));
+    QVERIFY(!g_pApp->deviceData.isConnected());
+    QCOMPARE(g_pApp->loginRole, 2);
+    QCOMPARE(modelSnapshot(), before);
 }
 
 void TestConnection::guardQuietsTheConnectButton()

@@ -1,8 +1,10 @@
 // Preloaded into a built program by its start-up tests: every modal message box is written to
 // stderr as "BOX: <title> | <text>" and answered as BoxAnswerer rejects it (No or Cancel, by
-// standard button or text), else accepted (its OK, default or only button); the line "quit" on
-// stdin closes the windows.
+// standard button or text), else accepted (its OK, default or only button). Of the lines on
+// stdin, "quit" (or the end of input) closes the windows; the others go to the probe's driver
+// when the probe is preloaded too.
 #include "BoxAnswerer.h"
+#include "ProgramDriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -30,20 +32,53 @@ void answerBox()
         QTimer::singleShot(0, button, &QAbstractButton::click);
 }
 
+void closeWindows(QSocketNotifier *input)
+{
+    input->setEnabled(false);
+    QApplication::closeAllWindows();
+}
+
+void passOn(const QByteArray &line)
+{
+    const QString name = QLatin1String(ProgramDriver::ObjectName);
+    QObject *driver = QCoreApplication::instance()->findChild<QObject *>(name, Qt::FindDirectChildrenOnly);
+    if (driver)
+        QMetaObject::invokeMethod(driver, "command", Qt::QueuedConnection, Q_ARG(QByteArray, line));
+    else {
+        std::fprintf(stderr, "BOX: no probe takes \"%s\"\n", line.constData());
+        std::fflush(stderr);
+    }
+}
+
+void readInput(QSocketNotifier *input)
+{
+    static QByteArray pending;
+    char chunk[512];
+    const ssize_t n = read(STDIN_FILENO, chunk, sizeof chunk);
+    if (n <= 0) {
+        closeWindows(input);
+        return;
+    }
+    pending.append(chunk, int(n));
+    for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+        const QByteArray line = pending.left(end).trimmed();
+        pending.remove(0, end + 1);
+        if (line == "quit") {
+            closeWindows(input);
+            return;
+        }
+        if (!line.isEmpty())
+            passOn(line);
+    }
+}
+
 void start()
 {
     auto *timer = new QTimer(QCoreApplication::instance());
     QObject::connect(timer, &QTimer::timeout, &answerBox);
     timer->start(50);
     auto *input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(input, &QSocketNotifier::activated, [input] {
-        char line[64];
-        const ssize_t n = read(STDIN_FILENO, line, sizeof line);
-        if (n <= 0 || QByteArray(line, int(n)).startsWith("quit")) {
-            input->setEnabled(false);
-            QApplication::closeAllWindows();
-        }
-    });
+    QObject::connect(input, &QSocketNotifier::activated, [input] { readInput(input); });
 }
 
 } // namespace

@@ -1,8 +1,12 @@
-// Preloaded into a built program by its start-up tests and benchmarks: writes to stderr
-// "PROBE: shown <title>" once the first window has been painted, and, when the application
+// Preloaded into a built program by its tests and benchmarks: writes to stderr
+// "PROBE: shown <title>" once the first window has been painted, "PROBE: opened <class>" and
+// "PROBE: closed <class>" when a dialog window is shown and hidden, and, when the application
 // object is destroyed, "PROBE: threads at exit: <n>" with the names of the threads other than
-// the one destroying it.
+// the one destroying it. Its ProgramDriver takes the commands that the box answerer passes on.
+#include "ProgramDriver.h"
+
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
@@ -14,10 +18,20 @@
 
 namespace {
 
+void say(const char *what, const QByteArray &text)
+{
+    std::fprintf(stderr, "PROBE: %s %s\n", what, text.constData());
+    std::fflush(stderr);
+}
+
 class FirstPaint : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit FirstPaint(ProgramDriver *driver)
+        : QObject(driver)
+        , m_driver(driver)
+    {
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -26,12 +40,28 @@ protected:
         if (event->type() == QEvent::Paint && widget && widget->isWindow()) {
             // The window's children are painted in the same pass; report once it is done.
             QCoreApplication::instance()->removeEventFilter(this);
+            m_driver->setWindow(widget);
             const QByteArray title = widget->windowTitle().toUtf8();
-            QTimer::singleShot(0, [title] {
-                std::fprintf(stderr, "PROBE: shown %s\n", title.constData());
-                std::fflush(stderr);
-            });
+            QTimer::singleShot(0, [title] { say("shown", title); });
         }
+        return false;
+    }
+
+private:
+    ProgramDriver *m_driver;
+};
+
+class DialogWatch : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto *dialog = qobject_cast<QDialog *>(watched);
+        if (dialog && dialog->isWindow() && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+            say(event->type() == QEvent::Show ? "opened" : "closed", dialog->metaObject()->className());
         return false;
     }
 };
@@ -52,7 +82,10 @@ void reportThreads()
 
 void start()
 {
-    QCoreApplication::instance()->installEventFilter(new FirstPaint(QCoreApplication::instance()));
+    QCoreApplication *app = QCoreApplication::instance();
+    auto *driver = new ProgramDriver(app);
+    app->installEventFilter(new FirstPaint(driver));
+    app->installEventFilter(new DialogWatch(app));
     qAddPostRoutine(&reportThreads);
 }
 

@@ -23,16 +23,48 @@ ProgramProcess::~ProgramProcess()
         kill();
 }
 
-bool ProgramProcess::waitForOutput(const QByteArray &text, int timeoutMs)
+int ProgramProcess::waitFrom(int from, const QByteArray &text, int timeoutMs)
 {
     QElapsedTimer clock;
     clock.start();
-    while (!m_output.contains(text) && isRunning() && clock.elapsed() < timeoutMs) {
+    m_output += m_process.readAllStandardError();
+    while (m_output.indexOf(text, from) < 0 && isRunning() && clock.elapsed() < timeoutMs) {
         m_process.waitForReadyRead(100);
         m_output += m_process.readAllStandardError();
     }
     m_output += m_process.readAllStandardError();
-    return m_output.contains(text);
+    return m_output.indexOf(text, from);
+}
+
+bool ProgramProcess::waitForOutput(const QByteArray &text, int timeoutMs)
+{
+    return waitFrom(0, text, timeoutMs) >= 0;
+}
+
+bool ProgramProcess::waitForNext(const QByteArray &text, int timeoutMs)
+{
+    const int at = waitFrom(m_next, text, timeoutMs);
+    if (at < 0)
+        return false;
+    m_next = at + text.size();
+    return true;
+}
+
+void ProgramProcess::send(const QByteArray &line)
+{
+    m_process.write(line + '\n');
+}
+
+std::optional<QByteArray> ProgramProcess::ask(const QByteArray &question, int timeoutMs)
+{
+    const int from = output().size();
+    send(question);
+    const QByteArray head = "PROBE: " + question + " = ";
+    const int at = waitFrom(from, head, timeoutMs);
+    const int end = at < 0 ? -1 : waitFrom(at, "\n", timeoutMs);
+    if (end < 0)
+        return std::nullopt;
+    return m_output.mid(at + head.size(), end - at - head.size());
 }
 
 bool ProgramProcess::waitForCleanExit(int timeoutMs)
@@ -44,7 +76,7 @@ bool ProgramProcess::waitForCleanExit(int timeoutMs)
 
 bool ProgramProcess::quit(int timeoutMs)
 {
-    m_process.write("quit\n");
+    send("quit");
     return waitForCleanExit(timeoutMs);
 }
 
