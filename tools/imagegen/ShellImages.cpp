@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRandomGenerator>
+#include <QVector>
 
 #include <algorithm>
 #include <cmath>
@@ -125,19 +126,29 @@ void drawSpeakerGlyph(QPainter &p, QPointF at)
 
 } // namespace
 
-// Dark brushed metal, a little lighter at the top, with faint horizontal streaks.
+// Dark brushed metal, a little lighter at the top, with faint horizontal streaks. Every row is
+// one colour, so the picture is kept with a palette: its file decodes a third of the bytes of
+// true colour and needs no unfiltering.
 QImage windowBackground()
 {
     const int w = 991;
     const int h = 725;
-    QImage image(w, h, QImage::Format_RGB32);
+    QImage image(w, h, QImage::Format_Indexed8);
+    QVector<QRgb> palette;
     QRandomGenerator random(0x991);
     for (int y = 0; y < h; ++y) {
         const double t = double(y) / (h - 1);
         const int g = qBound(0, int(72 - 40 * t) + random.bounded(-3, 4), 255);
-        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        std::fill(line, line + w, qRgb(g, g + 1, qMin(255, g + 6)));
+        const QRgb colour = qRgb(g, g + 1, qMin(255, g + 6));
+        int index = palette.indexOf(colour);
+        if (index < 0) {
+            index = palette.size();
+            palette.append(colour);
+        }
+        uchar *line = image.scanLine(y);
+        std::fill(line, line + w, uchar(index));
     }
+    image.setColorTable(palette);
     return image;
 }
 
