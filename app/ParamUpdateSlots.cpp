@@ -140,6 +140,9 @@ qint32 ParamUpdateSlots::rounded(float value)
 {
     if (value >= 0.0f)
         return saturated(value + 0.5f);
+    // Below the range (a percent that overflowed is minus infinity) the steps below give NaN.
+    if (value <= -2147483648.0f)
+        return saturated(value);
     const float k = std::trunc(value - 1.0f);
     return saturated(std::trunc(value - k + 0.5f) + k);
 }

@@ -10,6 +10,7 @@
 #include "EQWidget.h"
 #include "GroupFrame.h"
 #include "MarkButton.h"
+#include "PagePlacement.h"
 #include "Senders.h"
 #include "TL450Application.h"
 
@@ -554,6 +555,14 @@ void EQFilterWidget::passSliderChanged(Pass pass, int n)
     }
     const double hz = passSliderToFreq(n);
     setCorner(pass, hz, hz);
+}
+
+bool EQFilterWidget::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Resize)
+        PagePlacement::fitSpinBoxes(*this);
+    return handled;
 }
 
 void EQFilterWidget::resizeEvent(QResizeEvent *)

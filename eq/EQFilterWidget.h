@@ -137,6 +137,9 @@ public slots:
     void onLPFBoxChanged(double hz);
 
 protected:
+    // After a resize, once the page's own resizeEvent has placed everything, widens the spin
+    // boxes the style draws too narrow for their texts.
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
     // The group the edit mode shows and its band being edited.

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <new>
 
 DeviceManagerThread *DeviceManagerThread::s_instance = nullptr;
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int EVENT_PRIORITY = 5;
 constexpr int PRESENCE_TICKS = 1000;
-// How long a send of sendNow() waits for the device's answer; later answers come with a tick.
+// How long sendNow() and awaitReply() wait for an answer; later answers come with a tick.
 constexpr int REPLY_WAIT_MS = 3;
 
 } // namespace
@@ -70,6 +71,12 @@ void DeviceManagerThread::sendNow()
         QMetaObject::invokeMethod(this, &DeviceManagerThread::sendAndAwaitReply, Qt::QueuedConnection);
 }
 
+void DeviceManagerThread::awaitReply()
+{
+    if (isRunning())
+        QMetaObject::invokeMethod(this, &DeviceManagerThread::readOwedReply, Qt::QueuedConnection);
+}
+
 bool DeviceManagerThread::event(QEvent *e)
 {
     switch (int(e->type())) {
@@ -119,6 +126,7 @@ void DeviceManagerThread::connectDevice()
     }
     m_recvBuffer.reset();
     m_sendBuffer.reset();
+    m_owedReplies = 0;
     if (!m_pUSBConnect->open()) {
         const QString why = CUSBConnect::lastError();
         m_pUSBConnect->close();
@@ -146,11 +154,22 @@ void DeviceManagerThread::onTimeOut()
     keepAlive(now);
 }
 
+// Each write waits for its bus frame, so the queue goes out packet after packet with no tick
+// in between.
 void DeviceManagerThread::sendAndAwaitReply()
 {
     const qint64 now = monotonicMs();
-    if (m_packer.due(m_sendBuffer, now) && sendPacket(now))
+    bool written = false;
+    while (m_packer.due(m_sendBuffer, now) && sendPacket(now))
+        written = true;
+    if (written)
         readPackets(now, REPLY_WAIT_MS);
+}
+
+void DeviceManagerThread::readOwedReply()
+{
+    if (m_owedReplies > 0)
+        readPackets(monotonicMs(), REPLY_WAIT_MS);
 }
 
 void DeviceManagerThread::checkPresence()
@@ -165,29 +184,41 @@ void DeviceManagerThread::checkPresence()
     }
 }
 
-// Only the first read waits for a packet to arrive.
+// Only the first read waits for a packet to arrive; when that wait ends empty, no answer is
+// owed any more.
 void DeviceManagerThread::readPackets(qint64 now, int firstWaitMs)
 {
     quint8 packet[PACKET_SIZE];
-    while (g_deviceDetected && g_linkGate && m_pUSBConnect->readPacket(packet, firstWaitMs)) {
+    bool read = false;
+    while (g_deviceDetected && g_linkGate && m_pUSBConnect->readPacket(packet, read ? 0 : firstWaitMs)) {
         m_recvBuffer.put(packet, PACKET_HEADER_SIZE + packet[3], false);
         emit recvAppCommand();
         m_lastRecvTime = now;
-        firstWaitMs = 0;
+        m_owedReplies = std::max(m_owedReplies - 1, 0);
+        read = true;
     }
+    if (!read && firstWaitMs > 0)
+        m_owedReplies = 0;
 }
 
-// True when a packet was written (or its write attempted).
+// True when a packet was written.
 bool DeviceManagerThread::sendPacket(qint64 now)
 {
     if (!g_deviceDetected || !g_linkGate) {
         m_packer.drop();
         return false;
     }
-    if (!m_packer.send(m_sendBuffer, [this](const quint8 *report) { return m_pUSBConnect->writePacket(report); }))
+    bool written = false;
+    if (!m_packer.send(m_sendBuffer, [this, &written](const quint8 *report) {
+            const int result = m_pUSBConnect->writePacket(report);
+            written = result == 0;
+            return result;
+        }))
         return false;
     m_lastSendTime = now;
-    return true;
+    if (written)
+        ++m_owedReplies;
+    return written;
 }
 
 void DeviceManagerThread::keepAlive(qint64 now)

@@ -46,11 +46,17 @@ public:
     // Ends the thread's loop and waits up to timeoutMs for the thread to finish; true when it has.
     bool stop(unsigned long timeoutMs = ULONG_MAX);
 
-    // Runs the send step of a tick now on the device thread rather than at the next tick; when
+    // Writes the queued messages now on the device thread rather than at the next ticks; when
     // it writes a packet, the first answer is read as soon as it arrives (within REPLY_WAIT_MS)
     // rather than at a later tick. For a request the caller waits on; any thread, and nothing
     // while the thread is not running.
     void sendNow();
+
+    // Reads the answer still owed to a written packet as soon as it arrives (within
+    // REPLY_WAIT_MS) rather than at the next tick. For a reply the caller waits on with nothing
+    // more to send, as the thread sends nothing meanwhile; any thread, and nothing while the
+    // thread is not running.
+    void awaitReply();
 
 signals:
     void deviceDetected();
@@ -73,6 +79,7 @@ private:
     void readPackets(qint64 now, int firstWaitMs = 0);
     bool sendPacket(qint64 now);
     void sendAndAwaitReply();
+    void readOwedReply();
     void keepAlive(qint64 now);
     void dropDevice(const char *reason);
     qint64 elapsedMs(qint64 stamp, qint64 now) const { return stamp < 0 ? 0 : now - stamp; }
@@ -90,4 +97,5 @@ private:
     qint64 m_lastSendTime = -1;
     qint64 m_lastRecvTime = -1;
     int m_pollTicks = 0;
+    int m_owedReplies = 0;  // packets written since, less packets read; one answer a packet
 };

@@ -456,11 +456,13 @@ void ParamDialog::onGetLongData(ParamTask &task, const quint8 *msg, int len)
     m_ticks = 0;
     std::memcpy(static_cast<quint8 *>(task.data) + offset, msg + LONG_DATA_HEAD, size_t(expected));
     ++m_frameId;
-    if (FRAME_BYTES * m_frameId >= task.size)
+    if (FRAME_BYTES * m_frameId >= task.size) {
         nextTask();
-    else if (m_frameId + 1 < frameCount(task.size)) {
+    } else if (m_frameId + 1 < frameCount(task.size)) {
         sendGetLongParamData(quint16(task.id), quint16(m_frameId + 1));
         DeviceManagerThread::instance()->sendNow();
+    } else {
+        DeviceManagerThread::instance()->awaitReply();
     }
 }
 
@@ -487,10 +489,12 @@ void ParamDialog::onSetLongData(ParamTask &task, const quint8 *msg, int len)
         return;
     ++m_frameId;
     m_ticks = 0;
-    if (task.size - FRAME_BYTES * m_frameId <= 0)
+    if (task.size - FRAME_BYTES * m_frameId <= 0) {
         nextTask();
-    else {
+    } else if (m_frameId + 1 < frameCount(task.size)) {
         sendSetFrame(task, m_frameId + 1);
         DeviceManagerThread::instance()->sendNow();
+    } else {
+        DeviceManagerThread::instance()->awaitReply();
     }
 }

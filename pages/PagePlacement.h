@@ -1,5 +1,6 @@
 #pragma once
 
+class QAbstractSpinBox;
 class QWidget;
 
 // Placement rules of the processing pages. A value below 1.0 is a fraction of the page's width;
@@ -24,5 +25,13 @@ void centred(const QWidget &page, QWidget *w, const QWidget *slider, double widt
 // edge, y H - 90, height 20.
 void underSlider(const QWidget &page, QWidget *button, const QWidget *slider, double w,
                  int inset);
+
+// Width a spin box needs to show the widest text of its range with the current style.
+int spinBoxWidth(const QAbstractSpinBox &box);
+
+// Widens the page's spin boxes that are narrower than their texts need, keeping their centre
+// where there is room: a box grows into at most half the gap to its neighbour on the same row
+// and stays inside the frame behind it.
+void fitSpinBoxes(QWidget &page);
 
 } // namespace PagePlacement

@@ -11,12 +11,15 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -78,6 +81,45 @@ QStringList clippedCombos(QWidget *window)
         // The label is drawn one pixel inside the field on each side.
         if (box->fontMetrics().horizontalAdvance(box->currentText()) > field.width() - 2)
             clipped << box->currentText();
+    }
+    return clipped;
+}
+
+// The texts a box shows at both ends of its range; its value is put back without a signal.
+template <typename Box>
+QStringList endTexts(Box *box)
+{
+    const QSignalBlocker quiet(box);
+    const auto value = box->value();
+    QStringList texts;
+    for (const auto end : {box->minimum(), box->maximum()}) {
+        box->setValue(end);
+        texts << box->text();
+    }
+    box->setValue(value);
+    return texts;
+}
+
+// Spin boxes shown that clip a text of their range: the line edit inside keeps 2 px on each
+// side and one for the cursor.
+QStringList clippedSpinBoxes(QWidget *window)
+{
+    QStringList clipped;
+    for (QAbstractSpinBox *box : window->findChildren<QAbstractSpinBox *>()) {
+        if (!box->isVisible())
+            continue;
+        QStringList texts;
+        if (auto *spin = qobject_cast<QSpinBox *>(box))
+            texts = endTexts(spin);
+        else if (auto *spin = qobject_cast<QDoubleSpinBox *>(box))
+            texts = endTexts(spin);
+        const QLineEdit *edit = box->findChild<QLineEdit *>();
+        const QFontMetrics metrics = edit->fontMetrics();
+        const int room = edit->width() - 5;
+        for (const QString &text : texts) {
+            if (metrics.horizontalAdvance(text) > room)
+                clipped << QStringLiteral("%1 in %2 px").arg(text).arg(box->width());
+        }
     }
     return clipped;
 }
@@ -485,6 +527,11 @@ void TestMainWindow::everyTabRendered()
         QVERIFY2(m_log->allStamped(), qPrintable(m_log->lines().join(QLatin1Char('\n'))));
         const QStringList clipped = clippedCombos(&w);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char(','))));
+        const QStringList clippedBoxes = clippedSpinBoxes(&w);
+        if (i == 2 || i == 3)
+            QEXPECT_FAIL("", "the echo rows and the effect pages' band-pass frames are narrower "
+                             "than their boxes need", Continue);
+        QVERIFY2(clippedBoxes.isEmpty(), qPrintable(clippedBoxes.join(QLatin1Char(','))));
     }
 }
 

@@ -389,6 +389,9 @@ private slots:
         QTest::newRow("repeat 0.285 in single precision") << PARAM_ID_ECHO_REPEAT << 0.285f << 29;
         QTest::newRow("repeat 0.125") << PARAM_ID_ECHO_REPEAT << 0.125f << 13;
         QTest::newRow("R CH delay -0.5") << PARAM_ID_ECHO_RCH_DELAY << -0.5f << -50;
+        // Times 100 these leave the single-precision range.
+        QTest::newRow("R CH delay -1e37 saturates") << PARAM_ID_ECHO_RCH_DELAY << -1e37f << std::numeric_limits<int>::min();
+        QTest::newRow("repeat 1e37 saturates") << PARAM_ID_ECHO_REPEAT << 1e37f << std::numeric_limits<int>::max();
         QTest::newRow("echo delay 199.9 truncates") << PARAM_ID_ECHO_DELAY_TIME << 199.9f << 199;
         QTest::newRow("echo pre-delay -0.9 truncates") << PARAM_ID_ECHO_PREDELAY_TIME << -0.9f << 0;
         QTest::newRow("echo delay 1e10 saturates") << PARAM_ID_ECHO_DELAY_TIME << 1e10f << std::numeric_limits<int>::max();

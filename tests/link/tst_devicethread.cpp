@@ -14,6 +14,8 @@
 #include <cstring>
 #include <memory>
 
+Q_DECLARE_METATYPE(SimFailure)
+
 // The control program's device thread against the simulated TL450.
 class TestDeviceThread : public LinkThreadTest
 {
@@ -32,6 +34,11 @@ private slots:
     void invalidPacketsAreDropped_data();
     void invalidPacketsAreDropped();
     void failedWriteGoesAgainWithNextMessage();
+    void sendNowWritesTheQueueAsTheTickPacksIt();
+    void sendNowLeavesTheThreadFreeWhenWritesFail_data();
+    void sendNowLeavesTheThreadFreeWhenWritesFail();
+    void awaitReplyTakesTheOwedAnswer_data();
+    void awaitReplyTakesTheOwedAnswer();
     void loneSetParamIsHeldBack();
     void closedOrFailingWrite();
     void keepAliveAboutEverySecond();
@@ -137,6 +144,91 @@ void TestDeviceThread::failedWriteGoesAgainWithNextMessage()
     QCOMPARE(got[0].paramId(), 0x10000500u);
     QCOMPARE(got[1].paramId(), 0x10000501u);
     QCOMPARE(got[0].report, got[1].report);
+}
+
+// Twelve set-parameter messages go out at once as the ticks would send them: packets of 5, 5
+// and 2 in queue order.
+void TestDeviceThread::sendNowWritesTheQueueAsTheTickPacksIt()
+{
+    g_linkOptions.shakeHandEnable = false;
+    for (int i = 0; i < 12; ++i)
+        sendSetParamInt(0x05010100 + quint32(i), i);
+    m_link->thread()->sendNow();
+    QTRY_COMPARE_WITH_TIMEOUT(sim().messages().size(), 12, LONG_WAIT_MS);
+    const QVector<SimMessage> got = sim().messages();
+    const int sizes[] = {5, 5, 2};
+    int i = 0;
+    for (int packet = 0; packet < 3; ++packet) {
+        for (int n = 0; n < sizes[packet]; ++n, ++i) {
+            QCOMPARE(got[i].report, packet);
+            QCOMPARE(got[i].paramId(), 0x05010100u + quint32(i));
+            QCOMPARE(got[i].seq(), quint8(i + 1));
+        }
+    }
+}
+
+void TestDeviceThread::sendNowLeavesTheThreadFreeWhenWritesFail_data()
+{
+    QTest::addColumn<SimFailure>("failure");
+    QTest::newRow("one write fails") << SimFailure::Once;
+    QTest::newRow("every write fails") << SimFailure::UntilCleared;
+}
+
+// A failed write ends the send: the thread goes on handling its events, and the pending packet
+// goes again together with the next message once writes succeed.
+void TestDeviceThread::sendNowLeavesTheThreadFreeWhenWritesFail()
+{
+    QFETCH(SimFailure, failure);
+    g_linkOptions.shakeHandEnable = false;
+    sim().setFailure(SimOp::Write, failure);
+    sendGetParam(0x10000500);
+    m_link->thread()->sendNow();
+    QTRY_COMPARE_WITH_TIMEOUT(m_link->thread()->sendBuffer().count(), 0, LONG_WAIT_MS);
+    bool handled = false;
+    QMetaObject::invokeMethod(m_link->thread(), [&handled] { handled = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY_WITH_TIMEOUT(handled, LONG_WAIT_MS);
+    QCOMPARE(sim().messages().size(), 0);
+
+    sim().setFailure(SimOp::Write, SimFailure::None);
+    sendGetParam(0x10000501);
+    m_link->thread()->sendNow();
+    QTRY_COMPARE_WITH_TIMEOUT(sim().messages().size(), 2, LONG_WAIT_MS);
+    const QVector<SimMessage> got = sim().messages();
+    QCOMPARE(got[0].paramId(), 0x10000500u);
+    QCOMPARE(got[1].paramId(), 0x10000501u);
+    QCOMPARE(got[0].report, got[1].report);
+}
+
+void TestDeviceThread::awaitReplyTakesTheOwedAnswer_data()
+{
+    QTest::addColumn<bool>("silent");
+    QTest::newRow("device answers") << false;
+    QTest::newRow("device stays silent") << true;
+}
+
+// Waiting for an answer delivers it to the receive ring; one that never comes holds nothing
+// up, and later traffic still flows.
+void TestDeviceThread::awaitReplyTakesTheOwedAnswer()
+{
+    QFETCH(bool, silent);
+    g_linkOptions.shakeHandEnable = false;
+    sim().setSilent(silent);
+    const int before = m_link->received;
+    sendGetParam(0x10000500);
+    m_link->thread()->sendNow();
+    m_link->thread()->awaitReply();
+    m_link->thread()->awaitReply();
+    QTRY_COMPARE_WITH_TIMEOUT(sim().messages().size(), 1, LONG_WAIT_MS);
+    if (!silent)
+        QTRY_COMPARE_WITH_TIMEOUT(m_link->received, before + 1, LONG_WAIT_MS);
+
+    sim().setSilent(false);
+    sendGetParam(0x10000501);
+    m_link->thread()->sendNow();
+    QTRY_COMPARE_WITH_TIMEOUT(sim().messages().size(), 2, LONG_WAIT_MS);
+    const int answers = silent ? 1 : 2;
+    QTRY_COMPARE_WITH_TIMEOUT(m_link->received, before + answers, LONG_WAIT_MS);
+    QCOMPARE(drain(m_link->thread()->recvBuffer()).size(), answers);
 }
 
 void TestDeviceThread::loneSetParamIsHeldBack()
