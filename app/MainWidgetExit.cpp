@@ -2,7 +2,6 @@
 #include "MainWidget.h"
 
 #include "DeviceManagerThread.h"
-#include "Log.h"
 #include "MicEQEditDialog.h"
 #include "MicWidget.h"
 #include "MusicWidget.h"
@@ -17,9 +16,6 @@
 
 namespace {
 
-// How long the close waits for the device thread to end.
-constexpr unsigned long kThreadStopMs = 3000;
-
 // Steps of the meter demo: 1 to 8 lit LEDs, then none.
 constexpr int kMeterSteps = 9;
 
@@ -27,6 +23,11 @@ constexpr int kMeterSteps = 9;
 
 void MainWidget::closeEvent(QCloseEvent *event)
 {
+    // A hidden transfer still takes input; the program ends only once it has finished.
+    if (isTransferRunning()) {
+        event->ignore();
+        return;
+    }
     for (QDialog *editor : std::initializer_list<QDialog *>{m_pMicEQEditDialog, m_pSpeakerEQEditDialog}) {
         if (!editor || editor->isHidden())
             continue;
@@ -59,9 +60,7 @@ void MainWidget::closeEvent(QCloseEvent *event)
 
 void MainWidget::shutDown()
 {
-    g_pDeviceThread->post(EVENT_APP_QUIT);
-    if (!g_pDeviceThread->wait(kThreadStopMs))
-        logWarning() << "The device thread did not end within " << kThreadStopMs << " ms";
+    g_pDeviceThread->shutDown();
     emit quitApp();
 }
 

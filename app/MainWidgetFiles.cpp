@@ -7,6 +7,7 @@
 #include "DeviceTransfers.h"
 #include "LRWidget.h"
 #include "Log.h"
+#include "MicWidget.h"
 #include "ModelFiles.h"
 #include "ParamTask.h"
 #include "Protocol.h"
@@ -14,6 +15,7 @@
 #include "TL450TabWidget.h"
 #include "TextExport.h"
 #include "TextViewer.h"
+#include "TransferGuard.h"
 #include "YesNoQuestion.h"
 
 #include <QAction>
@@ -148,6 +150,7 @@ void MainWidget::refreshAfterLoad()
 {
     m_pTabWidget->onTabChanged(m_pTabWidget->currentIndex());
     updatePresetNameLabel();
+    m_pMicWidget->onMicTypeChanged();
     m_pLRWidget->onSpeakerTypeChanged();
 }
 
@@ -175,6 +178,9 @@ bool MainWidget::loadDeviceFile(const QString &fileName)
 
 void MainWidget::onOpenDeviceFile()
 {
+    if (isTransferRunning())
+        return;
+    const TransferGuard guard(*this);
     const QString file = chooseFile(this, kOpenDevice, false);
     if (file.isEmpty())
         return;
@@ -187,6 +193,9 @@ void MainWidget::onOpenDeviceFile()
 
 void MainWidget::onRestoreFactorySetting()
 {
+    if (isTransferRunning())
+        return;
+    const TransferGuard guard(*this);
     if (!askYes(this, tr("Do you want to restore this TL450 device to factory default setting?")))
         return;
     if (loadDeviceFile(QString::fromLatin1(kFactoryFile)))
@@ -195,6 +204,9 @@ void MainWidget::onRestoreFactorySetting()
 
 void MainWidget::onSaveDeviceFile()
 {
+    if (isTransferRunning())
+        return;
+    const TransferGuard guard(*this);
     const QString file = chooseFile(this, kSaveDevice, true);
     if (file.isEmpty())
         return;
@@ -220,6 +232,9 @@ void MainWidget::onSaveDeviceFile()
 
 void MainWidget::onOpenPresetFile()
 {
+    if (isTransferRunning())
+        return;
+    const TransferGuard guard(*this);
     const QString file = chooseFile(this, kOpenPreset, false);
     if (file.isEmpty())
         return;
@@ -244,6 +259,9 @@ void MainWidget::onOpenPresetFile()
 
 void MainWidget::onSavePresetFile()
 {
+    if (isTransferRunning())
+        return;
+    const TransferGuard guard(*this);
     const QString file = chooseFile(this, kSavePreset, true);
     if (file.isEmpty())
         return;
@@ -253,6 +271,9 @@ void MainWidget::onSavePresetFile()
 
 void MainWidget::onExportSetting()
 {
+    if (isTransferRunning())
+        return;
+    const TransferGuard guard(*this);
     const QString fileName = QString::fromLatin1(kExportFile);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {

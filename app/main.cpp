@@ -17,7 +17,6 @@ QTextStream g_logStream;
 namespace {
 
 const char kInstanceKey[] = "4f1c2a7e-9d35-4b60-a2e8-1c7d5b9e3f02";
-constexpr unsigned long kThreadStopMs = 3000;
 
 } // namespace
 
@@ -45,7 +44,6 @@ int main(int argc, char **argv)
 
     const int result = app.exec();
     // The device thread ends before the window and the model it works with.
-    if (!g_pDeviceThread->stop(kThreadStopMs))
-        logWarning() << "The device thread did not end within " << kThreadStopMs << " ms";
+    g_pDeviceThread->shutDown();
     return result;
 }

@@ -20,6 +20,8 @@ constexpr int EVENT_PRIORITY = 5;
 constexpr int PRESENCE_TICKS = 1000;
 // How long sendNow() and awaitReply() wait for an answer; later answers come with a tick.
 constexpr int REPLY_WAIT_MS = 3;
+// How long the program's exit waits for the thread to end.
+constexpr unsigned long SHUTDOWN_WAIT_MS = 3000;
 
 } // namespace
 
@@ -63,6 +65,16 @@ bool DeviceManagerThread::stop(unsigned long timeoutMs)
     if (isRunning())
         post(QEvent::Quit);
     return wait(timeoutMs);
+}
+
+bool DeviceManagerThread::shutDown()
+{
+    if (isRunning())
+        post(m_profile.handleAppQuit ? EVENT_APP_QUIT : int(QEvent::Quit));
+    if (wait(SHUTDOWN_WAIT_MS))
+        return true;
+    logWarning() << "The device thread did not end within " << SHUTDOWN_WAIT_MS << " ms";
+    return false;
 }
 
 void DeviceManagerThread::sendNow()

@@ -45,6 +45,10 @@ public:
 
     // Ends the thread's loop and waits up to timeoutMs for the thread to finish; true when it has.
     bool stop(unsigned long timeoutMs = ULONG_MAX);
+    // The program's exit: ends the loop with the profile's quit event (EVENT_APP_QUIT where the
+    // profile handles it) and waits a bounded time; logs and returns false when the thread has
+    // not ended by then.
+    bool shutDown();
 
     // Writes the queued messages now on the device thread rather than at the next ticks; when
     // it writes a packet, the first answer is read as soon as it arrives (within REPLY_WAIT_MS)

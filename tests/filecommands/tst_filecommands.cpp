@@ -2,6 +2,7 @@
 #include "AppStyle.h"
 #include "BoxAnswerer.h"
 #include "DeviceManagerThread.h"
+#include "LRWidget.h"
 #include "MainWidget.h"
 #include "ModelFiles.h"
 #include "MicWidget.h"
@@ -9,13 +10,17 @@
 #include "SimDevice.h"
 #include "TL450Application.h"
 #include "TextExport.h"
+#include "TransferGuard.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -98,6 +103,8 @@ private slots:
     void cleanupTestCase();
 
     void openDeviceFileOffline();
+    void loadRefreshesTypeBoxes_data();
+    void loadRefreshesTypeBoxes();
     void refusedDeviceFile_data();
     void refusedDeviceFile();
     void refusedPresetFile_data();
@@ -112,6 +119,8 @@ private slots:
     void factoryRestoreDeclined();
     void exportOpensViewer();
     void exportViewerMissing();
+    void commandsWaitForATransfer_data();
+    void commandsWaitForATransfer();
     void meterDemo();
     void exitCancelStays();
     void exitNoWritesNothing();
@@ -176,6 +185,42 @@ void TestFileCommands::openDeviceFileOffline()
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("m_pPresetNameLabel"))->text(),
              QStringLiteral("<b>FILE</b>"));
     QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("m_pPresetNameLabel"))->textFormat(), Qt::PlainText);
+}
+
+// The pages not shown still list the file's types and show the ones in use: the microphone
+// box the type of the channel its EQ edits (the first type when both are linked), the speaker
+// box the list's current type.
+void TestFileCommands::loadRefreshesTypeBoxes_data()
+{
+    QTest::addColumn<int>("editMode");
+    QTest::addColumn<int>("micIndex");
+    QTest::newRow("channel A") << 0 << 3;
+    QTest::newRow("channel B") << 1 << 5;
+    QTest::newRow("linked") << 2 << 0;
+}
+
+void TestFileCommands::loadRefreshesTypeBoxes()
+{
+    QFETCH(int, editMode);
+    QFETCH(int, micIndex);
+    DeviceData file = changedModel();
+    file.micList.micAIndex = 3;
+    file.micList.micBIndex = 5;
+    file.micList.item(3)->setName(QStringLiteral("FILE MIC"));
+    file.speakerList.setCurrentIndex(7);
+    file.current.t2_mic.eq.editMode = editMode;
+    QCOMPARE(writeDeviceFile(QStringLiteral("a.device"), file), ModelFileResult::Ok);
+    auto *tabs = m_window->findChild<QTabWidget *>();
+    QVERIFY(tabs);
+    QCOMPARE(tabs->currentIndex(), 0);
+
+    QVERIFY(m_window->loadDeviceFile(m_dir->filePath(QStringLiteral("a.device"))));
+    const QComboBox *mic = m_window->findChild<MicWidget *>()->micTypeBox();
+    QCOMPARE(mic->count(), file.micList.count());
+    QCOMPARE(mic->itemText(3), QStringLiteral("FILE MIC"));
+    QCOMPARE(mic->currentIndex(), micIndex);
+    QCOMPARE(mic->isEnabled(), editMode != 2);
+    QCOMPARE(m_window->findChild<LRWidget *>()->speakerTypeBox()->currentIndex(), 7);
 }
 
 // Files of each kind of refusal; %1 in the text is the file's path.
@@ -254,8 +299,16 @@ void TestFileCommands::refusedDeviceFile()
     QFETCH(QString, text);
     const QString path = makeRefused(*m_dir, name, true);
     const QByteArray before = streamed(model());
+    // The box shows the path as it is, never as rich text.
+    bool plain = false;
+    m_answerer->setPolicy([&plain](const BoxAnswerer::Box &) {
+        const auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        plain = box && box->textFormat() == Qt::PlainText;
+        return BoxAnswerer::Accept;
+    });
     QVERIFY(!m_window->loadDeviceFile(path));
     QCOMPARE(m_answerer->boxes().size(), 1);
+    QVERIFY(plain);
     QCOMPARE(m_answerer->boxes().first().title, QStringLiteral("Open File Error"));
     QCOMPARE(m_answerer->boxes().first().text, text.arg(path));
     QCOMPARE(streamed(model()), before);
@@ -309,7 +362,8 @@ void TestFileCommands::saveFiles()
         m_window->onSaveDeviceFile();
     else
         m_window->onSavePresetFile();
-    QVERIFY(m_answerer->boxes().isEmpty() || m_answerer->boxes().first().title != QStringLiteral("Save File Error"));
+    // The chooser may ask whether to replace the old file; nothing else is asked or reported.
+    QVERIFY(!m_answerer->titles().contains(QStringLiteral("Save File Error")));
     const QString expected = m_dir->filePath(QStringLiteral("expected"));
     if (device)
         writeDeviceFile(expected, data);
@@ -412,6 +466,58 @@ void TestFileCommands::exportViewerMissing()
     QVERIFY2(m_answerer->boxes().first().text.contains(m_dir->filePath(QStringLiteral("currentParam.txt"))),
              qPrintable(m_answerer->boxes().first().text));
     QVERIFY(QFile::exists(QStringLiteral("currentParam.txt")));
+}
+
+// While another transfer runs, a command neither asks for a file nor touches the model, the
+// files or the device, and the window does not close.
+void TestFileCommands::commandsWaitForATransfer_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("pick");
+    QTest::newRow("open device file") << 0 << "a.device";
+    QTest::newRow("save device file") << 1 << "new.device";
+    QTest::newRow("open preset file") << 2 << "a.preset";
+    QTest::newRow("save preset file") << 3 << "new.preset";
+    QTest::newRow("factory restore") << 4 << "";
+    QTest::newRow("export") << 5 << "";
+    QTest::newRow("exit") << 6 << "";
+}
+
+void TestFileCommands::commandsWaitForATransfer()
+{
+    using Command = void (MainWidget::*)();
+    const Command commands[] = {&MainWidget::onOpenDeviceFile, &MainWidget::onSaveDeviceFile,
+                                &MainWidget::onOpenPresetFile, &MainWidget::onSavePresetFile,
+                                &MainWidget::onRestoreFactorySetting, &MainWidget::onExportSetting};
+    QFETCH(int, command);
+    QFETCH(QString, pick);
+    const DeviceData file = changedModel();
+    QCOMPARE(writeDeviceFile(QStringLiteral("a.device"), file), ModelFileResult::Ok);
+    PresetData preset = model().current;
+    preset.t1_music.eq.groups[0].filters[1].gain += 1.5;
+    QCOMPARE(writePresetFile(QStringLiteral("a.preset"), preset), ModelFileResult::Ok);
+    const QStringList before = QDir(m_dir->path()).entryList(QDir::Files);
+    const QByteArray model0 = streamed(model());
+    // What a chooser would pick if one opened; an exit question would be cancelled.
+    if (!pick.isEmpty())
+        m_answerer->setNextFile(m_dir->filePath(pick));
+    m_answerer->setPolicy([](const BoxAnswerer::Box &box) {
+        return box.title == QLatin1String("Exit TL450 Application") ? BoxAnswerer::Answer("Cancel")
+                                                                    : BoxAnswerer::Answer(BoxAnswerer::Accept);
+    });
+    {
+        const TransferGuard running(*m_window);
+        QVERIFY(m_window->isTransferRunning());
+        if (command < 6)
+            (m_window.get()->*commands[command])();
+        else
+            QVERIFY(!m_window->close());
+    }
+    QVERIFY(m_answerer->boxes().isEmpty());
+    QCOMPARE(streamed(model()), model0);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), before);
+    QVERIFY(m_window->isVisible());
+    QVERIFY(g_pDeviceThread->isRunning());
 }
 
 void TestFileCommands::meterDemo()
