@@ -63,9 +63,9 @@ public:
     // close the device.
     void disconnectDevice() override;
 
-    // A check, a read or another transfer runs (see TransferGuard); the connect button and the
-    // device commands then do nothing.
-    bool isTransferRunning() const { return m_transfers > 0 || TypeTransfer::running(); }
+    // A login waits for the link, or a check, a read or another transfer runs (see TransferGuard);
+    // the connect button and the device commands then do nothing.
+    bool isTransferRunning() const { return m_transfers > 0 || m_loginPending || TypeTransfer::running(); }
 
     // The pages by TabType, for the update slots.
     int currentTab() const override;
@@ -241,6 +241,8 @@ private:
     int m_transfers = 0;
     // A login between its acceptance and the end of its reading, and the role before it.
     bool m_loggingIn = false;
+    // From an accepted login until the link reports it open or gone: no command may run first.
+    bool m_loginPending = false;
     qint32 m_roleBeforeLogin = 0;
     bool m_quitting = false;
 

@@ -6,6 +6,7 @@
 #include "AppMessage.h"
 #include "AppMessageDispatcher.h"
 #include "DeviceManagerThread.h"
+#include "DevicePassword.h"
 #include "EffectPage.h"
 #include "EQFilterWidget.h"
 #include "LinkOptions.h"
@@ -68,17 +69,6 @@ void wipe(QString &text)
 {
     text.fill(QChar(0));
     text.clear();
-}
-
-// The password as the device takes it: each character's Latin-1 code, 0 for one beyond it.
-std::array<quint8, UserLoginDialog::PasswordLength> passwordBytes(const QString &password)
-{
-    std::array<quint8, UserLoginDialog::PasswordLength> bytes{};
-    for (int i = 0; i < int(bytes.size()) && i < password.size(); ++i) {
-        const ushort code = password.at(i).unicode();
-        bytes[size_t(i)] = code > 0xFF ? 0 : quint8(code);
-    }
-    return bytes;
 }
 
 ParamTask task(const char *text, int type, quint32 id, void *data, int size)
@@ -234,6 +224,7 @@ void MainWidget::disconnectDevice()
 {
     m_pConnectButton->setText(tr("Offline"));
     g_pApp->deviceData.connected = false;
+    m_loginPending = false;
     wipe(g_loginPassword);
     m_pConnectButton->setMarkFlag(false);
     g_pDeviceThread->post(EVENT_DEVICE_DISCONNECT);
@@ -275,6 +266,7 @@ void MainWidget::onClickConnectButton()
         wipe(g_loginPassword);
         g_loginPassword = dialog.password();
         dialog.clearPassword();
+        m_loginPending = true;
         g_pDeviceThread->post(EVENT_DEVICE_CONNECT);
     }
     m_pConnectButton->setMarkFlag(!wasConnected);
@@ -304,6 +296,7 @@ bool MainWidget::readingInterrupted() const
 
 void MainWidget::onDeviceConnected()
 {
+    m_loginPending = false;
     if (!g_pApp->deviceData.isConnected() || isTransferRunning())
         return;
     const TransferGuard guard(*this);
@@ -316,7 +309,7 @@ void MainWidget::onDeviceConnected()
 bool MainWidget::checkDevice()
 {
     std::array<quint8, 4> version{};
-    std::array<quint8, UserLoginDialog::PasswordLength> password = passwordBytes(g_loginPassword);
+    std::array<char, UserLoginDialog::PasswordLength> password = passwordBytes<UserLoginDialog::PasswordLength>(g_loginPassword);
     const bool installer = g_pApp->loginRole != 0;
 
     ParamDialog dialog(this);
@@ -329,7 +322,7 @@ bool MainWidget::checkDevice()
     const int result = dialog.run(false);
     wipe(g_loginPassword);
     const quint32 verdict = qFromLittleEndian<quint32>(password.data());
-    wipe(password.data(), password.size());
+    wipe(reinterpret_cast<quint8 *>(password.data()), password.size());
 
     QString title = tr("Warning");
     QString failure;

@@ -3,6 +3,7 @@
 #include "MainWidget.h"
 
 #include "AppMessage.h"
+#include "DevicePassword.h"
 #include "DeviceSettingDialog.h"
 #include "ERConfigureDialog.h"
 #include "ParamDialog.h"
@@ -20,18 +21,6 @@
 #include <array>
 
 namespace {
-
-// A password as the device takes it: each character's Latin-1 code, 0 above 0xFF.
-template <size_t N>
-std::array<char, N> passwordBytes(const QString &password)
-{
-    std::array<char, N> bytes = {};
-    for (int i = 0; i < int(N) && i < password.size(); ++i) {
-        const ushort code = password.at(i).unicode();
-        bytes[size_t(i)] = code <= 0xFF ? char(code) : 0;
-    }
-    return bytes;
-}
 
 // One general volume: the current level, its maximum and where it goes on the device.
 struct GeneralLevel

@@ -133,6 +133,7 @@ private slots:
     void readingEndedFromOutside_data();
     void readingEndedFromOutside();
     void guardQuietsTheConnectButton();
+    void commandsWaitForTheLinkToOpen();
     void reportsThroughTheWindow_data();
     void reportsThroughTheWindow();
     void yesNoQuestion_data();
@@ -512,6 +513,32 @@ void TestConnection::guardQuietsTheConnectButton()
     }
     QVERIFY(!window().isTransferRunning());
     QVERIFY(m_online->logout());
+}
+
+// Between an accepted login and the link opening, no command runs ahead of the check and reads.
+void TestConnection::commandsWaitForTheLinkToOpen()
+{
+    m_online->boxes().onDialog<UserLoginDialog>([](UserLoginDialog *dialog) { dialog->m_pCancelButton->click(); });
+    SimDevice::instance().plug();
+    QTRY_VERIFY_WITH_TIMEOUT(g_deviceDetected && m_online->boxes().pendingDialogHandlers() == 0
+                                 && !QApplication::activeModalWidget(),
+                             WAIT_MS);
+    SimDevice::instance().clearRecords();
+
+    m_online->boxes().onDialog<UserLoginDialog>([](UserLoginDialog *dialog) { dialog->m_pConnectButton->click(); });
+    window().onClickConnectButton();
+    // The link has not reported back yet: the connection is claimed but unchecked.
+    QVERIFY(g_pApp->deviceData.isConnected());
+    QVERIFY(window().isTransferRunning());
+    window().onClickConnectButton();
+    window().onDeviceSetting();
+    window().onSetInstallerPwd();
+    QVERIFY(m_online->boxes().boxes().isEmpty());
+
+    QTRY_VERIFY_WITH_TIMEOUT(m_online->isOnline() && longReadStarted(LONG_PARAM_ID_SPEAKER_CURRENT_DATA), WAIT_MS);
+    QCOMPARE(requests(), QStringList{QStringLiteral("get 1000000c")} + kReads);
+    QVERIFY(m_online->boxes().boxes().isEmpty());
+    QCOMPARE(buttonText(), QStringLiteral("Connected"));
 }
 
 // Reports the device sends by itself, through the window's receive path.
