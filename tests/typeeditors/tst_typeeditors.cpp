@@ -33,7 +33,6 @@
 
 namespace {
 
-constexpr quint8 ShakeHand = 0x02;
 constexpr quint8 SetParam = 0x04;
 constexpr quint8 GetLongStart = 0x10;
 constexpr quint8 SetLongStart = 0x14;
@@ -326,8 +325,7 @@ private slots:
         QCOMPARE(answerer.boxes().first().text, message.arg(path(file)));
         QCOMPARE(streamed(bound), before);
         QTest::qWait(200);
-        // Only the idle keep-alive, which a slow run reaches.
-        QCOMPARE(sim().messages().size(), sim().messagesOf(ShakeHand).size());
+        QVERIFY(sentCommands().isEmpty());
         QVERIFY(takeQueuedMessages().isEmpty());
     }
 
