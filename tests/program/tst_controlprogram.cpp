@@ -62,7 +62,7 @@ void TestControlProgram::secondCopyWarnsAndEnds()
     QVERIFY2(first->waitForOutput(kShown), first->output().constData());
 
     auto second = start();
-    QVERIFY2(second->waitForCleanExit(), second->output().constData());
+    QVERIFY2(second->waitForCleanExit(), second->diagnosis().constData());
     QVERIFY2(second->output().contains(kAnother), second->output().constData());
     // Only the box was shown: no window, no device thread.
     QVERIFY(second->output().contains("PROBE: shown TL450 Warning"));
@@ -70,7 +70,7 @@ void TestControlProgram::secondCopyWarnsAndEnds()
     QVERIFY(!second->output().contains("run thread:"));
 
     QVERIFY(first->isRunning());
-    QVERIFY2(first->quit(), first->output().right(2000).constData());
+    QVERIFY2(first->quit(), first->diagnosis().constData());
     QVERIFY(!first->output().contains(kAnother));
 }
 
@@ -84,21 +84,21 @@ void TestControlProgram::startsAfterKilledCopy()
     auto next = start();
     QVERIFY2(next->waitForOutput(kShown), next->output().constData());
     QVERIFY(next->output().contains("Removed the single-instance segment of a copy that did not end cleanly"));
-    QVERIFY2(next->quit(), next->output().right(2000).constData());
+    QVERIFY2(next->quit(), next->diagnosis().constData());
     QVERIFY(!next->output().contains(kAnother));
 }
 
 void TestControlProgram::startsBesideUtility()
 {
     auto utility = start(QStringLiteral(UTILITY_PROGRAM));
-    QVERIFY2(utility->waitForOutput("run thread:"), utility->output().constData());
+    QVERIFY2(utility->waitForOutput("PROBE: shown TL450 Update Utility"), utility->diagnosis().constData());
 
     auto control = start();
     QVERIFY2(control->waitForOutput(kShown), control->output().constData());
     QVERIFY(!control->output().contains(kAnother));
     QVERIFY(utility->isRunning());
-    QVERIFY2(control->quit(), control->output().right(2000).constData());
-    QVERIFY2(utility->quit(), utility->output().right(2000).constData());
+    QVERIFY2(control->quit(), control->diagnosis().constData());
+    QVERIFY2(utility->quit(), utility->diagnosis().constData());
     QVERIFY(!utility->output().contains("Another"));
 }
 
@@ -113,7 +113,7 @@ void TestControlProgram::emptiesOldLog()
     auto program = start();
     QVERIFY2(program->waitForOutput(kShown), program->output().constData());
     QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(logPath).size(), qint64(0), ProgramProcess::kWaitMs);
-    QVERIFY2(program->quit(), program->output().right(2000).constData());
+    QVERIFY2(program->quit(), program->diagnosis().constData());
     QVERIFY(QFileInfo::exists(logPath));
     QCOMPARE(QFileInfo(logPath).size(), qint64(0));
 }
@@ -123,7 +123,7 @@ void TestControlProgram::quitLeavesNoThreadRunning()
 {
     auto program = start();
     QVERIFY2(program->waitForOutput(kShown), program->output().constData());
-    QVERIFY2(program->quit(), program->output().right(2000).constData());
+    QVERIFY2(program->quit(), program->diagnosis().constData());
     QVERIFY2(program->output().contains(kNoThreadLeft), program->output().right(2000).constData());
     QVERIFY(!program->output().contains("did not end"));
 }

@@ -92,3 +92,15 @@ const QByteArray &ProgramProcess::output()
     m_output += m_process.readAllStandardError();
     return m_output;
 }
+
+QByteArray ProgramProcess::diagnosis()
+{
+    QByteArray ending;
+    if (isRunning())
+        ending = "still running";
+    else if (m_process.exitStatus() == QProcess::CrashExit)
+        ending = "crashed (signal " + QByteArray::number(m_process.exitCode()) + ")";
+    else
+        ending = "exit code " + QByteArray::number(m_process.exitCode());
+    return ending + "; stderr:\n" + output().right(2000);
+}

@@ -38,6 +38,9 @@ public:
 
     // stderr so far.
     const QByteArray &output();
+    // How the program ended ("exit code 0", "crashed (signal 11)"), or "still running", then
+    // the last lines of stderr: the message of a failed wait.
+    QByteArray diagnosis();
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
     qint64 processId() const { return m_process.processId(); }
 

@@ -1,5 +1,6 @@
 #include "QueuedMessages.h"
 
+#include "AppMessage.h"
 #include "DeviceManagerThread.h"
 
 #include <QtEndian>
@@ -10,8 +11,11 @@ QVector<QByteArray> takeQueuedMessages()
 {
     QVector<QByteArray> messages;
     quint8 buffer[RingBuffer::SLOT_SIZE];
-    while (const int n = DeviceManagerThread::instance()->sendBuffer().get(buffer, sizeof buffer))
+    while (const int n = DeviceManagerThread::instance()->sendBuffer().get(buffer, sizeof buffer)) {
+        if (n > 2 && buffer[2] == CMD_SHAKE_HAND)
+            continue;
         messages.append(QByteArray(reinterpret_cast<const char *>(buffer), n));
+    }
     return messages;
 }
 

@@ -1,5 +1,6 @@
 #include "SimLink.h"
 
+#include "AppMessage.h"
 #include "DeviceManagerThread.h"
 #include "LinkOptions.h"
 #include "ParamDialog.h"
@@ -18,6 +19,16 @@ bool waitFor(const std::function<bool()> &done, int timeoutMs)
         QThread::msleep(1);
     }
     return done();
+}
+
+QVector<SimMessage> sentCommands()
+{
+    QVector<SimMessage> out;
+    for (const SimMessage &m : SimDevice::instance().messages()) {
+        if (m.cmd() != CMD_SHAKE_HAND)
+            out << m;
+    }
+    return out;
 }
 
 SimLink::SimLink(const LinkProfile &profile)

@@ -1,12 +1,15 @@
 #pragma once
 
 // SimLink: the real device thread against the simulated TL450, opened and gated as after a
-// login, with its RecvDrain; waitFor() processes events until a condition holds.
+// login, with its RecvDrain; waitFor() processes events until a condition holds;
+// sentCommands() is what the simulated TL450 took, the link's keep-alive left out.
 
 #include "LinkProfile.h"
 #include "RecvDrain.h"
+#include "SimMessage.h"
 
 #include <QObject>
+#include <QVector>
 
 #include <functional>
 
@@ -38,3 +41,7 @@ private:
 
 // Processes events until done() holds or timeoutMs pass; returns done().
 bool waitFor(const std::function<bool()> &done, int timeoutMs);
+
+// The messages the simulated TL450 took since its last reset or clearRecords(), oldest first,
+// without the keep-alive the link sends by itself after a second without traffic.
+QVector<SimMessage> sentCommands();

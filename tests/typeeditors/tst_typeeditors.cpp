@@ -325,7 +325,7 @@ private slots:
         QCOMPARE(answerer.boxes().first().text, message.arg(path(file)));
         QCOMPARE(streamed(bound), before);
         QTest::qWait(200);
-        QVERIFY(sim().messages().isEmpty());
+        QVERIFY(sentCommands().isEmpty());
         QVERIFY(takeQueuedMessages().isEmpty());
     }
 
