@@ -18,6 +18,7 @@ public:
     // Opens the TL450 (vendor 0x5A3E, product 0x0042); false when the library refuses.
     bool open();
     int close();
+    bool isOpen() const { return m_pDevice != nullptr; }
 
     // True when the 64-byte buffer now holds a valid packet; waits up to waitMs for one to arrive.
     bool readPacket(quint8 *packet, int waitMs = 0);

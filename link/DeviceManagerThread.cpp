@@ -235,7 +235,8 @@ bool DeviceManagerThread::sendPacket(qint64 now)
 
 void DeviceManagerThread::keepAlive(qint64 now)
 {
-    if (!m_profile.keepAlive || !g_deviceDetected || !g_linkGate)
+    // The gate opens before the device does: until then the last session's silence does not count.
+    if (!m_profile.keepAlive || !g_deviceDetected || !g_linkGate || !m_pUSBConnect->isOpen())
         return;
     if (!g_linkOptions.shakeHandEnable) {
         m_lastRecvTime = now;

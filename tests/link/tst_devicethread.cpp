@@ -44,6 +44,7 @@ private slots:
     void keepAliveAboutEverySecond();
     void silentDeviceIsDropped();
     void silentDeviceStaysWithoutShakeHand();
+    void gateOpenedBeforeTheDevice();
     void unplugRemovesTheDevice();
     void failedOpenSaysWhy();
     void packetLogsMaskPasswords();
@@ -293,6 +294,24 @@ void TestDeviceThread::silentDeviceStaysWithoutShakeHand()
     QCOMPARE(sim().messages().size(), 0);
     sendGetParam(0x10000500);
     QTRY_COMPARE_WITH_TIMEOUT(sim().messages().size(), 1, LONG_WAIT_MS);
+}
+
+// A login opens the gate before the device thread opens the device; a tick in between must
+// not judge the new session by the silence since the last one.
+void TestDeviceThread::gateOpenedBeforeTheDevice()
+{
+    const int removed = m_link->removed;
+    m_link->disconnectDevice();
+    QTest::qWait(5500);
+    g_linkGate = true;
+    QTest::qWait(300);
+    QCOMPARE(m_log->count("Not recv SHAKE_HAND!"), 0);
+    QCOMPARE(m_link->removed, removed);
+    QVERIFY(m_link->connectDevice());
+    sim().clearRecords();
+    sendGetParam(0x10000500);
+    QTRY_COMPARE_WITH_TIMEOUT(sim().messagesOf(CMD_GET_PARAM).size(), 1, LONG_WAIT_MS);
+    QCOMPARE(m_link->removed, removed);
 }
 
 void TestDeviceThread::unplugRemovesTheDevice()
