@@ -152,8 +152,12 @@ void TestDeviceThread::failedWriteGoesAgainWithNextMessage()
 void TestDeviceThread::sendNowWritesTheQueueAsTheTickPacksIt()
 {
     g_linkOptions.shakeHandEnable = false;
+    // Queued behind a closed gate, so no tick packs a part of them before all twelve are there.
+    g_linkGate = false;
     for (int i = 0; i < 12; ++i)
         sendSetParamInt(0x05010100 + quint32(i), i);
+    QCOMPARE(m_link->thread()->sendBuffer().count(), 12);
+    g_linkGate = true;
     m_link->thread()->sendNow();
     QTRY_COMPARE_WITH_TIMEOUT(sim().messages().size(), 12, LONG_WAIT_MS);
     const QVector<SimMessage> got = sim().messages();
