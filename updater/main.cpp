@@ -1,5 +1,4 @@
 #include "DeviceManagerThread.h"
-#include "Log.h"
 #include "MainWindow.h"
 #include "PCUpdaterApplication.h"
 #include "SingleInstanceGuard.h"
@@ -9,7 +8,6 @@
 namespace {
 
 const char kInstanceKey[] = "4f1c2a7e-9d35-4b60-a2e8-1c7d5b30e6a4";
-constexpr unsigned long kThreadStopMs = 3000;
 
 } // namespace
 
@@ -31,7 +29,6 @@ int main(int argc, char **argv)
     window.show();
     const int result = app.exec();
     // The device thread ends before the objects it works with.
-    if (!g_pDeviceThread->stop(kThreadStopMs))
-        logWarning() << "The device thread did not end within " << kThreadStopMs << " ms";
+    g_pDeviceThread->shutDown();
     return result;
 }

@@ -1,5 +1,6 @@
 #include "DeviceData.h"
 #include "DeviceTransfers.h"
+#include "FileBytes.h"
 #include "LinkProfile.h"
 #include "ParamDialog.h"
 #include "SimDevice.h"
@@ -24,15 +25,6 @@ SimDevice &sim()
 QByteArray bytesOf(const ParamTask &task)
 {
     return QByteArray(static_cast<const char *>(task.data), task.size);
-}
-
-// The device-file body of a model, to compare models byte for byte.
-QByteArray streamed(const DeviceData &model)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    model.write(out);
-    return bytes;
 }
 
 DeviceData defaults()

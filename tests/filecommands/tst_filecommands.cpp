@@ -2,6 +2,7 @@
 #include "AppStyle.h"
 #include "BoxAnswerer.h"
 #include "DeviceManagerThread.h"
+#include "FileBytes.h"
 #include "LRWidget.h"
 #include "MainWidget.h"
 #include "ModelFiles.h"
@@ -35,34 +36,6 @@ namespace {
 DeviceData &model()
 {
     return g_pApp->deviceData;
-}
-
-QByteArray streamed(const DeviceData &data)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    data.write(out);
-    return bytes;
-}
-
-QByteArray streamed(const PresetData &data)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    data.write(out);
-    return bytes;
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // A model unlike the defaults in its presets, types, setting and names.

@@ -1,5 +1,6 @@
 #include "AppMessage.h"
 #include "DeviceManagerThread.h"
+#include "FileBytes.h"
 #include "LongParamIds.h"
 #include "MainWidget.h"
 #include "MarkButton.h"
@@ -30,26 +31,6 @@ DeviceData &model()
 SimDevice &sim()
 {
     return SimDevice::instance();
-}
-
-QByteArray streamed(const DeviceData &data)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    data.write(out);
-    return bytes;
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 template <typename Item>

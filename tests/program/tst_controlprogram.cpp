@@ -1,4 +1,5 @@
 #include "ProgramProcess.h"
+#include "ProgramTexts.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,14 +9,8 @@
 
 namespace {
 
-const QStringList kPreloads{QStringLiteral(SIM_PRELOAD), QStringLiteral(BOX_ANSWER_PRELOAD),
-                            QStringLiteral(PROBE_PRELOAD)};
-const QStringList kUnplugged{QStringLiteral("TL450SIM_UNPLUGGED=1")};
-
-const QByteArray kShown("PROBE: shown TL450 - Zeltrano Entertainment");
 const QByteArray kAnother("BOX: TL450 Warning | Another TL450 is already running now. "
                           "You can't start more than one instance of the application!");
-const QByteArray kNoThreadLeft("PROBE: threads at exit: 0 \n");
 
 } // namespace
 

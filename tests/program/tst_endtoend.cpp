@@ -2,7 +2,9 @@
 #include "ModelFiles.h"
 #include "PresetItem.h"
 #include "ProgramProcess.h"
+#include "ProgramTexts.h"
 #include "SimMessage.h"
+#include "SimProtocol.h"
 #include "SimSettingsPeer.h"
 
 #include <QDir>
@@ -16,27 +18,14 @@
 
 namespace {
 
-const QStringList kPreloads{QStringLiteral(SIM_PRELOAD), QStringLiteral(BOX_ANSWER_PRELOAD),
-                            QStringLiteral(PROBE_PRELOAD)};
-const QStringList kUnplugged{QStringLiteral("TL450SIM_UNPLUGGED=1")};
-
-const QByteArray kShown("PROBE: shown TL450 - Zeltrano Entertainment");
 const QByteArray kExitQuestion("BOX: Exit TL450 Application | Warning: Do you want to save the current preset or "
                                "device setting before exiting");
-const QByteArray kNoThreadLeft("PROBE: threads at exit: 0 \n");
-
-// The device's side of the protocol, as the simulated TL450 records it.
-constexpr quint8 kSetParam = 0x04;
-constexpr quint8 kGetLongParamStart = 0x10;
-constexpr quint32 kLogin = 0x10000000;
-constexpr quint32 kSystemPassword = 0x10000001;
-constexpr quint16 kDeviceSetting = 0x0100;
 
 const QByteArray kNewPassword("456123");
 
 // A preset the device holds from the start, and the echo level that marks it.
-constexpr quint16 kHeldPresetBlock = 0x03;
 constexpr int kHeldPresetIndex = 2;
+constexpr quint16 kHeldPresetBlock = SimProtocol::Preset1 + kHeldPresetIndex;
 constexpr int kHeldEchoLevel = -33;
 const QString kSavedFile = QStringLiteral("saved.device");
 
@@ -167,7 +156,7 @@ QByteArray TestEndToEnd::answer(const QByteArray &question)
 QVector<SimMessage> TestEndToEnd::setParams(quint32 id)
 {
     QVector<SimMessage> out;
-    for (const SimMessage &m : parseMessages(answer("sent " + QByteArray::number(kSetParam, 16)))) {
+    for (const SimMessage &m : parseMessages(answer("sent " + QByteArray::number(SimProtocol::CMD_SET_PARAM, 16)))) {
         if (m.paramId() == id)
             out << m;
     }
@@ -250,7 +239,7 @@ void TestEndToEnd::login(bool installer)
     QVERIFY(m_program->waitForNext("PROBE: closed ParamDialog"));
     QCOMPARE(boxLines(m_program->output()), QByteArrayList());
 
-    const QVector<SimMessage> logins = setParams(kLogin);
+    const QVector<SimMessage> logins = setParams(SimProtocol::Login);
     if (installer) {
         QCOMPARE(logins.size(), 1);
         QCOMPARE(logins.first().bytes.size(), 13);
@@ -306,16 +295,17 @@ void TestEndToEnd::changeInstallerPassword()
     const int at = SimSettingsPeer::PasswordOffset;
     const int size = SimSettingsPeer::PasswordSize;
     QTRY_COMPARE_WITH_TIMEOUT(
-        QByteArray::fromHex(answer("block " + QByteArray::number(kDeviceSetting, 16))).mid(at, size),
+        QByteArray::fromHex(answer("block " + QByteArray::number(SimProtocol::DeviceSetting, 16))).mid(at, size),
         kNewPassword, ProgramProcess::kWaitMs);
-    const QVector<SimMessage> sent = setParams(kSystemPassword);
+    const QVector<SimMessage> sent = setParams(SimProtocol::SystemPassword);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.first().bytes.mid(7), kNewPassword);
 }
 
 void TestEndToEnd::saveDeviceFile(DeviceData &saved)
 {
-    const int readsBefore = parseMessages(answer("sent " + QByteArray::number(kGetLongParamStart, 16))).size();
+    const QByteArray longStarts = "sent " + QByteArray::number(SimProtocol::CMD_GET_LONG_PARAM_START, 16);
+    const int readsBefore = parseMessages(answer(longStarts)).size();
     const QString path = m_folder->filePath(kSavedFile);
     m_program->send("file " + path.toUtf8());
     m_program->send("action File/Save/Device File...");
@@ -325,7 +315,7 @@ void TestEndToEnd::saveDeviceFile(DeviceData &saved)
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path), ProgramProcess::kWaitMs);
 
     QVector<quint16> reads;
-    const QVector<SimMessage> starts = parseMessages(answer("sent " + QByteArray::number(kGetLongParamStart, 16)));
+    const QVector<SimMessage> starts = parseMessages(answer(longStarts));
     for (int i = readsBefore; i < starts.size(); ++i)
         reads << starts.at(i).u16(3);
     QCOMPARE(reads, savedBlocks());
