@@ -81,14 +81,14 @@ const MainWidget::ActionRow MainWidget::s_actions[] = {
 struct MainWidget::PageRow
 {
     const char *tabText;
-    EQFilterWidget *(*create)(MainWidget *window);
+    EQFilterWidget *(*create)(MainWidget *window, QWidget *parent);
     void (*retranslate)(EQFilterWidget *page);
 };
 
 template <class Page, Page *MainWidget::*member>
-EQFilterWidget *MainWidget::createPage(MainWidget *window)
+EQFilterWidget *MainWidget::createPage(MainWidget *window, QWidget *parent)
 {
-    window->*member = new Page(window);
+    window->*member = new Page(parent);
     return window->*member;
 }
 
@@ -125,14 +125,6 @@ MainWidget::MainWidget(QWidget *parent)
     m_pTopFrame->setObjectName(QStringLiteral("m_pTopFrame"));
     m_pBackgroundFrame = new BackgroundFrame(this);
 
-    QList<const PageRow *> tabs;
-    for (const PageRow &row : s_pages) {
-        if (!row.create)
-            continue;
-        m_pages << row.create(this);
-        tabs << &row;
-    }
-
     // The curve exists before the first tab is added: making a page current redraws it.
     m_pPresetEQWidget = new PresetEQWidget(this);
     g_pApp->presetEQWidget = m_pPresetEQWidget;
@@ -141,6 +133,15 @@ MainWidget::MainWidget(QWidget *parent)
     m_pTabWidget = new TL450TabWidget(this);
     m_pTabWidget->setObjectName(QStringLiteral("m_pTabWidget"));
     g_pApp->tabWidget = m_pTabWidget;
+    // Built where the tab widget keeps its pages: moving a page there later would style
+    // all of its widgets a second time.
+    QList<const PageRow *> tabs;
+    for (const PageRow &row : s_pages) {
+        if (!row.create)
+            continue;
+        m_pages << row.create(this, m_pTabWidget->pageParent());
+        tabs << &row;
+    }
     for (int i = 0; i < m_pages.size(); ++i)
         m_pTabWidget->addTab(m_pages[i], tr(tabs[i]->tabText));
     m_pTabWidget->setCurrentIndex(0);

@@ -138,7 +138,7 @@ private:
     static const ActionRow s_actions[];
     static const PageRow s_pages[];
     template <class Page, Page *MainWidget::*member>
-    static EQFilterWidget *createPage(MainWidget *window);
+    static EQFilterWidget *createPage(MainWidget *window, QWidget *parent);
     template <class Page>
     static void retranslatePage(EQFilterWidget *page);
 

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QStackedWidget>
 
 TL450TabWidget::TL450TabWidget(QWidget *parent)
     : QTabWidget(parent)
@@ -13,6 +14,11 @@ TL450TabWidget::TL450TabWidget(QWidget *parent)
 }
 
 TL450TabWidget::~TL450TabWidget() = default;
+
+QWidget *TL450TabWidget::pageParent() const
+{
+    return findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 int TL450TabWidget::highlightGrey(int currentTab) const
 {

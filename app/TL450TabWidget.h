@@ -14,6 +14,10 @@ public:
     explicit TL450TabWidget(QWidget *parent);
     ~TL450TabWidget() override;
 
+    // The widget the tab widget keeps its pages in; a page built with it as parent is added
+    // without being moved.
+    QWidget *pageParent() const;
+
     // The grey of the current tab's highlight: a triangle wave over the tab's position.
     int highlightGrey(int currentTab) const;
 

@@ -12,6 +12,8 @@ ProgramProcess::ProgramProcess(const QString &program, const QStringList &preloa
     env.insert(QStringLiteral("LD_PRELOAD"), preloads.join(QLatin1Char(':')));
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    // The probe reports on stderr: waiting for output must wake on that channel.
+    m_process.setReadChannel(QProcess::StandardError);
     if (!workingDirectory.isEmpty())
         m_process.setWorkingDirectory(workingDirectory);
     m_process.start(program, QStringList());
