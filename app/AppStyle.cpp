@@ -1,5 +1,7 @@
 #include "AppStyle.h"
 
+#include "CompactSpinBoxStyle.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFont>
@@ -35,6 +37,7 @@ void registerTahoma()
 
 void applyApplicationStyle(QApplication &app)
 {
+    app.setStyle(new CompactSpinBoxStyle);
     app.setStyleSheet(readStyleSheet());
     registerTahoma();
     app.setFont(QFont(QString::fromLatin1(kFamily), 8));

@@ -2,6 +2,14 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+
+namespace {
+
+// The smallest size a title is drawn at to keep it whole.
+constexpr int kSmallestPixelSize = 9;
+
+} // namespace
 
 ButtonLabel::ButtonLabel(const QString &text, QWidget *parent)
     : QLabel(text, parent)
@@ -29,5 +37,19 @@ void ButtonLabel::paintEvent(QPaintEvent *event)
         path.closeSubpath();
         painter.fillPath(path, QColor(0, 0, 0, 30));
     }
-    QLabel::paintEvent(event);
+    const QRect room = contentsRect();
+    if (fontMetrics().horizontalAdvance(text()) <= room.width()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // A title wider than its frame is drawn smaller rather than cut at both ends.
+    QFont smaller = font();
+    int size = smaller.pixelSize() > 0 ? smaller.pixelSize() : QFontInfo(smaller).pixelSize();
+    do {
+        smaller.setPixelSize(--size);
+    } while (size > kSmallestPixelSize && QFontMetrics(smaller).horizontalAdvance(text()) > room.width());
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setFont(smaller);
+    style()->drawItemText(&painter, room, int(alignment()), palette(), isEnabled(), text(), foregroundRole());
 }

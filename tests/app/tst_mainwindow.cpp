@@ -528,9 +528,9 @@ void TestMainWindow::everyTabRendered()
         const QStringList clipped = clippedCombos(&w);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char(','))));
         const QStringList clippedBoxes = clippedSpinBoxes(&w);
-        if (i == 2 || i == 3)
-            QEXPECT_FAIL("", "the echo rows and the effect pages' band-pass frames are narrower "
-                             "than their boxes need", Continue);
+        if (i == 2)
+            QEXPECT_FAIL("", "the echo rows are 50 px apart and its band-pass frame is narrower "
+                             "than two boxes of \"20000.0 Hz\"", Continue);
         QVERIFY2(clippedBoxes.isEmpty(), qPrintable(clippedBoxes.join(QLatin1Char(','))));
     }
 }
