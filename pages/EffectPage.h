@@ -76,7 +76,7 @@ public:
     void refresh() override;
     // The page's own rows and mutes from the model; sends nothing.
     void updateControls();
-    void retranslate();
+    void retranslate() override;
 
 protected:
     struct Texts

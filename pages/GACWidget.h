@@ -67,7 +67,7 @@ public:
     void updateEffectMute();
 
     // The EQ section's texts, this frame's, then refresh.
-    void retranslate();
+    void retranslate() override;
 
 public slots:
     void onClickMusicMuteButton();

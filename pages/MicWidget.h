@@ -37,7 +37,7 @@ public:
     void updateAFSControls();
     void updateCompressorControls();
     void updateLevelMeter();
-    void retranslate();
+    void retranslate() override;
 
     // The main window disables the box while the type editor runs.
     QComboBox *micTypeBox() const { return m_pMicTypeComboBox; }

@@ -24,7 +24,7 @@ public:
     // Source buttons, trim label, slider and box from the model; sends nothing.
     void updateSourceControls();
     void updateLevelMeter();
-    void retranslate();
+    void retranslate() override;
 
     // Meter counts (lit steps), written by the main window.
     int m_leftLevel = 0;
