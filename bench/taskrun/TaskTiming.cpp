@@ -8,6 +8,9 @@
 
 namespace {
 
+// The dialog's timer ticks from the start of the list; a wait ends on its timeout-th tick.
+constexpr int kTickMs = 1000;
+
 // Milliseconds of one run, or -1 when it failed.
 qint64 runOnce(SimLink &link, const TimedCase &timed)
 {
@@ -41,7 +44,7 @@ int busBound(const QVector<ParamTask> &tasks)
         if (task.type == PARAM_TASK_GET_LONG_PARAM || task.type == PARAM_TASK_SET_LONG_PARAM)
             ms += (task.size + 51) / 52;
         else if (task.type == PARAM_TASK_WAIT)
-            ms += 1000 * task.timeout;
+            ms = (ms / kTickMs + task.timeout) * kTickMs;
     }
     return ms;
 }

@@ -26,8 +26,8 @@ struct TimedCase
     std::function<bool()> finish;
 };
 
-// The bus bound of a list in ms: one 52-byte frame of its long tasks per millisecond, and
-// its waits.
+// The bus bound of a list in ms: one 52-byte frame of its long tasks per millisecond; a wait
+// lasts until its timeout-th tick of the dialog's 1 s timer, which runs from the list's start.
 int busBound(const QVector<ParamTask> &tasks);
 
 // Runs the case and prints its figure through BenchReport.h; FAILED when a run failed.

@@ -28,7 +28,8 @@ qint64 runOnce(int run)
     UpgradeHarness h;
     MainWindow *w = h.openWindow({h.writeImage("mcu.bin", makeImage(kMcuSize, 2 * run)),
                                   h.writeImage("dsp.ldr", makeImage(kDspSize, 2 * run + 1))});
-    if (!w || !QTest::qWaitFor([&h] { return h.runsEnded() == 1; }, 120000))
+    // The run ends with its second box; the log that counts runs may be silenced here.
+    if (!w || !QTest::qWaitFor([&h] { return h.answerer.titles().size() >= 2; }, 120000))
         return -1;
     if (h.answerer.titles() != QStringList({QStringLiteral("upgrade TL450 Firmware"), QStringLiteral("TL450 Upgrade")}))
         return -1;
