@@ -26,6 +26,8 @@ QRect CompactSpinBoxStyle::subControlRect(ComplexControl control, const QStyleOp
     const int buttons = box->buttonSymbols == QAbstractSpinBox::NoButtons ? 0 : kButtonWidth;
     const int x = r.width() - frame - buttons;
     const int half = r.height() / 2;
+    if (buttons == 0 && (part == SC_SpinBoxUp || part == SC_SpinBoxDown))
+        return {};
     QRect rect;
     switch (part) {
     case SC_SpinBoxUp:

@@ -15,9 +15,11 @@ TL450TabWidget::TL450TabWidget(QWidget *parent)
 
 TL450TabWidget::~TL450TabWidget() = default;
 
-QWidget *TL450TabWidget::pageParent() const
+QWidget *TL450TabWidget::pageParent()
 {
-    return findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    // Without its stack a page is built in the tab widget itself, and moved when added.
+    QWidget *stack = findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    return stack ? stack : this;
 }
 
 int TL450TabWidget::highlightGrey(int currentTab) const

@@ -16,7 +16,7 @@ public:
 
     // The widget the tab widget keeps its pages in; a page built with it as parent is added
     // without being moved.
-    QWidget *pageParent() const;
+    QWidget *pageParent();
 
     // The grey of the current tab's highlight: a triangle wave over the tab's position.
     int highlightGrey(int currentTab) const;

@@ -45,9 +45,8 @@ void ButtonLabel::paintEvent(QPaintEvent *event)
     // A title wider than its frame is drawn smaller rather than cut at both ends.
     QFont smaller = font();
     int size = smaller.pixelSize() > 0 ? smaller.pixelSize() : QFontInfo(smaller).pixelSize();
-    do {
+    while (size > kSmallestPixelSize && QFontMetrics(smaller).horizontalAdvance(text()) > room.width())
         smaller.setPixelSize(--size);
-    } while (size > kSmallestPixelSize && QFontMetrics(smaller).horizontalAdvance(text()) > room.width());
     QPainter painter(this);
     drawFrame(&painter);
     painter.setFont(smaller);

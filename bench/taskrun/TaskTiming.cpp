@@ -43,7 +43,7 @@ int busBound(const QVector<ParamTask> &tasks)
     for (const ParamTask &task : tasks) {
         if (task.type == PARAM_TASK_GET_LONG_PARAM || task.type == PARAM_TASK_SET_LONG_PARAM)
             ms += (task.size + 51) / 52;
-        else if (task.type == PARAM_TASK_WAIT)
+        else if (task.type == PARAM_TASK_WAIT && task.timeout > 0)
             ms = (ms / kTickMs + task.timeout) * kTickMs;
     }
     return ms;
