@@ -58,9 +58,9 @@ void writeMeter(EQFilterWidget *page, int meter, int count)
         p->*(meter == 0 ? first : second) = count;
 }
 
-void wipe(quint8 *bytes, size_t size)
+void wipe(char *bytes, size_t size)
 {
-    volatile quint8 *p = bytes;
+    volatile char *p = bytes;
     while (size--)
         *p++ = 0;
 }
@@ -309,7 +309,7 @@ void MainWidget::onDeviceConnected()
 bool MainWidget::checkDevice()
 {
     std::array<quint8, 4> version{};
-    std::array<char, UserLoginDialog::PasswordLength> password = passwordBytes<UserLoginDialog::PasswordLength>(g_loginPassword);
+    auto password = passwordBytes<UserLoginDialog::PasswordLength>(g_loginPassword);
     const bool installer = g_pApp->loginRole != 0;
 
     ParamDialog dialog(this);
@@ -322,7 +322,7 @@ bool MainWidget::checkDevice()
     const int result = dialog.run(false);
     wipe(g_loginPassword);
     const quint32 verdict = qFromLittleEndian<quint32>(password.data());
-    wipe(reinterpret_cast<quint8 *>(password.data()), password.size());
+    wipe(password.data(), password.size());
 
     QString title = tr("Warning");
     QString failure;

@@ -3,9 +3,6 @@
 # every fuzz target for 20 seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# Paths inside the checkout are cached relative to it, so all three builds share their objects
-# with other checkouts.
-export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 ./scripts/build.sh
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j"$(nproc)"
 ./scripts/sanitize.sh

@@ -8,6 +8,7 @@
 // Run: build/bench/login/bench_login
 #include "AppMessage.h"
 #include "BenchReport.h"
+#include "BusFrames.h"
 #include "DeviceManagerThread.h"
 #include "LinkOptions.h"
 #include "MainWidget.h"
@@ -32,21 +33,15 @@
 namespace {
 
 constexpr int kRepeats = 15;
-constexpr int kFrameBytes = 52;
 constexpr int kLoginTimeoutMs = 30000;
 constexpr double kGoal = 1.3;
-
-int frames(int bytes)
-{
-    return (bytes + kFrameBytes - 1) / kFrameBytes;
-}
 
 // Requests of a DJ login: the version and volume reads, then each long read's start and frames.
 int requestBound()
 {
     int n = 2;
     for (int size : {560, 2036, 276, 276, 164})
-        n += 1 + frames(size);
+        n += 1 + busFrames(size);
     return n;
 }
 
@@ -102,9 +97,7 @@ void wireTimes(Login &login)
     qint64 first = -1;
     qint64 firstRead = -1;
     qint64 last = -1;
-    for (const SimMessage &m : SimDevice::instance().messages()) {
-        if (m.cmd() == CMD_SHAKE_HAND)
-            continue;
+    for (const SimMessage &m : sentCommands()) {
         ++login.requests;
         if (first < 0)
             first = m.timeMs;

@@ -2,6 +2,7 @@
 // simulated TL450, whose bus carries one 64-byte report each way per millisecond, and compares
 // it with the bound of one 52-byte frame per millisecond; then times decoding that log.
 #include "BenchReport.h"
+#include "BusFrames.h"
 #include "DspLog.h"
 #include "LinkProfile.h"
 #include "ParamDialog.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr int kRepeats = 7;
-constexpr int kFrameBytes = 52;
 constexpr double kGoal = 1.5;
 
 // A full log of parameter records: header (two data words, tick i), music volume, 10.0.
@@ -66,7 +66,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     SimLink link(LinkProfile::tl450());
     const QByteArray log = fullLog();
-    const int bound = (log.size() + kFrameBytes - 1) / kFrameBytes;
+    const int bound = busFrames(log.size());
 
     for (bool show : {false, true}) {
         const std::string name = std::string("32768-byte DSP log read, ") + (show ? "shown" : "hidden");

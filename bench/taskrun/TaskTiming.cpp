@@ -1,6 +1,7 @@
 #include "TaskTiming.h"
 
 #include "BenchReport.h"
+#include "BusFrames.h"
 #include "ParamDialog.h"
 #include "SimLink.h"
 
@@ -42,7 +43,7 @@ int busBound(const QVector<ParamTask> &tasks)
     int ms = 0;
     for (const ParamTask &task : tasks) {
         if (task.type == PARAM_TASK_GET_LONG_PARAM || task.type == PARAM_TASK_SET_LONG_PARAM)
-            ms += (task.size + 51) / 52;
+            ms += busFrames(task.size);
         else if (task.type == PARAM_TASK_WAIT && task.timeout > 0)
             ms = (ms / kTickMs + task.timeout) * kTickMs;
     }

@@ -7,6 +7,7 @@
 
 #include "AppMessage.h"
 #include "BenchReport.h"
+#include "BusFrames.h"
 #include "SimDevice.h"
 #include "UpdaterParams.h"
 
@@ -17,9 +18,10 @@ namespace {
 constexpr int kMcuSize = 104676;
 constexpr int kDspSize = 123584;
 
+// Images go out padded to whole words.
 int frames(int size)
 {
-    return (((size + 3) & ~3) + 51) / 52;
+    return busFrames((size + 3) & ~3);
 }
 
 // Milliseconds of one mode-3 run on the device's clock, -1 when it did not succeed.
