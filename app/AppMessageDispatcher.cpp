@@ -5,7 +5,7 @@
 #include "HexDump.h"
 #include "LinkOptions.h"
 #include "Log.h"
-#include "Packet.h"
+#include "MessageDrain.h"
 #include "ParamRecvHandlers.h"
 #include "ParamTable.h"
 #include "ParamUpdateSlots.h"
@@ -14,7 +14,6 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -84,27 +83,7 @@ AppMessageDispatcher::AppMessageDispatcher(DeviceManagerThread *thread, ParamUpd
 
 void AppMessageDispatcher::onRecvAppCommand()
 {
-    quint8 packet[PACKET_SIZE];
-    int n;
-    while ((n = m_pThread->recvBuffer().get(packet, PACKET_SIZE)) >= PACKET_HEADER_SIZE) {
-        if (xorChecksum(packet, n) != 0) {
-            logLine() << "Transfer wrong packet: Invalid Checksum";
-            continue;
-        }
-        int offset = PACKET_HEADER_SIZE;
-        for (int count = packet[1] >> 4; count > 0; --count) {
-            const int len = offset < n ? packet[offset] : 0;
-            if (len < APP_MESSAGE_MIN_LEN || offset + len > n) {
-                logWarning() << "Transfer wrong packet: Invalid app message Len";
-                break;
-            }
-            // Bytes past the message's length read as zero, never as the next message.
-            APP_MESSAGE msg{};
-            std::memcpy(&msg, packet + offset, size_t(len));
-            dispatchAppMessage(&msg);
-            offset += len;
-        }
-    }
+    drainAppMessages(m_pThread->recvBuffer(), [this](APP_MESSAGE *msg) { dispatchAppMessage(msg); });
 }
 
 void AppMessageDispatcher::dispatchAppMessage(APP_MESSAGE *pAppMsg)

@@ -5,8 +5,8 @@
 #include "HexDump.h"
 #include "LinkOptions.h"
 #include "Log.h"
+#include "MessageDrain.h"
 #include "PCUpdaterApplication.h"
-#include "Packet.h"
 #include "ParamDialog.h"
 #include "Protocol.h"
 #include "Senders.h"
@@ -506,26 +506,7 @@ void MainWindow::waitProcessingEvents(int ms)
 
 void MainWindow::onRecvAppCommand()
 {
-    quint8 packet[PACKET_SIZE];
-    int n;
-    while ((n = g_pDeviceThread->recvBuffer().get(packet, PACKET_SIZE)) >= PACKET_HEADER_SIZE) {
-        if (xorChecksum(packet, n) != 0) {
-            logLine() << "Transfer wrong packet: Invalid Checksum";
-            continue;
-        }
-        int offset = PACKET_HEADER_SIZE;
-        for (int count = packet[1] >> 4; count > 0; --count) {
-            const int len = offset < n ? packet[offset] : 0;
-            if (len < APP_MESSAGE_MIN_LEN || offset + len > n) {
-                logWarning() << "Transfer wrong packet: Invalid app message Len";
-                break;
-            }
-            APP_MESSAGE msg{};
-            std::memcpy(&msg, packet + offset, size_t(len));
-            dispatchAppMessage(&msg);
-            offset += len;
-        }
-    }
+    drainAppMessages(g_pDeviceThread->recvBuffer(), [this](APP_MESSAGE *msg) { dispatchAppMessage(msg); });
 }
 
 void MainWindow::dispatchAppMessage(const APP_MESSAGE *pAppMsg)

@@ -2,10 +2,9 @@
 
 #include "AppMessage.h"
 #include "DeviceManagerThread.h"
-#include "Packet.h"
+#include "MessageDrain.h"
 #include "ParamDialog.h"
 
-#include <cstring>
 
 RecvDrain::RecvDrain(DeviceManagerThread *thread, QObject *parent)
     : QObject(parent)
@@ -27,24 +26,7 @@ void RecvDrain::detach(ParamDialog *dialog)
 
 void RecvDrain::onRecvAppCommand()
 {
-    quint8 packet[PACKET_SIZE];
-    for (;;) {
-        const int n = m_pThread->recvBuffer().get(packet, PACKET_SIZE);
-        if (n < PACKET_HEADER_SIZE)
-            return;
-        if (xorChecksum(packet, n) != 0)
-            continue;
-        int offset = PACKET_HEADER_SIZE;
-        for (int i = 0; i < packet[1] >> 4 && offset < n; ++i) {
-            const int len = packet[offset];
-            if (len < APP_MESSAGE_MIN_LEN || offset + len > n)
-                break;
-            APP_MESSAGE msg{};
-            std::memcpy(&msg, packet + offset, size_t(len));
-            route(&msg);
-            offset += len;
-        }
-    }
+    drainAppMessages(m_pThread->recvBuffer(), [this](APP_MESSAGE *msg) { route(msg); });
 }
 
 void RecvDrain::route(APP_MESSAGE *msg)
