@@ -1,18 +1,15 @@
 #pragma once
 
 #include "DeviceData.h"
-
-#include <QApplication>
+#include "EQApplication.h"
 
 #include <atomic>
 
-class EQFilterWidget;
-class EQWidget;
 class TL450TabWidget;
 
-// The control program's application object: the one device model, the login role, the
-// option flags and the two EQ views of the main window (the page shown and the shared curve).
-class TL450Application : public QApplication
+// The control program's application object: the one device model, the login role and the
+// option flags beside the two EQ views of the main window (the page shown and the shared curve).
+class TL450Application : public EQApplication
 {
     Q_OBJECT
 
@@ -22,17 +19,7 @@ public:
     TL450Application(int &argc, char **argv);
     ~TL450Application() override;
 
-    // Makes page the page whose EQ the shared curve shows: its controls are refreshed, the
-    // curve redrawn and the link buttons shown exactly for a two-group set.
-    static void setCurrentEQWidget(EQFilterWidget *page);
-    // Refreshes the shown page's EQ controls and redraws the curve.
-    void refreshEQ();
-
     TL450TabWidget *tabWidget = nullptr;
-    // The shared curve; the main window stores it before the first page is made current.
-    // It works on the page shown, so all three EQ operations go through it.
-    EQWidget *presetEQWidget = nullptr;
-    EQFilterWidget *currentEQWidget = nullptr;
     DeviceData deviceData;
     qint32 loginRole = 0; // 0 DJ, 2 installer
 
@@ -46,11 +33,6 @@ public:
     std::atomic<bool> &logRecvedDebugMsg;
     std::atomic<bool> &shakeHandEnable;
     std::atomic<bool> &saveToLockPreset;
-
-public slots:
-    // Makes filter index the selected filter of the page shown (and its current parametric
-    // filter when it is one); nothing happens when it already is selected.
-    void onEQCurveSelected(int index);
 };
 
 extern TL450Application *g_pApp;

@@ -36,7 +36,7 @@ void TL450TabWidget::onTabChanged(int)
     auto *page = qobject_cast<EQFilterWidget *>(currentWidget());
     if (!page)
         return;
-    TL450Application::setCurrentEQWidget(page);
+    EQApplication::setCurrentEQWidget(page);
     page->refresh();
 }
 

@@ -3,6 +3,7 @@
 #include "ButtonLabel.h"
 #include "ButtonSlider.h"
 #include "DeviceData.h"
+#include "EQApplication.h"
 #include "EQButton.h"
 #include "EQControlRules.h"
 #include "EQParamId.h"
@@ -12,7 +13,6 @@
 #include "MarkButton.h"
 #include "PagePlacement.h"
 #include "Senders.h"
-#include "TL450Application.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -217,13 +217,13 @@ bool EQFilterWidget::hasLpf() const
 
 bool EQFilterWidget::isShownPage() const
 {
-    return g_pApp && g_pApp->currentEQWidget == this && g_pApp->presetEQWidget;
+    return g_pEQApp && g_pEQApp->currentEQWidget == this && g_pEQApp->presetEQWidget;
 }
 
 void EQFilterWidget::refreshSection()
 {
     if (isShownPage())
-        g_pApp->refreshEQ();
+        g_pEQApp->refreshEQ();
     else
         refreshEQControls();
 }
@@ -231,7 +231,7 @@ void EQFilterWidget::refreshSection()
 void EQFilterWidget::redrawCurve(int level)
 {
     if (isShownPage())
-        g_pApp->presetEQWidget->requestRedraw(level);
+        g_pEQApp->presetEQWidget->requestRedraw(level);
 }
 
 void EQFilterWidget::selectBand()
@@ -466,13 +466,13 @@ void EQFilterWidget::onDeleteClicked()
 void EQFilterWidget::onSelectEQButton(int n)
 {
     if (m_signalsLive && isShownPage())
-        g_pApp->onEQCurveSelected(n);
+        g_pEQApp->onEQCurveSelected(n);
 }
 
 void EQFilterWidget::onDblClickEQButton(int n)
 {
     if (isShownPage() && group().selectedCurve != n)
-        g_pApp->onEQCurveSelected(n);
+        g_pEQApp->onEQCurveSelected(n);
     onClickEnableButton();
 }
 

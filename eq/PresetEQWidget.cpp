@@ -1,8 +1,8 @@
 #include "PresetEQWidget.h"
 
 #include "DeviceData.h"
+#include "EQApplication.h"
 #include "EQFilterWidget.h"
-#include "TL450Application.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ PresetEQWidget::PresetEQWidget(QWidget *parent)
 
 EQFilterWidget *PresetEQWidget::page()
 {
-    return g_pApp ? g_pApp->currentEQWidget : nullptr;
+    return g_pEQApp ? g_pEQApp->currentEQWidget : nullptr;
 }
 
 EQSet *PresetEQWidget::eqSet()
@@ -28,8 +28,8 @@ EQSet *PresetEQWidget::eqSet()
 
 void PresetEQWidget::selectFilter(int index)
 {
-    if (g_pApp)
-        g_pApp->onEQCurveSelected(index);
+    if (g_pEQApp)
+        g_pEQApp->onEQCurveSelected(index);
 }
 
 void PresetEQWidget::refreshEQControls()

@@ -5,7 +5,7 @@
 class EQFilterWidget;
 
 // The main window's one curve: it edits the EQ of the page now shown
-// (TL450Application::currentEQWidget, looked up at each call). Pages are built before the
+// (EQApplication::currentEQWidget, looked up at each call). Pages are built before the
 // curve and its timers run before a page is current, so every forward copes with none.
 class PresetEQWidget : public EQWidget
 {

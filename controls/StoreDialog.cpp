@@ -1,6 +1,6 @@
 #include "StoreDialog.h"
 
-#include "TL450Application.h"
+#include "LinkOptions.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -56,7 +56,7 @@ void StoreDialog::selectPreset(int index)
 bool StoreDialog::canStore(int row) const
 {
     const PresetRow *entry = m_rows.at(row);
-    return entry && (!entry->locked || g_pApp->saveToLockPreset);
+    return entry && (!entry->locked || g_linkOptions.saveToLockPreset);
 }
 
 void StoreDialog::showRow(int row)
