@@ -3,6 +3,16 @@
 #include "EQSet.h"
 #include "EQWidget.h"
 #include "LinkOptions.h"
+#include "Log.h"
+
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace {
+
+const char kQtChineseCatalogue[] = "qtbase_zh_CN";
+
+} // namespace
 
 TL450Application *g_pApp = nullptr;
 
@@ -63,4 +73,20 @@ void TL450Application::refreshEQ()
 {
     if (presetEQWidget)
         presetEQWidget->refreshEQControls();
+}
+
+void TL450Application::useQtChinese(bool chinese)
+{
+    if (!m_pQtChinese) {
+        m_pQtChinese = new QTranslator(this);
+        const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+        if (!m_pQtChinese->load(QString::fromLatin1(kQtChineseCatalogue), folder))
+            logWarning() << "No " << kQtChineseCatalogue << ".qm in " << folder << ": Qt's own texts stay English";
+    }
+    if (m_pQtChinese->isEmpty())
+        return;
+    // Installed anew each time, so the program's catalogue installed after it is searched first.
+    removeTranslator(m_pQtChinese);
+    if (chinese)
+        installTranslator(m_pQtChinese);
 }

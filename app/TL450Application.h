@@ -8,6 +8,7 @@
 
 class EQFilterWidget;
 class EQWidget;
+class QTranslator;
 class TL450TabWidget;
 
 // The control program's application object: the one device model, the login role, the
@@ -27,6 +28,10 @@ public:
     static void setCurrentEQWidget(EQFilterWidget *page);
     // Refreshes the shown page's EQ controls and redraws the curve.
     void refreshEQ();
+    // Qt's own Simplified Chinese texts (its standard dialogs and their buttons): installed
+    // below the program's catalogues while the interface is Chinese, removed for English.
+    // Without the catalogue (qttranslations5-l10n) one log line says so and Qt stays English.
+    void useQtChinese(bool chinese);
 
     TL450TabWidget *tabWidget = nullptr;
     // The shared curve; the main window stores it before the first page is made current.
@@ -51,6 +56,10 @@ public slots:
     // Makes filter index the selected filter of the page shown (and its current parametric
     // filter when it is one); nothing happens when it already is selected.
     void onEQCurveSelected(int index);
+
+private:
+    // Loaded on first use; empty when the catalogue could not be read.
+    QTranslator *m_pQtChinese = nullptr;
 };
 
 extern TL450Application *g_pApp;
