@@ -427,7 +427,7 @@ void MainWidget::about()
                             "device of TL450.</p>")
                              .arg(QString::fromLatin1(kVersion))
         + tr("Build Time: %1 %2").arg(QStringLiteral(__DATE__), QStringLiteral(__TIME__));
-    // Qt's own About box, built here so that its OK is one of ours.
+    // Qt's About box as QMessageBox::about builds it, with the program's icon and our OK.
     QMessageBox box(QMessageBox::NoIcon, tr("About TL450"), text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::RichText);
     box.setIconPixmap(windowIcon().pixmap(kAboutIconSize));
