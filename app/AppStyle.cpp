@@ -1,16 +1,23 @@
 #include "AppStyle.h"
 
 #include "CompactSpinBoxStyle.h"
+#include "Log.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QIcon>
+#include <QRawFont>
 
 namespace {
 
 const char kStyleSheet[] = ":tl450.qss";
+const char kIcon[] = ":tl450.png";
 const char kFamily[] = "Tahoma";
+// The Simplified Chinese font scripts/setup.sh installs (Debian's fonts-wqy-microhei).
+const char kChineseFamily[] = "WenQuanYi Micro Hei";
 // Where Debian's fonts-wine package keeps its Tahoma.
 const char *const kTahomaFiles[] = {"/usr/share/wine/fonts/tahoma.ttf",
                                     "/usr/share/wine/fonts/tahomabd.ttf"};
@@ -23,13 +30,29 @@ QString readStyleSheet()
     return QString::fromUtf8(file.readAll());
 }
 
+bool hasFamily(const char *family)
+{
+    return QFontDatabase().families().contains(QLatin1String(family));
+}
+
 void registerTahoma()
 {
-    if (QFontDatabase().families().contains(QLatin1String(kFamily)))
+    if (hasFamily(kFamily))
         return;
     for (const char *path : kTahomaFiles) {
         if (QFile::exists(QString::fromLatin1(path)))
             QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+    }
+}
+
+void logFallbacks(const QFont &font)
+{
+    if (!hasFamily(kFamily))
+        logWarning() << "Font " << kFamily << " not found, using " << QFontInfo(font).family();
+    if (!hasFamily(kChineseFamily)) {
+        const QString chinese = QRawFont::fromFont(font, QFontDatabase::SimplifiedChinese).familyName();
+        logWarning() << "Font " << kChineseFamily << " not found, Chinese texts use "
+                     << (chinese.isEmpty() ? QStringLiteral("no font") : chinese);
     }
 }
 
@@ -39,6 +62,9 @@ void applyApplicationStyle(QApplication &app)
 {
     app.setStyle(new CompactSpinBoxStyle);
     app.setStyleSheet(readStyleSheet());
+    app.setWindowIcon(QIcon(QString::fromLatin1(kIcon)));
     registerTahoma();
-    app.setFont(QFont(QString::fromLatin1(kFamily), 8));
+    const QFont font(QString::fromLatin1(kFamily), 8);
+    app.setFont(font);
+    logFallbacks(font);
 }

@@ -1,5 +1,6 @@
 #include "ERConfigureDialog.h"
 
+#include "BoxButtons.h"
 #include "DeviceSetting.h"
 #include "GroupFrame.h"
 
@@ -125,8 +126,8 @@ bool ERConfigureDialog::validate()
         for (int j = i + 1; j < FieldCount; ++j) {
             if (values[size_t(i)] != values[size_t(j)])
                 continue;
-            QMessageBox::information(this, tr("Warning"),
-                                     tr("The Value of %1 and %2 are the same").arg(names.at(i), names.at(j)));
+            BoxButtons::tell(this, QMessageBox::Information, tr("Warning"),
+                             tr("The Value of %1 and %2 are the same").arg(names.at(i), names.at(j)));
             return false;
         }
     }

@@ -1,6 +1,7 @@
 #include "MainWidget.h"
 
 #include "BackgroundFrame.h"
+#include "BoxButtons.h"
 #include "CenterWidget.h"
 #include "DeviceManagerThread.h"
 #include "EchoWidget.h"
@@ -20,11 +21,14 @@
 #include "SurWidget.h"
 #include "TL450Application.h"
 #include "TL450Ini.h"
+#include "TL450MenuBar.h"
 #include "TL450TabWidget.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QButtonGroup>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -35,12 +39,14 @@
 #include <QStyle>
 #include <QTimer>
 #include <QTranslator>
+#include <QVBoxLayout>
 
 #include <utility>
 
 namespace {
 
 const char kVersion[] = "1.1.3.0";
+const QSize kAboutIconSize(64, 64);
 const char kEnglishCatalogue[] = ":tl450_en.qm";
 const char kChineseCatalogue[] = ":tl450_zh.qm";
 
@@ -252,7 +258,7 @@ void MainWidget::createActions()
 
 void MainWidget::createMenus()
 {
-    m_pMenuBar = new QMenuBar(this);
+    m_pMenuBar = new TL450MenuBar(this);
     m_pMenuBar->setObjectName(QStringLiteral("m_pMenuBar"));
     // The fixed layout needs the bar inside the window, never in a desktop's global menu.
     m_pMenuBar->setNativeMenuBar(false);
@@ -271,8 +277,7 @@ void MainWidget::createMenus()
     m_pDeviceMenu->addAction(m_pStoreConfigurationAction);
     m_pDeviceMenu->addAction(m_pERConfigureAction);
     m_pDeviceMenu->addAction(m_pSetInstallerPwdAction);
-    // Built and kept current, but offered in no menu.
-    m_pAFEMenu = new QMenu(tr("AFE"), this);
+    m_pAFEMenu = m_pDeviceMenu->addMenu(tr("AFE"));
     m_pAFEMenu->addAction(m_pSaveAFSAction);
     m_pAFEMenu->addAction(m_pClearAFSAction);
     m_pDeviceMenu->addAction(m_pMicSpeakerSettingAction);
@@ -350,11 +355,13 @@ void MainWidget::switchLanguage(QTranslator *&slot, const char *catalogue)
 
 void MainWidget::onClickEnglishButton()
 {
+    g_pApp->useQtChinese(false);
     switchLanguage(m_pEnglishTranslator, kEnglishCatalogue);
 }
 
 void MainWidget::onClickChineseButton()
 {
+    g_pApp->useQtChinese(true);
     switchLanguage(m_pChineseTranslator, kChineseCatalogue);
 }
 
@@ -420,14 +427,29 @@ void MainWidget::about()
                             "device of TL450.</p>")
                              .arg(QString::fromLatin1(kVersion))
         + tr("Build Time: %1 %2").arg(QStringLiteral(__DATE__), QStringLiteral(__TIME__));
-    QMessageBox::about(this, tr("About TL450"), text);
+    // Qt's About box as QMessageBox::about builds it, with the program's icon and our OK.
+    QMessageBox box(QMessageBox::NoIcon, tr("About TL450"), text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::RichText);
+    box.setIconPixmap(windowIcon().pixmap(kAboutIconSize));
+    BoxButtons::translate(box);
+    box.exec();
 }
 
 void MainWidget::onShowSystemDiagram()
 {
-    QMessageBox box;
+    // A message box caps its width below the picture's; this box takes the picture's size.
+    QDialog box;
     box.setWindowTitle(QStringLiteral("TL450 System Diagram"));
-    box.setIconPixmap(QPixmap(QStringLiteral(":SystemDiagram.png")));
+    auto *picture = new QLabel(&box);
+    picture->setObjectName(QStringLiteral("systemDiagram"));
+    picture->setPixmap(QPixmap(QStringLiteral(":SystemDiagram.png")));
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
+    BoxButtons::translate(*buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    auto *layout = new QVBoxLayout(&box);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(picture);
+    layout->addWidget(buttons);
     box.exec();
 }
 

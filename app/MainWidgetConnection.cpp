@@ -5,6 +5,7 @@
 
 #include "AppMessage.h"
 #include "AppMessageDispatcher.h"
+#include "BoxButtons.h"
 #include "DeviceManagerThread.h"
 #include "DevicePassword.h"
 #include "EffectPage.h"
@@ -85,9 +86,7 @@ ParamTask task(const char *text, int type, quint32 id, void *data, int size)
 
 void warn(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
-    box.addButton(MainWidget::tr("OK"), QMessageBox::AcceptRole);
-    box.exec();
+    BoxButtons::tell(parent, QMessageBox::Warning, title, text);
 }
 
 // A box without parent that closes by itself when the device is plugged in.
@@ -96,7 +95,8 @@ void tellUntilDetected(const QString &title, const QString &text)
     QMessageBox box;
     box.setWindowTitle(title);
     box.setText(text);
-    box.addButton(MainWidget::tr("OK"), QMessageBox::AcceptRole);
+    box.setStandardButtons(QMessageBox::Ok);
+    BoxButtons::translate(box);
     QObject::connect(g_pDeviceThread, &DeviceManagerThread::deviceDetected, &box, &QMessageBox::reject,
                      Qt::UniqueConnection);
     box.exec();

@@ -3,6 +3,7 @@
 #include "MainWidget.h"
 
 #include "AppMessage.h"
+#include "BoxButtons.h"
 #include "DevicePassword.h"
 #include "DeviceSettingDialog.h"
 #include "ERConfigureDialog.h"
@@ -69,9 +70,7 @@ bool MainWidget::waitForDevice(const QString &text)
 
 void MainWidget::showWarningBox(const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::NoButton, this);
-    box.addButton(tr("OK"), QMessageBox::AcceptRole);
-    box.exec();
+    BoxButtons::tell(this, QMessageBox::Warning, QStringLiteral("Warning"), text);
 }
 
 void MainWidget::refreshShownPage()
@@ -187,8 +186,5 @@ void MainWidget::runAFSCommand(const AFSCommand &command)
     sendSetParamInt(command.id, 1);
     if (!waitForDevice(QString::fromLatin1(command.waitText)) || !g_pApp->deviceData.isConnected())
         return;
-    QMessageBox done(QMessageBox::Information, QStringLiteral("TL450"), tr(command.doneText),
-                     QMessageBox::NoButton, this);
-    done.addButton(tr("OK"), QMessageBox::AcceptRole);
-    done.exec();
+    BoxButtons::tell(this, QMessageBox::Information, QStringLiteral("TL450"), tr(command.doneText));
 }

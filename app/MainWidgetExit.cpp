@@ -1,6 +1,7 @@
 // The close of the main window and the meters it animates while no device is connected.
 #include "MainWidget.h"
 
+#include "BoxButtons.h"
 #include "DeviceManagerThread.h"
 #include "MicEQEditDialog.h"
 #include "MicWidget.h"
@@ -43,9 +44,10 @@ void MainWidget::closeEvent(QCloseEvent *event)
     QMessageBox box(QMessageBox::Question, tr("Exit TL450 Application"),
                     tr("Warning: Do you want to save the current preset or device setting before exiting"),
                     QMessageBox::NoButton, this);
-    QAbstractButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
-    QAbstractButton *no = box.addButton(tr("No"), QMessageBox::NoRole);
-    QAbstractButton *cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    QAbstractButton *yes = box.addButton(QMessageBox::Yes);
+    QAbstractButton *no = box.addButton(QMessageBox::No);
+    QAbstractButton *cancel = box.addButton(QMessageBox::Cancel);
+    BoxButtons::translate(box);
     box.setDefaultButton(qobject_cast<QPushButton *>(yes));
     box.setEscapeButton(cancel);
     box.exec();

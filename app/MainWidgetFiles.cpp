@@ -4,6 +4,7 @@
 
 #include "AppMessage.h"
 #include "AppSaveDialog.h"
+#include "BoxButtons.h"
 #include "DeviceTransfers.h"
 #include "LRWidget.h"
 #include "Log.h"
@@ -80,10 +81,7 @@ QString chooseFile(QWidget *parent, const FileChooser &chooser, bool save)
 // A modal warning with one "OK"; the text is shown as it is, never as rich text.
 void showWarning(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.addButton(QCoreApplication::translate("MainWidget", "OK"), QMessageBox::AcceptRole);
-    box.exec();
+    BoxButtons::tell(parent, QMessageBox::Warning, title, text);
 }
 
 // A modal warning with "Yes" and "No"; true only for "Yes" (escape answers "No").
@@ -288,10 +286,10 @@ void MainWidget::onExportSetting()
         showSaveError(this, kPresetSaveError, fileName);
         return;
     }
-    QString problem;
-    if (!TextViewer::open(fileName, &problem))
+    if (!TextViewer::open(fileName))
         showWarning(this, tr("Warning"),
-                    tr("Cannot show the file %1: %2").arg(QFileInfo(fileName).absoluteFilePath(), problem));
+                    tr("Cannot show the file %1: no program to show it could be started.")
+                        .arg(QFileInfo(fileName).absoluteFilePath()));
 }
 
 bool MainWidget::saveAtExit()

@@ -2,6 +2,7 @@
 // model's current type of its list, unless that type may not be edited.
 #include "MainWidget.h"
 
+#include "BoxButtons.h"
 #include "LRWidget.h"
 #include "MicEQEditDialog.h"
 #include "MicWidget.h"
@@ -24,11 +25,8 @@ const PresetItem *editableType(const PresetList &list, const char *pattern, QWid
     const PresetItem *item = list.currentItem();
     if (item && item->readable)
         return item;
-    QMessageBox box(QMessageBox::Information, QStringLiteral("warning"),
-                    QString::fromLatin1(pattern).arg(item ? item->name() : QString()), QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.addButton(MainWidget::tr("OK"), QMessageBox::AcceptRole);
-    box.exec();
+    BoxButtons::tell(parent, QMessageBox::Information, QStringLiteral("warning"),
+                     QString::fromLatin1(pattern).arg(item ? item->name() : QString()));
     return nullptr;
 }
 
@@ -39,7 +37,8 @@ int askMicChannel(QWidget *parent)
                     MainWidget::tr("Which MIC EQs do you want to edit?"), QMessageBox::NoButton, parent);
     QPushButton *micA = box.addButton(MainWidget::tr("MIC A"), QMessageBox::AcceptRole);
     QPushButton *micB = box.addButton(MainWidget::tr("MIC B"), QMessageBox::AcceptRole);
-    box.setEscapeButton(box.addButton(MainWidget::tr("Cancel"), QMessageBox::RejectRole));
+    box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+    BoxButtons::translate(box);
     box.setDefaultButton(micA);
     box.exec();
     return box.clickedButton() == micA ? 1 : box.clickedButton() == micB ? 2 : 0;

@@ -1,5 +1,7 @@
 #include "PasswordSettingDialog.h"
 
+#include "BoxButtons.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -87,8 +89,8 @@ void PasswordSettingDialog::onClickOK()
         accept();
         return;
     }
-    QMessageBox::information(this, tr("Warning"),
-                             tr("The confirmed password can not match the new password!"));
+    BoxButtons::tell(this, QMessageBox::Information, tr("Warning"),
+                     tr("The confirmed password can not match the new password!"));
 }
 
 void PasswordSettingDialog::onPasswordChanged(const QString &)

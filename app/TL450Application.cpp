@@ -1,6 +1,16 @@
 #include "TL450Application.h"
 
 #include "LinkOptions.h"
+#include "Log.h"
+
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace {
+
+const char kQtChineseCatalogue[] = "qtbase_zh_CN";
+
+} // namespace
 
 TL450Application *g_pApp = nullptr;
 
@@ -34,3 +44,50 @@ TL450Application::~TL450Application()
     if (g_pApp == this)
         g_pApp = nullptr;
 }
+<<<<<<< HEAD
+=======
+
+void TL450Application::onEQCurveSelected(int index)
+{
+    EQSet *set = presetEQWidget ? presetEQWidget->eqSet() : nullptr;
+    if (!set || index == set->currentGroup().selectedCurve)
+        return;
+    set->setSelectedCurve(index);
+    if (index < set->peqCount())
+        set->setCurrentPeq(index);
+    presetEQWidget->refreshEQControls();
+}
+
+void TL450Application::setCurrentEQWidget(EQFilterWidget *page)
+{
+    g_pApp->currentEQWidget = page;
+    EQWidget *curve = g_pApp->presetEQWidget;
+    if (!curve)
+        return;
+    curve->refreshEQControls();
+    const EQSet *set = curve->eqSet();
+    curve->showLinkButtons(set && set->groupCount == 2);
+}
+
+void TL450Application::refreshEQ()
+{
+    if (presetEQWidget)
+        presetEQWidget->refreshEQControls();
+}
+
+void TL450Application::useQtChinese(bool chinese)
+{
+    if (!m_pQtChinese) {
+        m_pQtChinese = new QTranslator(this);
+        const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+        if (!m_pQtChinese->load(QString::fromLatin1(kQtChineseCatalogue), folder))
+            logWarning() << "No " << kQtChineseCatalogue << ".qm in " << folder << ": Qt's own texts stay English";
+    }
+    if (m_pQtChinese->isEmpty())
+        return;
+    // Installed anew each time, so the program's catalogue installed after it is searched first.
+    removeTranslator(m_pQtChinese);
+    if (chinese)
+        installTranslator(m_pQtChinese);
+}
+>>>>>>> r1

@@ -15,14 +15,13 @@ const char kViewer[] = "xdg-open";
 
 } // namespace
 
-bool TextViewer::open(const QString &fileName, QString *problem)
+bool TextViewer::open(const QString &fileName)
 {
     QProcess viewer;
     viewer.setProgram(QString::fromLatin1(kViewer));
     viewer.setArguments({QFileInfo(fileName).absoluteFilePath()});
     if (viewer.startDetached())
         return true;
-    *problem = viewer.errorString();
-    logWarning() << "Cannot start " << kViewer << ": " << *problem;
+    logWarning() << "Cannot start " << kViewer << ": " << viewer.errorString();
     return false;
 }

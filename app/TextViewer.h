@@ -6,7 +6,7 @@ class QString;
 // one argument (never through a shell).
 namespace TextViewer {
 
-// False, with the reason in problem, when the viewer could not be started.
-bool open(const QString &fileName, QString *problem);
+// False when the viewer could not be started; the log line gives the reason.
+bool open(const QString &fileName);
 
 } // namespace TextViewer

@@ -1,17 +1,14 @@
 #include "YesNoQuestion.h"
 
-#include <QCoreApplication>
-#include <QPushButton>
+#include "BoxButtons.h"
 
 YesNoQuestion::Answer YesNoQuestion::ask(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                                          const QString &text, Answer escape)
 {
-    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+    QMessageBox box(icon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setTextFormat(Qt::PlainText);
-    QPushButton *yes = box.addButton(QCoreApplication::translate("YesNoQuestion", "Yes"), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(QCoreApplication::translate("YesNoQuestion", "No"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
-    box.setEscapeButton(escape == Yes ? yes : no);
-    box.exec();
-    return box.clickedButton() == yes ? Yes : No;
+    BoxButtons::translate(box);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(escape == Yes ? QMessageBox::Yes : QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? Yes : No;
 }

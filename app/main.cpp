@@ -1,4 +1,5 @@
 #include "AppStyle.h"
+#include "BoxButtons.h"
 #include "DeviceManagerThread.h"
 #include "Log.h"
 #include "MainWidget.h"
@@ -6,8 +7,6 @@
 #include "TL450Application.h"
 
 #include <QFile>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTextStream>
 
 // Created empty at every start; nothing is written to it.
@@ -25,11 +24,9 @@ int main(int argc, char **argv)
     TL450Application app(argc, argv);
     SingleInstanceGuard guard(QString::fromLatin1(kInstanceKey));
     if (!guard.acquire()) {
-        QMessageBox box(QMessageBox::Warning, QObject::tr("TL450 Warning"),
-                        QObject::tr("Another TL450 is already running now. "
-                                    "You can't start more than one instance of the application!"));
-        box.addButton(QObject::tr("OK"), QMessageBox::AcceptRole);
-        box.exec();
+        BoxButtons::tell(nullptr, QMessageBox::Warning, QObject::tr("TL450 Warning"),
+                         QObject::tr("Another TL450 is already running now. "
+                                     "You can't start more than one instance of the application!"));
         return 0;
     }
     g_pApp = &app;

@@ -1,5 +1,6 @@
 #include "StoreDialog.h"
 
+#include "BoxButtons.h"
 #include "LinkOptions.h"
 
 #include <QLabel>
@@ -75,7 +76,7 @@ void StoreDialog::onClickOK()
         return;
     const QString name = m_pNameEdit->text();
     if (name.isEmpty()) {
-        QMessageBox::warning(this, tr("TL450 Warning"), tr("Preset Name should not be null!"));
+        BoxButtons::tell(this, QMessageBox::Warning, tr("TL450 Warning"), tr("Preset Name should not be null!"));
         return;
     }
     selectedRow = row;

@@ -1,5 +1,6 @@
 #include "EQEditDialog.h"
 
+#include "BoxButtons.h"
 #include "ButtonLabel.h"
 #include "ButtonSlider.h"
 #include "DeviceData.h"
@@ -420,6 +421,7 @@ void EQEditDialog::onDeleteClicked()
         QMessageBox box(QMessageBox::Information, tr("Warning"),
                         tr("Do you want to delete the EQ Filter-%1?").arg(peq + 1),
                         QMessageBox::Yes | QMessageBox::No, this);
+        BoxButtons::translate(box);
         box.setEscapeButton(QMessageBox::No);
         if (box.exec() != QMessageBox::Yes)
             return;

@@ -1,5 +1,6 @@
 #include "EQFilterWidget.h"
 
+#include "BoxButtons.h"
 #include "ButtonLabel.h"
 #include "ButtonSlider.h"
 #include "DeviceData.h"
@@ -295,6 +296,7 @@ void EQFilterWidget::refreshEQControls()
     for (int i = 0; i < bands && i < BandButtonCount; ++i) {
         m_pEQButton[i]->setSelectFlag(i == peq);
     }
+    m_pBandPassLabel->setText(bandPassTitle());
     m_pEQFilterLabel->setText(eqFilterTitle(peq + 1));
     m_pEnableButton->setText(f.enabled ? tr("Enabled") : tr("Bypassed"));
     m_pEnableButton->setMarkFlag(f.enabled);
@@ -444,6 +446,7 @@ void EQFilterWidget::onDeleteClicked()
         QMessageBox box(QMessageBox::Information, tr("Warning"),
                         tr("Do you want to delete the EQ Filter-%1?").arg(peq + 1),
                         QMessageBox::Yes | QMessageBox::No, this);
+        BoxButtons::translate(box);
         if (box.exec() != QMessageBox::Yes)
             return;
     }

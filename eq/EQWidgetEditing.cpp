@@ -1,5 +1,6 @@
 #include "EQWidget.h"
 
+#include "BoxButtons.h"
 #include "EQCurveLimits.h"
 #include "EQResponse.h"
 #include "EQSet.h"
@@ -548,6 +549,7 @@ bool EQWidget::confirm(const QString &question)
 {
     QMessageBox box(QMessageBox::Information, tr("Warning"), question,
                     QMessageBox::Yes | QMessageBox::No, this);
+    BoxButtons::translate(box);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -1,6 +1,7 @@
 #include "TypeEQEditDialog.h"
 
 #include "BlockBytes.h"
+#include "BoxButtons.h"
 #include "ButtonLabel.h"
 #include "DeviceData.h"
 #include "Log.h"
@@ -272,11 +273,8 @@ bool TypeEQEditDialog::writeFile(const QString &path)
 
 void TypeEQEditDialog::warn(const QString &title, const QString &message)
 {
-    QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::NoButton, this);
     // File and type names are shown as they are, never as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.addButton(tr("OK"), QMessageBox::AcceptRole);
-    box.exec();
+    BoxButtons::tell(this, QMessageBox::Warning, title, message);
 }
 
 void TypeEQEditDialog::reject()
@@ -296,9 +294,10 @@ void TypeEQEditDialog::closeEvent(QCloseEvent *event)
     }
     QMessageBox box(QMessageBox::Question, text(m_table.closeTitle), text(m_table.closeText),
                     QMessageBox::NoButton, this);
-    QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(tr("No"), QMessageBox::NoRole);
-    box.setEscapeButton(box.addButton(tr("Cancel"), QMessageBox::RejectRole));
+    QPushButton *yes = box.addButton(QMessageBox::Yes);
+    QPushButton *no = box.addButton(QMessageBox::No);
+    box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+    BoxButtons::translate(box);
     box.exec();
     const QAbstractButton *answer = box.clickedButton();
     if ((answer != yes && answer != no) || (answer == yes && !saveOnClose())) {

@@ -1,5 +1,6 @@
 #include "TypeTransfer.h"
 
+#include "BoxButtons.h"
 #include "DeviceData.h"
 #include "EQSet.h"
 #include "Log.h"
@@ -7,7 +8,6 @@
 #include "Protocol.h"
 #include "Senders.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
 #include <QVector>
 
@@ -22,9 +22,7 @@ void reportFailure(QWidget *parent, const QString &text)
 {
     if (g_host)
         g_host->disconnectDevice();
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::NoButton, parent);
-    box.addButton(QCoreApplication::translate("TypeTransfer", "OK"), QMessageBox::AcceptRole);
-    box.exec();
+    BoxButtons::tell(parent, QMessageBox::Warning, QStringLiteral("Warning"), text);
 }
 
 // One run at a time, its acknowledgements delivered by the host.

@@ -4,8 +4,9 @@
 set -euo pipefail
 # fonts-wine holds a Tahoma (registered by TL450 itself, it lies outside the font folders),
 # fonts-wqy-microhei the Simplified Chinese; without them TL450 runs with Qt's fallback font.
+# qttranslations5-l10n holds Qt's own Chinese texts (its file dialogs and standard buttons).
 packages=(build-essential cmake pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools libhidapi-dev ccache
-          fonts-wine fonts-wqy-microhei)
+          fonts-wine fonts-wqy-microhei qttranslations5-l10n)
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-14-dev)
 fi

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFont>
+#include <QIcon>
 
 PCUpdaterApplication *g_pApp = nullptr;
 
@@ -29,6 +30,7 @@ PCUpdaterApplication::~PCUpdaterApplication()
 void PCUpdaterApplication::applyStyle()
 {
     setStyleSheet(readStyleSheet(QString::fromLatin1(kStyleSheet)));
+    setWindowIcon(QIcon(QStringLiteral(":tl450-utility.png")));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
 }
 

@@ -15,7 +15,7 @@ public:
     PCUpdaterApplication(int &argc, char **argv);
     ~PCUpdaterApplication() override;
 
-    // Applies the embedded style sheet and the application font.
+    // Applies the embedded style sheet, the program's icon and the application font.
     void applyStyle();
 
     // The text of a style-sheet file up to its first NUL byte; empty when it cannot be read.

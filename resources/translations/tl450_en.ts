@@ -45,6 +45,25 @@
     </message>
 </context>
 <context>
+    <name>BoxButtons</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>DeviceSettingDialog</name>
     <message>
         <source>Mic Max Volume</source>
@@ -765,10 +784,6 @@
         <translation></translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Preset Store Configuration</source>
         <translation>Preset Store Configuration</translation>
     </message>
@@ -789,24 +804,12 @@
         <translation>AFE is cleared successfully!</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
         <source>Exit TL450 Application</source>
         <translation>Exit TL450 Application</translation>
     </message>
     <message>
         <source>Warning: Do you want to save the current preset or device setting before exiting</source>
         <translation>Warning: Do you want to save the current preset or device setting before exiting</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>Open Device File</source>
@@ -909,10 +912,6 @@
         <translation>[Current Preset]</translation>
     </message>
     <message>
-        <source>Cannot show the file %1: %2</source>
-        <translation>Cannot show the file %1: %2</translation>
-    </message>
-    <message>
         <source>Cannot save the current settings to file: %1.</source>
         <translation>Cannot save the current settings to file: %1.</translation>
     </message>
@@ -959,6 +958,10 @@
     <message>
         <source>MIC B</source>
         <translation>MIC B</translation>
+    </message>
+    <message>
+        <source>Cannot show the file %1: no program to show it could be started.</source>
+        <translation>Cannot show the file %1: no program to show it could be started.</translation>
     </message>
 </context>
 <context>
@@ -1270,10 +1273,6 @@
         <source>Another TL450 is already running now. You can&apos;t start more than one instance of the application!</source>
         <translation>Another TL450 is already running now. You can&apos;t start more than one instance of the application!</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
 </context>
 <context>
     <name>RecallDialog</name>
@@ -1557,29 +1556,6 @@
         <source>Save File Error</source>
         <translation>Save File Error</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>TypeTransfer</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
 </context>
 <context>
     <name>UserLoginDialog</name>
@@ -1602,17 +1578,6 @@
     <message>
         <source>Password</source>
         <translation>Password</translation>
-    </message>
-</context>
-<context>
-    <name>YesNoQuestion</name>
-    <message>
-        <source>Yes</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
     </message>
 </context>
 </TS>

@@ -45,6 +45,25 @@
     </message>
 </context>
 <context>
+    <name>BoxButtons</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>DeviceSettingDialog</name>
     <message>
         <source>Mic Max Volume</source>
@@ -765,10 +784,6 @@
         <translation></translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
         <source>Preset Store Configuration</source>
         <translation>保存预置选项</translation>
     </message>
@@ -789,24 +804,12 @@
         <translation>反馈抑制清除成功!</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-    <message>
         <source>Exit TL450 Application</source>
         <translation>退出 TL450 程序</translation>
     </message>
     <message>
         <source>Warning: Do you want to save the current preset or device setting before exiting</source>
         <translation>警告: 退出前是否保存当前预置或设备设置</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
     <message>
         <source>Open Device File</source>
@@ -909,10 +912,6 @@
         <translation>[当前预置]</translation>
     </message>
     <message>
-        <source>Cannot show the file %1: %2</source>
-        <translation>无法显示文件 %1: %2</translation>
-    </message>
-    <message>
         <source>Cannot save the current settings to file: %1.</source>
         <translation>无法将当前设置保存到文件: %1。</translation>
     </message>
@@ -959,6 +958,10 @@
     <message>
         <source>MIC B</source>
         <translation>麦克风 B</translation>
+    </message>
+    <message>
+        <source>Cannot show the file %1: no program to show it could be started.</source>
+        <translation>无法显示文件 %1: 无法启动显示它的程序。</translation>
     </message>
 </context>
 <context>
@@ -1270,10 +1273,6 @@
         <source>Another TL450 is already running now. You can&apos;t start more than one instance of the application!</source>
         <translation>另一个 TL450 正在运行。不能同时运行多个程序！</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
 </context>
 <context>
     <name>RecallDialog</name>
@@ -1557,29 +1556,6 @@
         <source>Save File Error</source>
         <translation>保存文件错误</translation>
     </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>TypeTransfer</name>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
 </context>
 <context>
     <name>UserLoginDialog</name>
@@ -1602,17 +1578,6 @@
     <message>
         <source>Password</source>
         <translation>密码</translation>
-    </message>
-</context>
-<context>
-    <name>YesNoQuestion</name>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+class QDialogButtonBox;
+
+// The standard buttons of every box the program shows, in one set of translated texts: a box
+// says "OK", "Yes", "No" and "Cancel" in the language shown, whoever builds it.
+class BoxButtons
+{
+    Q_DECLARE_TR_FUNCTIONS(BoxButtons)
+
+public:
+    // Gives the box's standard OK, Yes, No and Cancel buttons their texts.
+    static void translate(QMessageBox &box);
+    static void translate(QDialogButtonBox &buttons);
+    // A modal box with the icon, title and text, shown as written, and one OK.
+    static void tell(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text);
+};
