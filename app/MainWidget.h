@@ -135,6 +135,10 @@ private:
     struct MeterRow;
     static const RefreshRow s_refreshes[];
     static const MeterRow s_meters[];
+    template <auto operation, auto... pages>
+    static bool runOn(MainWidget &window, int tab);
+    template <auto page, auto first, auto second>
+    static bool writeMeter(MainWidget &window, int tab, int meter, int count);
     static const ActionRow s_actions[];
     static const PageRow s_pages[];
     template <class Page, Page *MainWidget::*member>

@@ -6,11 +6,14 @@
 #include "AppMessage.h"
 #include "AppMessageDispatcher.h"
 #include "BoxButtons.h"
+#include "CenterWidget.h"
 #include "DeviceManagerThread.h"
 #include "DevicePassword.h"
+#include "EchoWidget.h"
 #include "EffectPage.h"
 #include "EQFilterWidget.h"
 #include "LinkOptions.h"
+#include "LRWidget.h"
 #include "Log.h"
 #include "LongParamIds.h"
 #include "MarkButton.h"
@@ -20,7 +23,9 @@
 #include "ParamDialog.h"
 #include "ParamIds.h"
 #include "ParamUpdateSlots.h"
+#include "ReverbWidget.h"
 #include "SubWidget.h"
+#include "SurWidget.h"
 #include "TL450Application.h"
 #include "TL450TabWidget.h"
 #include "TransferGuard.h"
@@ -44,20 +49,6 @@ constexpr int kVolumeSourceByte = 16;
 constexpr int kVolumePresetByte = 17;
 // The initial input source in the device-setting block.
 constexpr int kSettingSourceByte = 0x14;
-
-template <class Page, void (Page::*operation)()>
-void runOn(EQFilterWidget *page)
-{
-    if (auto *p = dynamic_cast<Page *>(page))
-        (p->*operation)();
-}
-
-template <class Page, int Page::*first, int Page::*second>
-void writeMeter(EQFilterWidget *page, int meter, int count)
-{
-    if (auto *p = dynamic_cast<Page *>(page))
-        p->*(meter == 0 ? first : second) = count;
-}
 
 void wipe(char *bytes, size_t size)
 {
@@ -104,39 +95,55 @@ void tellUntilDetected(const QString &title, const QString &text)
 
 } // namespace
 
-// A page operation of a report, run on a page of the class that has it.
+// A page operation of a report, run on the page of the tab among those that have it; the pages
+// are the window's typed members, so a row naming a page without the operation does not build.
 struct MainWidget::RefreshRow
 {
     Refresh refresh;
-    void (*run)(EQFilterWidget *page);
+    bool (*run)(MainWidget &window, int tab);  // false: no page of the row shows the tab
 };
 
+template <auto operation, auto... pages>
+bool MainWidget::runOn(MainWidget &window, int tab)
+{
+    return (... || ((window.*pages)->getTabType() == tab && (((window.*pages)->*operation)(), true)));
+}
+
 const MainWidget::RefreshRow MainWidget::s_refreshes[] = {
-    {Refresh::MusicVolume, &runOn<GACWidget, &GACWidget::updateMusicVolume>},
-    {Refresh::MusicMute, &runOn<GACWidget, &GACWidget::updateMusicMute>},
-    {Refresh::MicVolume, &runOn<GACWidget, &GACWidget::updateMicVolume>},
-    {Refresh::MicMute, &runOn<GACWidget, &GACWidget::updateMicMute>},
-    {Refresh::EffectVolume, &runOn<GACWidget, &GACWidget::updateEffectVolume>},
-    {Refresh::EffectMute, &runOn<GACWidget, &GACWidget::updateEffectMute>},
-    {Refresh::SourceControls, &runOn<MusicWidget, &MusicWidget::updateSourceControls>},
-    {Refresh::AFSControls, &runOn<MicWidget, &MicWidget::updateAFSControls>},
-    {Refresh::Controls, &runOn<EffectPage, &EffectPage::updateControls>},
-    {Refresh::Controls, &runOn<OutputPage, &OutputPage::updateControls>},
-    {Refresh::SDModeControls, &runOn<SubWidget, &SubWidget::updateSDModeControls>},
-    {Refresh::EQControls, &runOn<EQFilterWidget, &EQFilterWidget::refreshEQControls>},
-    {Refresh::LevelMeter, &runOn<MusicWidget, &MusicWidget::updateLevelMeter>},
-    {Refresh::LevelMeter, &runOn<MicWidget, &MicWidget::updateLevelMeter>},
+    {Refresh::MusicVolume, &runOn<&GACWidget::updateMusicVolume, &MainWidget::m_pMusicWidget, &MainWidget::m_pMicWidget, &MainWidget::m_pEchoWidget, &MainWidget::m_pReverbWidget>},
+    {Refresh::MusicMute, &runOn<&GACWidget::updateMusicMute, &MainWidget::m_pMusicWidget, &MainWidget::m_pMicWidget, &MainWidget::m_pEchoWidget, &MainWidget::m_pReverbWidget>},
+    {Refresh::MicVolume, &runOn<&GACWidget::updateMicVolume, &MainWidget::m_pMusicWidget, &MainWidget::m_pMicWidget, &MainWidget::m_pEchoWidget, &MainWidget::m_pReverbWidget>},
+    {Refresh::MicMute, &runOn<&GACWidget::updateMicMute, &MainWidget::m_pMusicWidget, &MainWidget::m_pMicWidget, &MainWidget::m_pEchoWidget, &MainWidget::m_pReverbWidget>},
+    {Refresh::EffectVolume, &runOn<&GACWidget::updateEffectVolume, &MainWidget::m_pMusicWidget, &MainWidget::m_pMicWidget, &MainWidget::m_pEchoWidget, &MainWidget::m_pReverbWidget>},
+    {Refresh::EffectMute, &runOn<&GACWidget::updateEffectMute, &MainWidget::m_pMusicWidget, &MainWidget::m_pMicWidget, &MainWidget::m_pEchoWidget, &MainWidget::m_pReverbWidget>},
+    {Refresh::SourceControls, &runOn<&MusicWidget::updateSourceControls, &MainWidget::m_pMusicWidget>},
+    {Refresh::AFSControls, &runOn<&MicWidget::updateAFSControls, &MainWidget::m_pMicWidget>},
+    {Refresh::Controls, &runOn<&EffectPage::updateControls, &MainWidget::m_pEchoWidget, &MainWidget::m_pReverbWidget>},
+    {Refresh::Controls, &runOn<&OutputPage::updateControls, &MainWidget::m_pLRWidget, &MainWidget::m_pCenterWidget, &MainWidget::m_pSubWidget, &MainWidget::m_pSurWidget>},
+    {Refresh::SDModeControls, &runOn<&SubWidget::updateSDModeControls, &MainWidget::m_pSubWidget>},
+    {Refresh::EQControls, &runOn<&EQFilterWidget::refreshEQControls, &MainWidget::m_pMusicWidget, &MainWidget::m_pMicWidget, &MainWidget::m_pEchoWidget, &MainWidget::m_pReverbWidget, &MainWidget::m_pLRWidget, &MainWidget::m_pCenterWidget, &MainWidget::m_pSubWidget, &MainWidget::m_pSurWidget>},
+    {Refresh::LevelMeter, &runOn<&MusicWidget::updateLevelMeter, &MainWidget::m_pMusicWidget>},
+    {Refresh::LevelMeter, &runOn<&MicWidget::updateLevelMeter, &MainWidget::m_pMicWidget>},
 };
 
 // The two meter counts of a meter page.
 struct MainWidget::MeterRow
 {
-    void (*write)(EQFilterWidget *page, int meter, int count);
+    bool (*write)(MainWidget &window, int tab, int meter, int count);
 };
 
+template <auto page, auto first, auto second>
+bool MainWidget::writeMeter(MainWidget &window, int tab, int meter, int count)
+{
+    if ((window.*page)->getTabType() != tab)
+        return false;
+    (window.*page)->*(meter == 0 ? first : second) = count;
+    return true;
+}
+
 const MainWidget::MeterRow MainWidget::s_meters[] = {
-    {&writeMeter<MusicWidget, &MusicWidget::m_leftLevel, &MusicWidget::m_rightLevel>},
-    {&writeMeter<MicWidget, &MicWidget::m_micALevelCount, &MicWidget::m_micBLevelCount>},
+    {&writeMeter<&MainWidget::m_pMusicWidget, &MusicWidget::m_leftLevel, &MusicWidget::m_rightLevel>},
+    {&writeMeter<&MainWidget::m_pMicWidget, &MicWidget::m_micALevelCount, &MicWidget::m_micBLevelCount>},
 };
 
 void MainWidget::hookUpDevice()
@@ -182,13 +189,15 @@ void MainWidget::selectTab(int tab)
 
 void MainWidget::refreshPage(int tab, Refresh refresh)
 {
-    EQFilterWidget *page = pageOf(tab);
-    if (!page)
+    if (!pageOf(tab))
         return;
+    bool ran = false;
     for (const RefreshRow &row : s_refreshes) {
         if (row.refresh == refresh)
-            row.run(page);
+            ran = row.run(*this, tab) || ran;
     }
+    if (!ran)
+        logError() << "No page operation " << int(refresh) << " for tab " << tab;
 }
 
 EQSet *MainWidget::pageEQSet(int tab)
@@ -198,11 +207,13 @@ EQSet *MainWidget::pageEQSet(int tab)
 
 void MainWidget::setMeterCount(int tab, int meter, int count)
 {
-    EQFilterWidget *page = pageOf(tab);
-    if (!page)
+    if (!pageOf(tab))
         return;
+    bool written = false;
     for (const MeterRow &row : s_meters)
-        row.write(page, meter, count);
+        written = row.write(*this, tab, meter, count) || written;
+    if (!written)
+        logError() << "No meter " << meter << " on tab " << tab;
 }
 
 void MainWidget::attach(ParamDialog *dialog)

@@ -1,6 +1,8 @@
 #include "AppStyle.h"
 #include "BoxButtons.h"
 #include "DeviceManagerThread.h"
+#include "DevicePasswords.h"
+#include "DeviceSetting.h"
 #include "Log.h"
 #include "MainWidget.h"
 #include "SingleInstanceGuard.h"
@@ -21,6 +23,8 @@ const char kInstanceKey[] = "4f1c2a7e-9d35-4b60-a2e8-1c7d5b9e3f02";
 
 int main(int argc, char **argv)
 {
+    // Read once, before the model is built.
+    DeviceSetting::setDefaultPasswords(systemPasswordSetting(), autoLockPasswordSetting());
     TL450Application app(argc, argv);
     SingleInstanceGuard guard(QString::fromLatin1(kInstanceKey));
     if (!guard.acquire()) {

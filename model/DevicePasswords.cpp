@@ -26,10 +26,10 @@ QByteArray digitSetting(const char *key, const char *builtIn, int length, char l
 
 QByteArray systemPasswordSetting()
 {
-    return digitSetting("system_password", "739258", 6, '1');  // as the login admits
+    return digitSetting("system_password", BuiltInSystemPassword, 6, '1');
 }
 
 QByteArray autoLockPasswordSetting()
 {
-    return digitSetting("autolock_password", "5907", 4, '0');
+    return digitSetting("autolock_password", BuiltInAutoLockPassword, 4, '0');
 }

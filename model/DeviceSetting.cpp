@@ -22,12 +22,29 @@ void copyPassword(std::array<char, N> &field, const QByteArray &value)
     std::copy_n(value.constData(), std::min<size_t>(N, size_t(value.size())), field.begin());
 }
 
+struct DefaultPasswords
+{
+    QByteArray system = BuiltInSystemPassword;
+    QByteArray autoLock = BuiltInAutoLockPassword;
+};
+
+DefaultPasswords &defaultPasswords()
+{
+    static DefaultPasswords passwords;
+    return passwords;
+}
+
 } // namespace
+
+void DeviceSetting::setDefaultPasswords(const QByteArray &system, const QByteArray &autoLock)
+{
+    defaultPasswords() = {system, autoLock};
+}
 
 DeviceSetting::DeviceSetting()
 {
-    copyPassword(systemPassword, systemPasswordSetting());
-    copyPassword(autoLockPassword, autoLockPasswordSetting());
+    copyPassword(systemPassword, defaultPasswords().system);
+    copyPassword(autoLockPassword, defaultPasswords().autoLock);
 }
 
 ERSetting::ERSetting()

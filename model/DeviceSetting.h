@@ -2,16 +2,21 @@
 
 #include "InputSource.h"
 
-#include <QtGlobal>
+#include <QByteArray>
 
 #include <array>
 
 class QDataStream;
 class QTextStream;
 
-// Device-wide settings. The passwords come from the password settings (DevicePasswords.h).
+// Device-wide settings. A default-constructed setting takes the default passwords.
 struct DeviceSetting
 {
+    // The passwords later default-constructed settings take: the built-in ones
+    // (DevicePasswords.h) until the program sets those of its tl450.ini at its start. Values
+    // shorter than a field are filled up with '0'.
+    static void setDefaultPasswords(const QByteArray &system, const QByteArray &autoLock);
+
     // Defaults of the three volume limits, their power-on levels and the auto-lock.
     static constexpr qint32 DefaultMaxLevel = 5;
     static constexpr qint32 DefaultInitialLevel = -6;

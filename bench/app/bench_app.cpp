@@ -165,10 +165,6 @@ void measureSwitches(TL450Application &app)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The single-instance segments are keyed by a file in the temporary folder: one of its own
-    // keeps copies started elsewhere on this machine from counting.
-    const QTemporaryDir temp;
-    qputenv("TMPDIR", temp.path().toLocal8Bit());
     TL450Application app(argc, argv);
     if (!measureStarts() || !measureIdle())
         return 1;

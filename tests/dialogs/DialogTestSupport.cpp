@@ -17,9 +17,12 @@ bool showsIcon(const QTableWidget *table, int row, const QString &resource)
     const QTableWidgetItem *item = table->item(row, 0);
     if (!item)
         return false;
-    const QImage shown = item->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QImage wanted = QImage(resource).convertToFormat(QImage::Format_ARGB32);
-    return !wanted.isNull() && shown == wanted;
+    // Both through the same pixmap path: its premultiplied rounding varies with the processor.
+    const auto picture = [](const QIcon &icon) {
+        return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage wanted = picture(QIcon(resource));
+    return !wanted.isNull() && picture(item->icon()) == wanted;
 }
 
 void grabForLook(QWidget &widget, const QString &name)

@@ -101,7 +101,10 @@ void TestFactoryFile::readsToItsLastByte()
 
 void TestFactoryFile::restoresFactoryTable()
 {
+    // The file's passwords, whatever the model's defaults.
+    DeviceSetting::setDefaultPasswords("246813", "1357");
     const auto m = readFactory();
+    DeviceSetting::setDefaultPasswords(BuiltInSystemPassword, BuiltInAutoLockPassword);
     QVERIFY(m);
 
     const DeviceSetting &s = m->setting;
@@ -119,8 +122,8 @@ void TestFactoryFile::restoresFactoryTable()
     QCOMPARE(s.inputSource, 1);
     QCOMPARE(s.initialPreset, 2);
     QCOMPARE(s.polarity, (std::array<qint32, 6>{}));
-    QCOMPARE(QByteArray(s.systemPassword.data(), 6), systemPasswordSetting());
-    QCOMPARE(QByteArray(s.autoLockPassword.data(), 4), autoLockPasswordSetting());
+    QCOMPARE(QByteArray(s.systemPassword.data(), 6), QByteArray("739258"));
+    QCOMPARE(QByteArray(s.autoLockPassword.data(), 4), QByteArray("5907"));
 
     quint8 remote[ERSetting::ByteSize] = {};
     QVERIFY(m->erSetting.copyToBytes(remote, ERSetting::ByteSize));

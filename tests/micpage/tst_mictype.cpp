@@ -114,7 +114,7 @@ private slots:
         QVERIFY(m_link->open());
         sim().longParams().setBlock(quint16(0x12 + index), typeBlock(TypeTransfer::Kind::Microphone, -7.5));
         const int disconnects = m_host->disconnects;
-        TransferWatch watch(page.micTypeBox());
+        TransferWatch watch(*m_host, page.micTypeBox());
         page.micTypeBox()->setCurrentIndex(index);
         QVERIFY(watch.ran);
         QVERIFY(!watch.dialogShown);
@@ -161,7 +161,7 @@ private slots:
         sim().longParams().setBlock(0x16, typeBlock(TypeTransfer::Kind::Microphone, -9.0));
         sim().longParams().setFault({SimLongFault::Kind(kind), frame, 0});
         const int disconnects = m_host->disconnects;
-        TransferWatch watch(page.micTypeBox());
+        TransferWatch watch(*m_host, page.micTypeBox());
         page.micTypeBox()->setCurrentIndex(4);
         QCOMPARE(m_host->disconnects, disconnects + 1);
         QVERIFY(!model().isConnected());
@@ -186,7 +186,7 @@ private slots:
         QVERIFY(m_link->open());
         sim().longParams().setBlock(0x13, typeBlock(TypeTransfer::Kind::Microphone, -7.5));
         const int disconnects = m_host->disconnects;
-        TransferWatch watch(page.micTypeBox());
+        TransferWatch watch(*m_host, page.micTypeBox());
         bool posted = false;
         watch.duringRun([&page, &posted] {
             posted = true;

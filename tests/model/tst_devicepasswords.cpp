@@ -68,14 +68,19 @@ void TestDevicePasswords::passwords()
         file.write(ini);
     }
     if (warns) {
-        // Once for each getter call below; the line never carries the value.
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^[^0-9]*[0-9-: ]+ Warning: setting/\\w+ in tl450.ini is not [46] digits [01] to 9; using the built-in value$"));
+        // Once, from the getter of the malformed value; the line never carries the value.
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^[^0-9]*[0-9-: ]+ Warning: setting/\\w+ in tl450.ini is not [46] digits [01] to 9; using the built-in value$"));
     }
     QCOMPARE(systemPasswordSetting(), system);
     QCOMPARE(autoLockPasswordSetting(), autoLock);
 
+    // A default setting reads no file: it takes the defaults it is given.
+    const DeviceSetting builtIn;
+    QCOMPARE(QByteArray(builtIn.systemPassword.data(), 6), QByteArray(BuiltInSystemPassword));
+    QCOMPARE(QByteArray(builtIn.autoLockPassword.data(), 4), QByteArray(BuiltInAutoLockPassword));
+    DeviceSetting::setDefaultPasswords(system, autoLock);
     const DeviceSetting setting;
+    DeviceSetting::setDefaultPasswords(BuiltInSystemPassword, BuiltInAutoLockPassword);
     QCOMPARE(QByteArray(setting.systemPassword.data(), 6), system);
     QCOMPARE(QByteArray(setting.autoLockPassword.data(), 4), autoLock);
 }

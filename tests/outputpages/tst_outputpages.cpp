@@ -128,7 +128,7 @@ void act(OutputControls *c, const QString &action)
         c->polarities().front()->button()->click();
     else if (action == "R polarity")
         c->polarities().back()->button()->click();
-    else if (action == "limiter off")
+    else if (action == "limiter off" || action == "limiter on")
         c->limiter()->onSwitch()->button()->click();
     else if (action == "threshold -10")
         c->limiter()->threshold()->box()->setValue(-10);
@@ -332,16 +332,17 @@ private slots:
             QVERIFY(!w->isEnabled());
     }
 
-    // The buttons read "Muted" from construction until the first refresh; a click stores the
-    // negated model flag, not the negated button mark.
+    // A click stores the negated model flag, not the negated button mark: the model is changed
+    // behind the built page, so the two differ.
     void firstClickNegatesTheModel_data()
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QByteArray>("message");
-        QTest::newRow("centre music mute") << kCentre << "music mute" << i32(0x06010101, 1);
-        QTest::newRow("surround speaker mute") << kSur << "speaker mute" << i32(0x0B030004, 1);
-        QTest::newRow("sub limiter switch") << kSub << "limiter off" << i32(0x070D0400, 0);
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("centre music mute") << kCentre << "music mute" << i32(0x06010101, 0) << false;
+        QTest::newRow("surround speaker mute") << kSur << "speaker mute" << i32(0x0B030004, 0) << false;
+        QTest::newRow("sub limiter switch") << kSub << "limiter on" << i32(0x070D0400, 1) << true;
     }
 
     void firstClickNegatesTheModel()
@@ -349,10 +350,17 @@ private slots:
         QFETCH(int, tab);
         QFETCH(QString, action);
         QFETCH(QByteArray, message);
+        QFETCH(bool, stored);
         resetModel(true);
         AnyPage p = makePage(tab);
+        PresetData &current = getDeviceData().current;
+        bool &flag = tab == kCentre ? current.t6_center.musicMute
+                   : tab == kSur    ? getDeviceData().volume.mute[size_t(CurrentVolume::MuteSur)]
+                                    : current.t7_sub.limiter.enable;
+        flag = !flag;
         act(p.controls, action);
         compareSent(takeQueuedMessages(), {message});
+        QCOMPARE(flag, stored);
     }
 
     void distanceTip_data()
@@ -460,6 +468,57 @@ private slots:
         } else if (mode == 2) {
             QCOMPARE(page.m_pModeGainBox->maximum(), 0.0);
         }
+    }
+
+    // What a user types into a mode's boxes, then Enter: the field of that mode and its message.
+    void singDanceBoxEdits_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("box"); // 1 value 1, 2 value 2, 3 gain
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("dance active time") << 1 << 1 << "300" << "activeTimeS" << 300.0 << f32(0x07020600, 300.0f);
+        QTest::newRow("sing release time") << 2 << 2 << "3" << "releaseS" << 3.0 << f32(0x07020700, 3.0f);
+        QTest::newRow("dance boost gain") << 1 << 3 << "4" << "boostGainDb" << 4.0 << f32(0x07020800, 4.0f);
+        QTest::newRow("sing reduced gain") << 2 << 3 << "-3" << "reducedGainDb" << -3.0 << f32(0x07020800, -3.0f);
+    }
+
+    void singDanceBoxEdits()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, field);
+        QFETCH(double, stored);
+        QFETCH(QByteArray, message);
+        resetModel(true);
+        SubSetting &s = getDeviceData().current.t7_sub;
+        s.sdMode = mode;
+        SubProbe page;
+        page.refresh();
+        QAbstractSpinBox *edited = box == 1 ? static_cast<QAbstractSpinBox *>(page.m_pValue1Box)
+                                 : box == 2 ? static_cast<QAbstractSpinBox *>(page.m_pValue2Box)
+                                            : static_cast<QAbstractSpinBox *>(page.m_pModeGainBox);
+        const SubSetting before = s;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        edited->setFocus();
+        edited->selectAll();
+        QTest::keyClicks(edited, typed);
+        QTest::keyClick(edited, Qt::Key_Return);
+        const QVector<QByteArray> sent = takeQueuedMessages();
+        QVERIFY(!sent.isEmpty());
+        QCOMPARE(sent.last().mid(2), message.mid(2));
+        const double values[] = {double(s.activeTimeS), double(s.releaseS), s.boostGainDb, s.reducedGainDb};
+        const double previous[] = {double(before.activeTimeS), double(before.releaseS), before.boostGainDb,
+                                   before.reducedGainDb};
+        const QStringList fields = {"activeTimeS", "releaseS", "boostGainDb", "reducedGainDb"};
+        for (int i = 0; i < fields.size(); ++i)
+            QCOMPARE(values[i], fields[i] == field ? stored : previous[i]);
+        QCOMPARE(s.attackMs, before.attackMs);
+        QCOMPARE(s.sdMode, mode);
     }
 
     void unknownModeShownDisabled()

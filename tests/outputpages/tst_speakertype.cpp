@@ -59,7 +59,7 @@ private slots:
         LRWidget page(nullptr);
         page.refresh();
         sim().longParams().setBlock(0x23, typeBlock(TypeTransfer::Kind::Speaker, -7.5));
-        TransferWatch watch(page.speakerTypeBox());
+        TransferWatch watch(*m_host, page.speakerTypeBox());
         page.speakerTypeBox()->setCurrentIndex(2);
         QCOMPARE(getDeviceData().speakerList.currentIndex(), 2);
         QVERIFY(watch.dialogShown);
@@ -101,7 +101,7 @@ private slots:
         sim().longParams().setBlock(0x25, typeBlock(TypeTransfer::Kind::Speaker, before + 3.0));
         sim().longParams().setFault({SimLongFault::Kind(kind), frame, 0});
         const int disconnects = m_host->disconnects;
-        TransferWatch watch(page.speakerTypeBox());
+        TransferWatch watch(*m_host, page.speakerTypeBox());
         page.speakerTypeBox()->setCurrentIndex(4);
         QCOMPARE(m_host->disconnects, disconnects + 1);
         QVERIFY(!getDeviceData().isConnected());

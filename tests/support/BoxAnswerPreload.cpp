@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -31,6 +32,21 @@ void answerBox()
     if (button)
         QTimer::singleShot(0, button, &QAbstractButton::click);
 }
+
+// Looks at the top modal widget, from the event loop, whenever a window is shown.
+class ShownBoxes : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+            QMetaObject::invokeMethod(this, &answerBox, Qt::QueuedConnection);
+        return false;
+    }
+};
 
 void closeWindows(QSocketNotifier *input)
 {
@@ -74,9 +90,7 @@ void readInput(QSocketNotifier *input)
 
 void start()
 {
-    auto *timer = new QTimer(QCoreApplication::instance());
-    QObject::connect(timer, &QTimer::timeout, &answerBox);
-    timer->start(50);
+    qApp->installEventFilter(new ShownBoxes(qApp));
     auto *input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(input, &QSocketNotifier::activated, [input] { readInput(input); });
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -40,11 +41,52 @@ QAbstractButton *buttonWithRole(QMessageBox *box, std::initializer_list<QMessage
 } // namespace
 
 BoxAnswerer::BoxAnswerer()
-    : m_pTimer(new QTimer(this))
+    : m_pLeftBoxTimer(new QTimer(this))
     , m_policy(&BoxAnswerer::defaultAnswer)
 {
-    connect(m_pTimer, &QTimer::timeout, this, &BoxAnswerer::poll);
-    m_pTimer->start(20);
+    connect(m_pLeftBoxTimer, &QTimer::timeout, this, &BoxAnswerer::look);
+    m_pLeftBoxTimer->setInterval(20);
+    qApp->installEventFilter(this);
+}
+
+void BoxAnswerer::setPolicy(const Policy &policy)
+{
+    m_policy = policy;
+    lookSoon();
+}
+
+void BoxAnswerer::setNextFile(const QString &path)
+{
+    m_files.append(path);
+    lookSoon();
+}
+
+void BoxAnswerer::onDialog(const DialogHandler &handler)
+{
+    m_handlers.append(handler);
+    lookSoon();
+}
+
+bool BoxAnswerer::eventFilter(QObject *watched, QEvent *event)
+{
+    // A window shown or hidden may change the top modal widget.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->isWindow())
+        lookSoon();
+    return false;
+}
+
+void BoxAnswerer::lookSoon()
+{
+    if (m_lookPosted)
+        return;
+    m_lookPosted = true;
+    // From the event loop: a dialog shown by exec() is answered once its own loop runs.
+    QMetaObject::invokeMethod(this, [this] {
+        m_lookPosted = false;
+        look();
+    }, Qt::QueuedConnection);
 }
 
 BoxAnswerer::Answer BoxAnswerer::defaultAnswer(const Box &)
@@ -86,8 +128,9 @@ QAbstractButton *BoxAnswerer::buttonFor(QMessageBox *box, const Answer &answer)
     return button;
 }
 
-void BoxAnswerer::poll()
+void BoxAnswerer::look()
 {
+    m_pLeftBoxTimer->stop();
     QWidget *modal = QApplication::activeModalWidget();
     if (!modal || m_driven.contains(modal))
         return;
@@ -99,7 +142,7 @@ void BoxAnswerer::poll()
             // Typed as a user would; selectFile() waits for the directory model.
             if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
                 edit->setText(path);
-            // Accepted from the event loop, so that this timer answers the box an overwrite asks.
+            // Accepted from the event loop, so that the box an overwrite asks is answered meanwhile.
             m_driven.append(modal);
             QMetaObject::invokeMethod(this, [this, dialog = QPointer<QWidget>(modal)] {
                 if (dialog)
@@ -116,8 +159,8 @@ void BoxAnswerer::poll()
     }
     if (m_handlers.isEmpty())
         return;
-    // Driven from the event loop, not from this timer's slot, so that the timer goes on
-    // answering the boxes a handler's dialog opens.
+    // Driven from the event loop, so that the boxes a handler's dialog opens are answered
+    // meanwhile.
     m_driven.append(modal);
     QMetaObject::invokeMethod(this, [this, dialog = QPointer<QWidget>(modal)] { drive(dialog); }, Qt::QueuedConnection);
 }
@@ -132,6 +175,9 @@ void BoxAnswerer::drive(const QPointer<QWidget> &dialog)
     }
     m_driven.removeAll(dialog);
     m_driven.removeAll(nullptr);
+    // The dialog may still be open for the next handler.
+    if (dialog && dialog->isVisible())
+        lookSoon();
 }
 
 void BoxAnswerer::answerBox(QMessageBox *box)
@@ -147,4 +193,6 @@ void BoxAnswerer::answerBox(QMessageBox *box)
     }
     if (QAbstractButton *button = buttonFor(box, m_policy(m_boxes.at(index))))
         button->click();
+    else
+        m_pLeftBoxTimer->start();  // asked again while it stays open: the policy may wait on the device
 }

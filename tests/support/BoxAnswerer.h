@@ -7,6 +7,8 @@
 // boxes in any language are answered alike; buttons without such a role are found by their
 // English text, then by the default or escape button. File dialogs take the queued
 // paths. Any other modal dialog is given to the first queued handler that takes its type.
+// The top modal widget is looked at whenever a window is shown or hidden, from the event loop,
+// so every box is seen however briefly it is open; a box left open is asked about again.
 
 #include <QObject>
 #include <QPointer>
@@ -53,11 +55,11 @@ public:
     // By default every box is accepted.
     BoxAnswerer();
 
-    void setPolicy(const Policy &policy) { m_policy = policy; }
+    void setPolicy(const Policy &policy);
     // The file the next file dialog picks; an empty path cancels it.
-    void setNextFile(const QString &path) { m_files.append(path); }
+    void setNextFile(const QString &path);
     // Runs once on the next modal dialog the handler takes.
-    void onDialog(const DialogHandler &handler) { m_handlers.append(handler); }
+    void onDialog(const DialogHandler &handler);
     // Runs once on the next modal dialog of type D.
     template <typename D>
     void onDialog(const std::function<void(D *)> &drive)
@@ -80,12 +82,18 @@ public:
     // The button a box would be answered with, or null (Leave, or no such button).
     static QAbstractButton *buttonFor(QMessageBox *box, const Answer &answer);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
-    void poll();
+    // Looks at the top modal widget from the event loop.
+    void lookSoon();
+    void look();
     void answerBox(QMessageBox *box);
     void drive(const QPointer<QWidget> &dialog);
 
-    QTimer *m_pTimer;
+    QTimer *m_pLeftBoxTimer;  // runs while a box is left open
+    bool m_lookPosted = false;
     Policy m_policy;
     QStringList m_files;
     QVector<DialogHandler> m_handlers;

@@ -1,11 +1,26 @@
 #include "ProgramProcess.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
+
+namespace {
+
+// The temporary folder of every program this process starts. The single-instance segments are
+// keyed by a file there, so copies running elsewhere on the machine do not count, while the
+// programs of one test still meet each other.
+QString programTempFolder()
+{
+    static const QTemporaryDir folder;
+    return folder.path();
+}
+
+} // namespace
 
 ProgramProcess::ProgramProcess(const QString &program, const QStringList &preloads,
                                const QStringList &environment, const QString &workingDirectory)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), programTempFolder());
     for (const QString &setting : environment)
         env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

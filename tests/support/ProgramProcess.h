@@ -1,8 +1,9 @@
 #pragma once
 
 // ProgramProcess: a built program started as a user starts it, offscreen, with helper
-// libraries preloaded (the simulated TL450, the box answerer, the probe) and optionally in a
-// working folder of its own; everything it writes on stderr is collected. With the box answerer
+// libraries preloaded (the simulated TL450, the box answerer, the probe), with a temporary
+// folder that the programs of this process share and nothing else, and optionally in a working
+// folder of its own; everything it writes on stderr is collected. With the box answerer
 // and the probe preloaded, lines written on stdin are the probe's commands (ProgramDriver).
 
 #include <QByteArray>

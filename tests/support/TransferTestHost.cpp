@@ -7,10 +7,8 @@
 #include "ParamDialog.h"
 #include "SimDevice.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QComboBox>
-#include <QMessageBox>
+#include <QEvent>
 
 #include <utility>
 
@@ -22,6 +20,8 @@ DrainHost::DrainHost(RecvDrain &drain)
 void DrainHost::attach(ParamDialog *dialog)
 {
     m_drain.attach(dialog);
+    if (onAttach)
+        onAttach(dialog);
 }
 
 void DrainHost::detach(ParamDialog *dialog)
@@ -71,26 +71,36 @@ QVector<QByteArray> receivedSetParams()
     return out;
 }
 
-TransferWatch::TransferWatch(QComboBox *box)
+TransferWatch::TransferWatch(DrainHost &host, QComboBox *box)
+    : m_host(host)
+    , m_box(box)
 {
-    connect(&m_poll, &QTimer::timeout, this, [this, box] { poll(box); });
-    m_poll.start(5);
+    m_host.onAttach = [this](ParamDialog *dialog) { started(dialog); };
+    m_boxes.setPolicy([this](const BoxAnswerer::Box &box) -> BoxAnswerer::Answer {
+        warning = box.title + QLatin1Char('|') + box.text;
+        return BoxAnswerer::Accept;
+    });
 }
 
-void TransferWatch::poll(QComboBox *box)
+TransferWatch::~TransferWatch()
 {
-    QWidget *modal = QApplication::activeModalWidget();
-    dialogShown = dialogShown || qobject_cast<ParamDialog *>(modal);
-    if (TypeTransfer::running()) {
-        ran = true;
-        boxEnabledDuringRun = boxEnabledDuringRun || box->isEnabled();
-        if (m_duringRun)
-            std::exchange(m_duringRun, nullptr)();
+    m_host.onAttach = nullptr;
+}
+
+void TransferWatch::started(ParamDialog *dialog)
+{
+    ran = true;
+    boxEnabledDuringRun = boxEnabledDuringRun || m_box->isEnabled();
+    dialog->installEventFilter(this);
+    if (m_duringRun)
+        QMetaObject::invokeMethod(this, std::exchange(m_duringRun, nullptr), Qt::QueuedConnection);
+}
+
+bool TransferWatch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show) {
+        dialogShown = true;
+        boxEnabledDuringRun = boxEnabledDuringRun || m_box->isEnabled();
     }
-    if (auto *m = qobject_cast<QMessageBox *>(modal)) {
-        warning = m->windowTitle() + QLatin1Char('|') + m->text();
-        for (QAbstractButton *b : m->buttons())
-            if (b->text() == QStringLiteral("OK"))
-                b->click();
-    }
+    return QObject::eventFilter(watched, event);
 }

@@ -2,16 +2,17 @@
 
 // DrainHost: the main window's part of a type transfer (acknowledgements and disconnect)
 // played by the receive drain; TransferLink: the simulated TL450's link with that host set.
-// TransferWatch: watches one transfer, records whether a type box stayed disabled while it ran
-// and answers the warning box with OK. typeBlock() and receivedSetParams(): a type's device
-// image and what the simulated device was told.
+// TransferWatch: watches the transfers through the host's start of each run and the dialog's
+// show event, records whether a type box stayed disabled while one ran and answers the warning
+// box with OK. typeBlock() and receivedSetParams(): a type's device image and what the
+// simulated device was told.
 
+#include "BoxAnswerer.h"
 #include "SimLink.h"
 #include "TypeTransfer.h"
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <functional>
 
@@ -28,6 +29,8 @@ public:
     void disconnectDevice() override;
 
     int disconnects = 0;
+    // Called as each run starts, before its dialog runs.
+    std::function<void(ParamDialog *)> onAttach;
 
 private:
     RecvDrain &m_drain;
@@ -54,10 +57,11 @@ QVector<QByteArray> receivedSetParams();
 class TransferWatch : public QObject
 {
 public:
-    // box: the type box whose state during the run is recorded.
-    explicit TransferWatch(QComboBox *box);
+    // box: the type box whose state during the runs is recorded.
+    TransferWatch(DrainHost &host, QComboBox *box);
+    ~TransferWatch() override;
 
-    // Runs once while the transfer runs.
+    // Runs once from the event loop of the next run.
     void duringRun(const std::function<void()> &action) { m_duringRun = action; }
 
     bool ran = false;
@@ -67,9 +71,14 @@ public:
     // "title|text" of the warning box.
     QString warning;
 
-private:
-    void poll(QComboBox *box);
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
-    QTimer m_poll;
+private:
+    void started(ParamDialog *dialog);
+
+    DrainHost &m_host;
+    QComboBox *m_box;
+    BoxAnswerer m_boxes;
     std::function<void()> m_duringRun;
 };
