@@ -44,36 +44,6 @@ TL450Application::~TL450Application()
     if (g_pApp == this)
         g_pApp = nullptr;
 }
-<<<<<<< HEAD
-=======
-
-void TL450Application::onEQCurveSelected(int index)
-{
-    EQSet *set = presetEQWidget ? presetEQWidget->eqSet() : nullptr;
-    if (!set || index == set->currentGroup().selectedCurve)
-        return;
-    set->setSelectedCurve(index);
-    if (index < set->peqCount())
-        set->setCurrentPeq(index);
-    presetEQWidget->refreshEQControls();
-}
-
-void TL450Application::setCurrentEQWidget(EQFilterWidget *page)
-{
-    g_pApp->currentEQWidget = page;
-    EQWidget *curve = g_pApp->presetEQWidget;
-    if (!curve)
-        return;
-    curve->refreshEQControls();
-    const EQSet *set = curve->eqSet();
-    curve->showLinkButtons(set && set->groupCount == 2);
-}
-
-void TL450Application::refreshEQ()
-{
-    if (presetEQWidget)
-        presetEQWidget->refreshEQControls();
-}
 
 void TL450Application::useQtChinese(bool chinese)
 {
@@ -90,4 +60,3 @@ void TL450Application::useQtChinese(bool chinese)
     if (chinese)
         installTranslator(m_pQtChinese);
 }
->>>>>>> r1

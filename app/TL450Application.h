@@ -5,12 +5,7 @@
 
 #include <atomic>
 
-<<<<<<< HEAD
-=======
-class EQFilterWidget;
-class EQWidget;
 class QTranslator;
->>>>>>> r1
 class TL450TabWidget;
 
 // The control program's application object: the one device model, the login role and the
@@ -25,19 +20,11 @@ public:
     TL450Application(int &argc, char **argv);
     ~TL450Application() override;
 
-<<<<<<< HEAD
-=======
-    // Makes page the page whose EQ the shared curve shows: its controls are refreshed, the
-    // curve redrawn and the link buttons shown exactly for a two-group set.
-    static void setCurrentEQWidget(EQFilterWidget *page);
-    // Refreshes the shown page's EQ controls and redraws the curve.
-    void refreshEQ();
     // Qt's own Simplified Chinese texts (its standard dialogs and their buttons): installed
     // below the program's catalogues while the interface is Chinese, removed for English.
     // Without the catalogue (qttranslations5-l10n) one log line says so and Qt stays English.
     void useQtChinese(bool chinese);
 
->>>>>>> r1
     TL450TabWidget *tabWidget = nullptr;
     DeviceData deviceData;
     qint32 loginRole = 0; // 0 DJ, 2 installer
@@ -52,18 +39,10 @@ public:
     std::atomic<bool> &logRecvedDebugMsg;
     std::atomic<bool> &shakeHandEnable;
     std::atomic<bool> &saveToLockPreset;
-<<<<<<< HEAD
-=======
-
-public slots:
-    // Makes filter index the selected filter of the page shown (and its current parametric
-    // filter when it is one); nothing happens when it already is selected.
-    void onEQCurveSelected(int index);
 
 private:
     // Loaded on first use; empty when the catalogue could not be read.
     QTranslator *m_pQtChinese = nullptr;
->>>>>>> r1
 };
 
 extern TL450Application *g_pApp;
