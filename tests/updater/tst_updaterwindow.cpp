@@ -40,6 +40,7 @@ private slots:
     void closesWhenNotUpgrading();
     void styleSheetEndsAtNul();
     void embeddedPictures();
+    void windowCarriesIcon();
     void gradientBackground();
 
 private:
@@ -146,6 +147,15 @@ void TestUpdaterWindow::embeddedPictures()
     QVERIFY(busy.frameCount() > 1);
     QVERIFY(busy.jumpToFrame(0));
     QCOMPARE(busy.currentImage().size(), QSize(32, 32));
+}
+
+// The desktop entry's icon is the window's.
+void TestUpdaterWindow::windowCarriesIcon()
+{
+    const QImage icon = QImage(QStringLiteral(":tl450-utility.png")).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(icon.size(), QSize(64, 64));
+    const QImage shown = m_window->windowIcon().pixmap(icon.size()).toImage();
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), icon);
 }
 
 // The style sheet paints the window's background as a grey gradient, darker at the top.
