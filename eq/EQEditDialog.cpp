@@ -1,5 +1,7 @@
 #include "EQEditDialog.h"
 
+#include "PagePlacement.h"
+
 #include "ButtonLabel.h"
 #include "ButtonSlider.h"
 #include "DeviceData.h"
@@ -12,6 +14,7 @@
 #include "GroupFrame.h"
 #include "MarkButton.h"
 #include "MicEQWidget.h"
+#include "PagePlacement.h"
 #include "PaneFrame.h"
 #include "Senders.h"
 
@@ -569,6 +572,7 @@ void EQEditDialog::layOutControlPane()
     m_pLPFSlider->setGeometry(95, 29, 50, 216);
     m_pHPFBox->setGeometry(13, 248, 60, 20);
     m_pLPFBox->setGeometry(85, 248, 60, 20);
+    PagePlacement::fitSpinBoxes(*m_pBandPassFilterFrame);
 
     const int x = (m_pPresetFrame->width() - 90) / 2;
     m_pCurrentPresetLabel->setGeometry(x, 20, 90, 20);
