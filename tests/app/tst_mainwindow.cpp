@@ -35,7 +35,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSlider>
 #include <QSpinBox>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -287,6 +289,36 @@ QStringList outsideParent(QWidget *window)
     return outside;
 }
 
+// Label texts that touch a slider's handle beside them.
+QStringList touchingHandles(QWidget *window)
+{
+    QStringList touching;
+    for (QSlider *slider : window->findChildren<QSlider *>()) {
+        if (!slider->isVisible())
+            continue;
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->sliderPosition();
+        option.sliderValue = slider->value();
+        option.upsideDown = slider->orientation() == Qt::Vertical ? !slider->invertedAppearance()
+                                                                  : slider->invertedAppearance();
+        const QRect handle = slider->style()
+                                 ->subControlRect(QStyle::CC_Slider, &option,
+                                                  QStyle::SC_SliderHandle, slider)
+                                 .translated(slider->pos());
+        for (QLabel *label : slider->parentWidget()->findChildren<QLabel *>(
+                 QString(), Qt::FindDirectChildrenOnly)) {
+            if (label->isVisible() && !label->text().isEmpty()
+                && shownRect(label).adjusted(-1, -1, 1, 1).intersects(handle))
+                touching << QStringLiteral("\"%1\" touches a slider's handle").arg(label->text());
+        }
+    }
+    return touching;
+}
+
 // Texts measured wider than their widget that still show whole, and why.
 struct AcceptedCut
 {
@@ -298,12 +330,13 @@ const AcceptedCut kAcceptedCuts[] = {
     {"\"MIC B\"", "the letters' side bearings, not their ink, pass the 0.032 W label by a pixel"},
 };
 
-// Every text of the window cut by its widget, and every widget cut by its parent, but for the
-// accepted ones.
+// Every text of the window cut by its widget or touching a slider's handle, and every widget
+// cut by its parent, but for the accepted ones.
 QStringList cutTexts(QWidget *window)
 {
     QStringList cuts = clippedCombos(window) + clippedSpinBoxes(window) + clippedLabels(window)
-                       + clippedButtons(window) + clippedTabs(window) + outsideParent(window);
+                       + clippedButtons(window) + clippedTabs(window) + outsideParent(window)
+                       + touchingHandles(window);
     for (const AcceptedCut &accepted : kAcceptedCuts)
         cuts.erase(std::remove_if(cuts.begin(), cuts.end(),
                                   [&](const QString &c) {
@@ -419,6 +452,10 @@ private slots:
     void everyTabRendered();
     void everyDialogFits_data();
     void everyDialogFits();
+    void subCaptionsOnOneLine_data();
+    void subCaptionsOnOneLine();
+    void languageKeysDrawTheirPictureOnce_data();
+    void languageKeysDrawTheirPictureOnce();
 
 private:
     std::unique_ptr<LogCapture> m_log;
@@ -816,6 +853,70 @@ void TestMainWindow::everyDialogFits()
     QVERIFY(shown->grab().save(artefact(name + QLatin1String(".png"))));
     const QStringList clipped = cutTexts(shown.get());
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+}
+
+void TestMainWindow::subCaptionsOnOneLine_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("levels");
+    QTest::newRow("zh") << QStringLiteral("m_pChineseButton")
+                        << QStringList{QStringLiteral("音乐电平"), QStringLiteral("麦克风干声电平"),
+                                       QStringLiteral("延时")};
+    QTest::newRow("en") << QStringLiteral("m_pEnglishButton")
+                        << QStringList{QStringLiteral("Music Level"), QStringLiteral("Mic Dry Level"),
+                                       QStringLiteral("Delay Time")};
+}
+
+// The Sub page's slider captions are not wrapped; the fit checks above see them whole.
+void TestMainWindow::subCaptionsOnOneLine()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, levels);
+    MainWidget &w = *m_window;
+    QTest::mouseClick(button(&w, qPrintable(language)), Qt::LeftButton);
+    auto *tabs = w.findChild<TL450TabWidget *>(QStringLiteral("m_pTabWidget"));
+    tabs->setCurrentIndex(6);
+    QStringList captions;
+    for (QLabel *label : tabs->currentWidget()->findChildren<QLabel *>(QStringLiteral("WidgetLabel"))) {
+        if (!label->isVisible())
+            continue;
+        captions << label->text();
+        QVERIFY2(!label->wordWrap(), qPrintable(label->text()));
+    }
+    for (const QString &level : levels)
+        QVERIFY2(captions.contains(level), qPrintable(captions.join(QLatin1Char(','))));
+}
+
+void TestMainWindow::languageKeysDrawTheirPictureOnce_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("zh lit") << QStringLiteral("m_pChineseButton") << QStringLiteral(":/ChineseChecked.png");
+    QTest::newRow("en unlit") << QStringLiteral("m_pEnglishButton") << QStringLiteral(":/EnglishUnchecked.png");
+}
+
+// Columns of a picture with a pixel that is not fully transparent.
+int paintedColumns(const QImage &image)
+{
+    int columns = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        int y = 0;
+        while (y < image.height() && qAlpha(image.pixel(x, y)) == 0)
+            ++y;
+        columns += y < image.height();
+    }
+    return columns;
+}
+
+// A 90 px key shows its narrower picture once: as many painted columns as the picture has.
+void TestMainWindow::languageKeysDrawTheirPictureOnce()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, picture);
+    QPushButton *pressed = button(m_window.get(), qPrintable(key));
+    const QImage image(picture);
+    QVERIFY(image.width() < pressed->width());
+    QCOMPARE(paintedColumns(pressed->grab().toImage()), paintedColumns(image));
 }
 
 int main(int argc, char **argv)
