@@ -162,7 +162,8 @@ void fitSpinBoxes(QWidget &page)
         auto *box = qobject_cast<QAbstractSpinBox *>(child);
         if (box && !box->isHidden()) {
             const QRect r = box->geometry();
-            boxes.push_back({box, r, frameBehind(page, r), std::max(r.width(), spinBoxWidth(*box))});
+            const int width = std::max(r.width(), spinBoxWidth(*box));
+            boxes.push_back({box, r, frameBehind(page, r), width});
         }
     }
     std::sort(boxes.begin(), boxes.end(),

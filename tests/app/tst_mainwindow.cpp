@@ -227,7 +227,7 @@ QStringList clippedTabs(QWidget *window)
 QRect shownRect(QWidget *widget)
 {
     if (auto *label = qobject_cast<QLabel *>(widget)) {
-        if (label->pixmap() || label->text().isEmpty())
+        if (!label->pixmap(Qt::ReturnByValue).isNull() || label->text().isEmpty())
             return label->geometry();
         const QRect room = label->contentsRect();
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
@@ -244,7 +244,7 @@ QRect shownRect(QWidget *widget)
                                                  : QStyle::SE_CheckBoxContents,
             &option, button);
         const int right = contents.left() + button->fontMetrics().horizontalAdvance(button->text());
-        return QRect(0, 0, std::min(right + 1, button->width()), button->height()).translated(button->pos());
+        return QRect(button->pos(), QSize(std::min(right + 1, button->width()), button->height()));
     }
     return widget->geometry();
 }
@@ -256,9 +256,11 @@ QRect room(QWidget *child)
     QWidget *parent = child->parentWidget();
     if (qobject_cast<QAbstractSpinBox *>(child) || qobject_cast<QComboBox *>(child)
         || qobject_cast<QLineEdit *>(child)) {
-        for (GroupFrame *frame : parent->findChildren<GroupFrame *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const auto frames = parent->findChildren<GroupFrame *>(QString(), Qt::FindDirectChildrenOnly);
+        for (GroupFrame *frame : frames) {
             const QRect f = frame->geometry();
-            if (frame->isVisible() && f.height() > child->height() && f.contains(child->geometry().center()))
+            if (frame->isVisible() && f.height() > child->height()
+                && f.contains(child->geometry().center()))
                 return frame->geometry();
         }
     }
@@ -360,7 +362,8 @@ Dialog *withPresetRows(Dialog *dialog)
     for (int i = 0; i < list.count(); ++i) {
         const PresetItem &entry = *list.item(i);
         if constexpr (std::is_same_v<Dialog, RecallDialog>)
-            dialog->addPresetRow(QString::number(i + 1), entry.locked, entry.readable, entry.name());
+            dialog->addPresetRow(QString::number(i + 1), entry.locked, entry.readable,
+                                 entry.name());
         else
             dialog->addPresetRow(QString::number(i + 1), entry.locked, entry.name());
     }
@@ -834,7 +837,8 @@ void TestMainWindow::everyDialogFits_data()
     for (const char *language : {"zh", "en"}) {
         for (int i = 0; i < int(std::size(kDialogs)); ++i)
             QTest::addRow("%s %s", kDialogs[i].name, language)
-                << QStringLiteral("m_p%1Button").arg(QLatin1String(*language == 'z' ? "Chinese" : "English"))
+                << QStringLiteral("m_p%1Button")
+                       .arg(QLatin1String(*language == 'z' ? "Chinese" : "English"))
                 << i;
     }
 }
