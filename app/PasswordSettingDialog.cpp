@@ -20,7 +20,8 @@ PasswordSettingDialog::PasswordSettingDialog(QWidget *parent)
     , m_pNewEdit(new QLineEdit(this))
     , m_pConfirmEdit(new QLineEdit(this))
 {
-    m_pReminderLabel->setGeometry(20, 15, 251, 16);
+    // Wide enough for the installer reminder.
+    m_pReminderLabel->setGeometry(20, 15, 260, 16);
     m_pOldLabel->setGeometry(20, 44, 131, 16);
     m_pOldEdit->setGeometry(150, 45, 113, 20);
     m_pNewLabel->setGeometry(20, 75, 131, 16);

@@ -37,18 +37,27 @@ void ButtonLabel::paintEvent(QPaintEvent *event)
         path.closeSubpath();
         painter.fillPath(path, QColor(0, 0, 0, 30));
     }
-    const QRect room = contentsRect();
-    if (fontMetrics().horizontalAdvance(text()) <= room.width()) {
+    const QFont shown = titleFont();
+    if (shown == font()) {
         QLabel::paintEvent(event);
         return;
     }
     // A title wider than its frame is drawn smaller rather than cut at both ends.
-    QFont smaller = font();
-    int size = smaller.pixelSize() > 0 ? smaller.pixelSize() : QFontInfo(smaller).pixelSize();
-    while (size > kSmallestPixelSize && QFontMetrics(smaller).horizontalAdvance(text()) > room.width())
-        smaller.setPixelSize(--size);
     QPainter painter(this);
     drawFrame(&painter);
-    painter.setFont(smaller);
-    style()->drawItemText(&painter, room, int(alignment()), palette(), isEnabled(), text(), foregroundRole());
+    painter.setFont(shown);
+    style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(), text(),
+                          foregroundRole());
+}
+
+QFont ButtonLabel::titleFont() const
+{
+    const int room = contentsRect().width();
+    QFont shown = font();
+    if (fontMetrics().horizontalAdvance(text()) <= room)
+        return shown;
+    int size = shown.pixelSize() > 0 ? shown.pixelSize() : QFontInfo(shown).pixelSize();
+    while (size > kSmallestPixelSize && QFontMetrics(shown).horizontalAdvance(text()) > room)
+        shown.setPixelSize(--size);
+    return shown;
 }

@@ -9,6 +9,9 @@ class ButtonLabel : public QLabel
 public:
     ButtonLabel(const QString &text, QWidget *parent);
 
+    // The font the text is drawn in: the label's own, or a smaller one where that is too wide.
+    QFont titleFont() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };

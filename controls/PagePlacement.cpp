@@ -8,6 +8,7 @@
 #include <QStyleOptionSpinBox>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -41,15 +42,56 @@ QStringList rangeTexts(const QAbstractSpinBox &box)
     return texts;
 }
 
-// The frame behind a box: the page's group frame holding its centre.
+// The frame behind a box: the page's group frame holding its centre, or the page.
 QRect frameBehind(const QWidget &page, const QRect &box)
 {
+    if (dynamic_cast<const GroupFrame *>(&page))
+        return page.rect().adjusted(kFrameInset, 0, -kFrameInset, 0);
     for (QObject *child : page.children()) {
         auto *frame = dynamic_cast<GroupFrame *>(child);
         if (frame && !frame->isHidden() && frame->geometry().contains(box.center()))
             return frame->geometry().adjusted(kFrameInset, 0, -kFrameInset, 0);
     }
     return page.rect();
+}
+
+// Puts a row of boxes of the given widths side by side, kBoxGap apart and inside the frame,
+// each as near its placed centre as the others let it be (least squares over the row).
+template <typename Box>
+void placeRow(const std::vector<Box *> &row, const QRect &frame)
+{
+    // With off the widths and gaps left of a box, z = x - off must not fall from box to box;
+    // the best such z pools neighbours that would cross into blocks at their mean.
+    struct Block
+    {
+        double sum;
+        int count;
+        double mean() const { return sum / count; }
+    };
+    std::vector<int> offsets;
+    std::vector<Block> blocks;
+    int offset = 0;
+    for (const Box *b : row) {
+        offsets.push_back(offset);
+        const double wanted = b->placed.center().x() + 0.5 - b->width / 2.0 - offset;
+        blocks.push_back({wanted, 1});
+        while (blocks.size() > 1 && blocks[blocks.size() - 2].mean() > blocks.back().mean()) {
+            blocks[blocks.size() - 2].sum += blocks.back().sum;
+            blocks[blocks.size() - 2].count += blocks.back().count;
+            blocks.pop_back();
+        }
+        offset += b->width + kBoxGap;
+    }
+    const double lowest = frame.left();
+    const double highest = frame.right() + 1 - row.back()->width - offsets.back();
+    size_t i = 0;
+    for (const Block &block : blocks) {
+        const int z = int(std::lround(std::max(lowest, std::min(highest, block.mean()))));
+        for (int k = 0; k < block.count; ++k, ++i) {
+            const Box *b = row[i];
+            b->box->setGeometry(z + offsets[i], b->placed.y(), b->width, b->placed.height());
+        }
+    }
 }
 
 } // namespace
@@ -113,44 +155,35 @@ void fitSpinBoxes(QWidget &page)
         QAbstractSpinBox *box;
         QRect placed;
         QRect frame;
-        int extra;
+        int width;
     };
     std::vector<Box> boxes;
     for (QObject *child : page.children()) {
         auto *box = qobject_cast<QAbstractSpinBox *>(child);
         if (box && !box->isHidden()) {
             const QRect r = box->geometry();
-            boxes.push_back({box, r, frameBehind(page, r), spinBoxWidth(*box) - r.width()});
+            const int width = std::max(r.width(), spinBoxWidth(*box));
+            boxes.push_back({box, r, frameBehind(page, r), width});
         }
     }
-    // Left to right: a box keeps clear of the grown box on its left and leaves the box on its
-    // right what that one cannot take on its far side.
     std::sort(boxes.begin(), boxes.end(),
               [](const Box &a, const Box &b) { return a.placed.x() < b.placed.x(); });
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        const QRect r = boxes[i].placed;
-        const int extra = boxes[i].extra;
-        if (extra <= 0)
+    std::vector<bool> done(boxes.size(), false);
+    for (size_t first = 0; first < boxes.size(); ++first) {
+        if (done[first])
             continue;
-        int left = boxes[i].frame.left();
-        int right = boxes[i].frame.right();
-        for (size_t j = 0; j < boxes.size(); ++j) {
-            const QRect n = j < i ? boxes[j].box->geometry() : boxes[j].placed;
-            if (j == i || n.bottom() < r.top() || n.top() > r.bottom())
-                continue;
-            if (j < i) {
-                left = std::max(left, n.right() + kBoxGap + 1);
-            } else {
-                const int farRoom = std::max(0, boxes[j].frame.right() - n.right());
-                right = std::min(right, n.left() - kBoxGap - 1
-                                            - std::max(0, boxes[j].extra - farRoom));
+        // A row: the boxes on the same frame at the same height, left to right.
+        std::vector<Box *> row;
+        for (size_t j = first; j < boxes.size(); ++j) {
+            const QRect &a = boxes[first].placed;
+            const QRect &b = boxes[j].placed;
+            if (!done[j] && boxes[j].frame == boxes[first].frame && b.top() <= a.bottom()
+                && b.bottom() >= a.top()) {
+                row.push_back(&boxes[j]);
+                done[j] = true;
             }
         }
-        const int roomLeft = std::max(0, r.left() - left);
-        const int roomRight = std::max(0, right - r.right());
-        const int growRight = std::min(roomRight, extra - std::min(roomLeft, extra / 2));
-        const int growLeft = std::min(roomLeft, extra - growRight);
-        boxes[i].box->setGeometry(r.adjusted(-growLeft, 0, growRight, 0));
+        placeRow(row, boxes[first].frame);
     }
 }
 

@@ -29,9 +29,10 @@ void underSlider(const QWidget &page, QWidget *button, const QWidget *slider, do
 // Width a spin box needs to show the widest text of its range with the current style.
 int spinBoxWidth(const QAbstractSpinBox &box);
 
-// Widens the page's spin boxes that are narrower than their texts need, keeping their centre
-// where there is room: a box grows into at most half the gap to its neighbour on the same row
-// and stays inside the frame behind it.
+// Widens the page's spin boxes that are narrower than their texts need. The boxes of a row
+// (same frame behind them, same height) stand side by side inside that frame, each as near
+// its placed centre as the others let it be; where they fit as placed nothing moves. A page
+// that is itself a group frame keeps its boxes inside its own bevel.
 void fitSpinBoxes(QWidget &page);
 
 } // namespace PagePlacement

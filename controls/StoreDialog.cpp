@@ -20,8 +20,9 @@ StoreDialog::StoreDialog(QWidget *parent)
     , m_rows(m_pTable, tr("Preset"), tr("Name"), 185)
 {
     m_pTable->setGeometry(10, 10, 280, 211);
-    m_pNameLabel->setGeometry(10, 230, 61, 16);
-    m_pNameEdit->setGeometry(82, 230, 231, 20);
+    m_pNameLabel->setGeometry(10, 230, 66, 16);
+    // Ends with the table, inside the dialog.
+    m_pNameEdit->setGeometry(82, 230, 208, 20);
     m_pOKButton->setGeometry(30, 260, 75, 23);
     m_pCancelButton->setGeometry(190, 260, 75, 23);
     m_pNameEdit->setMaxLength(12);

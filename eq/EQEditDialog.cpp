@@ -13,6 +13,7 @@
 #include "GroupFrame.h"
 #include "MarkButton.h"
 #include "MicEQWidget.h"
+#include "PagePlacement.h"
 #include "PaneFrame.h"
 #include "Senders.h"
 
@@ -564,13 +565,16 @@ void EQEditDialog::layOutControlPane()
     m_pGainSlider->setGeometry(100, 29, 50, 216);
     m_pGainBox->setGeometry(85, 248, 60, 20);
 
+    // The LPF column stands 8 px right of the HPF one's 70 px pitch so that "(Hz)" clears its
+    // handle.
     m_pHPFLabel->setGeometry(13, 11, 60, 20);
-    m_pLPFLabel->setGeometry(83, 11, 60, 20);
-    m_pHzLabel->setGeometry(58, 32, 60, 20);
+    m_pLPFLabel->setGeometry(91, 11, 60, 20);
+    m_pHzLabel->setGeometry(61, 32, 60, 20);
     m_pHPFSlider->setGeometry(25, 29, 50, 216);
-    m_pLPFSlider->setGeometry(95, 29, 50, 216);
+    m_pLPFSlider->setGeometry(103, 29, 50, 216);
     m_pHPFBox->setGeometry(13, 248, 60, 20);
-    m_pLPFBox->setGeometry(85, 248, 60, 20);
+    m_pLPFBox->setGeometry(93, 248, 60, 20);
+    PagePlacement::fitSpinBoxes(*m_pBandPassFilterFrame);
 
     const int x = (m_pPresetFrame->width() - 90) / 2;
     m_pCurrentPresetLabel->setGeometry(x, 20, 90, 20);

@@ -61,6 +61,11 @@ SubWidget::SubWidget(QWidget *parent)
     });
     m_pDelaySwitch = new SwitchRow(this, StateButton::EnableTexts, "yellowButton", &s.delayEnabled,
                                    PARAM_ID_SUB_DELAY_DISABLE, true);
+    // This page's slider captions stand on one line.
+    for (const LevelRow *row : m_pOutput->levels())
+        row->caption()->setWordWrap(false);
+    for (const DelayRow *row : m_pOutput->delays())
+        row->caption()->setWordWrap(false);
 
     m_pSDModeFrame = new GroupFrame(this, true);
     m_pSDModeFrame->setObjectName(QStringLiteral("m_pSDModeFrame"));
@@ -222,7 +227,7 @@ void SubWidget::resizeEvent(QResizeEvent *event)
     const double W = width();
     // The audio sliders are placed by their left edge.
     m_pOutput->place({0.01, 0.345, 0.4965, 0.128,
-                      {0.075 + 25 / W, 0.18 + 25 / W, 0.29 + 25 / W}, 0.08, 0.08, 0.055, 3,
+                      {0.075 + 25 / W, 0.18 + 25 / W, 0.29 + 25 / W}, 0.08, 0.09, 0.055, 3,
                       0.5115, 0.1, 0.098, 138, 20});
     setGeometryRelativeTo(m_pDelaySwitch->button(), m_pOutput->delays().front()->slider(), 1, -3,
                           height() - 90, int(0.055 * W), 20);

@@ -1,15 +1,30 @@
+#include "AppSaveDialog.h"
 #include "AppStyle.h"
+#include "ButtonLabel.h"
 #include "BoxAnswerer.h"
+#include "DeviceSettingDialog.h"
+#include "GroupFrame.h"
+#include "ERConfigureDialog.h"
+#include "LRLinkDialog.h"
+#include "MSSaveDialog.h"
 #include "LogCapture.h"
 #include "MainWidget.h"
 #include "MarkButton.h"
+#include "MicEQEditDialog.h"
+#include "PasswordSettingDialog.h"
+#include "RecallDialog.h"
 #include "SimDevice.h"
+#include "SpeakerEQEditDialog.h"
+#include "StoreConfigureDialog.h"
+#include "StoreDialog.h"
 #include "TL450Application.h"
 #include "TL450TabWidget.h"
+#include "UserLoginDialog.h"
 
 #include "DeviceManagerThread.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -18,11 +33,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSlider>
 #include <QSpinBox>
+#include <QStyleOptionSlider>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -124,6 +144,278 @@ QStringList clippedSpinBoxes(QWidget *window)
     return clipped;
 }
 
+QString cut(const QString &text, const QSize &needed, const QRect &room)
+{
+    return QStringLiteral("\"%1\" needs %2x%3 in %4x%5")
+        .arg(text)
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+// Labels shown whose text does not fit inside them: wider than a label that does not wrap,
+// taller than a label that does; titles in the size they are drawn at. The last line's descent
+// may reach out of a label no taller than its digits and capitals.
+QStringList clippedLabels(QWidget *window)
+{
+    QStringList clipped;
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const int margin = label->margin();
+        const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        auto *title = dynamic_cast<ButtonLabel *>(label);
+        const QFontMetrics metrics(title ? title->titleFont() : label->font());
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QSize needed = metrics.boundingRect(room, flags, label->text()).size();
+        if (needed.width() > room.width() || needed.height() - metrics.descent() > room.height())
+            clipped << cut(label->text(), needed, room);
+    }
+    return clipped;
+}
+
+// Buttons shown whose text and icon are wider than the room their style leaves for them.
+QStringList clippedButtons(QWidget *window)
+{
+    QStringList clipped;
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (!button->isVisible() || button->text().isEmpty())
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        int indicator = 0;
+        if (qobject_cast<QRadioButton *>(button))
+            contents = QStyle::SE_RadioButtonContents;
+        else if (qobject_cast<QCheckBox *>(button))
+            contents = QStyle::SE_CheckBoxContents;
+        else
+            indicator = option.icon.isNull() ? 0 : option.iconSize.width() + 4;
+        const QRect room = button->style()->subElementRect(contents, &option, button);
+        const QSize needed(button->fontMetrics().horizontalAdvance(button->text()) + indicator,
+                           button->fontMetrics().height());
+        if (needed.width() > room.width() || needed.height() > room.height())
+            clipped << cut(button->text(), needed, room);
+    }
+    return clipped;
+}
+
+// Tabs whose text is wider than the tab.
+QStringList clippedTabs(QWidget *window)
+{
+    QStringList clipped;
+    for (QTabBar *bar : window->findChildren<QTabBar *>()) {
+        if (!bar->isVisible())
+            continue;
+        for (int i = 0; i < bar->count(); ++i) {
+            const QRect room = bar->tabRect(i);
+            const QSize needed(bar->fontMetrics().horizontalAdvance(bar->tabText(i)),
+                               bar->fontMetrics().height());
+            if (needed.width() > room.width() || needed.height() > room.height())
+                clipped << cut(bar->tabText(i), needed, room);
+        }
+    }
+    return clipped;
+}
+
+// What a widget shows in its parent's coordinates: a label its text, a check or radio button
+// its indicator and text, every other widget itself.
+QRect shownRect(QWidget *widget)
+{
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        if (!label->pixmap(Qt::ReturnByValue).isNull() || label->text().isEmpty())
+            return label->geometry();
+        const QRect room = label->contentsRect();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect text = label->fontMetrics().boundingRect(room, flags, label->text());
+        return text.translated(label->pos());
+    }
+    auto *button = qobject_cast<QAbstractButton *>(widget);
+    if (button && (qobject_cast<QRadioButton *>(button) || qobject_cast<QCheckBox *>(button))) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect contents = button->style()->subElementRect(
+            qobject_cast<QRadioButton *>(button) ? QStyle::SE_RadioButtonContents
+                                                 : QStyle::SE_CheckBoxContents,
+            &option, button);
+        const int right = contents.left() + button->fontMetrics().horizontalAdvance(button->text());
+        return QRect(button->pos(), QSize(std::min(right + 1, button->width()), button->height()));
+    }
+    return widget->geometry();
+}
+
+// Where a widget must stay: a value box inside the group frame beside it that holds its
+// centre (a frame taller than the box, not a line), everything else inside its parent.
+QRect room(QWidget *child)
+{
+    QWidget *parent = child->parentWidget();
+    if (qobject_cast<QAbstractSpinBox *>(child) || qobject_cast<QComboBox *>(child)
+        || qobject_cast<QLineEdit *>(child)) {
+        const auto frames = parent->findChildren<GroupFrame *>(QString(), Qt::FindDirectChildrenOnly);
+        for (GroupFrame *frame : frames) {
+            const QRect f = frame->geometry();
+            if (frame->isVisible() && f.height() > child->height()
+                && f.contains(child->geometry().center()))
+                return frame->geometry();
+        }
+    }
+    return parent->rect();
+}
+
+// Widgets shown whose face reaches out of their parent or frame.
+QStringList outsideParent(QWidget *window)
+{
+    QStringList outside;
+    for (QWidget *child : window->findChildren<QWidget *>()) {
+        if (!child->isVisible() || child->isWindow() || !child->parentWidget())
+            continue;
+        const QRect shown = shownRect(child);
+        const QRect inside = room(child);
+        if (!inside.contains(shown))
+            outside << QStringLiteral("%1 %2 shows %3,%4 %5x%6 in %7,%8 %9x%10")
+                           .arg(QLatin1String(child->metaObject()->className()), child->objectName())
+                           .arg(shown.x())
+                           .arg(shown.y())
+                           .arg(shown.width())
+                           .arg(shown.height())
+                           .arg(inside.x())
+                           .arg(inside.y())
+                           .arg(inside.width())
+                           .arg(inside.height());
+    }
+    return outside;
+}
+
+// Label texts that touch a slider's handle beside them.
+QStringList touchingHandles(QWidget *window)
+{
+    QStringList touching;
+    for (QSlider *slider : window->findChildren<QSlider *>()) {
+        if (!slider->isVisible())
+            continue;
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->sliderPosition();
+        option.sliderValue = slider->value();
+        option.upsideDown = slider->orientation() == Qt::Vertical ? !slider->invertedAppearance()
+                                                                  : slider->invertedAppearance();
+        const QRect handle = slider->style()
+                                 ->subControlRect(QStyle::CC_Slider, &option,
+                                                  QStyle::SC_SliderHandle, slider)
+                                 .translated(slider->pos());
+        for (QLabel *label : slider->parentWidget()->findChildren<QLabel *>(
+                 QString(), Qt::FindDirectChildrenOnly)) {
+            if (label->isVisible() && !label->text().isEmpty()
+                && shownRect(label).adjusted(-1, -1, 1, 1).intersects(handle))
+                touching << QStringLiteral("\"%1\" touches a slider's handle").arg(label->text());
+        }
+    }
+    return touching;
+}
+
+// Texts measured wider than their widget that still show whole, and why.
+struct AcceptedCut
+{
+    const char *text;
+    const char *reason;
+};
+const AcceptedCut kAcceptedCuts[] = {
+    {"\"MIC A\"", "the letters' side bearings, not their ink, pass the 0.032 W label by a pixel"},
+    {"\"MIC B\"", "the letters' side bearings, not their ink, pass the 0.032 W label by a pixel"},
+};
+
+// Every text of the window cut by its widget or touching a slider's handle, and every widget
+// cut by its parent, but for the accepted ones.
+QStringList cutTexts(QWidget *window)
+{
+    QStringList cuts = clippedCombos(window) + clippedSpinBoxes(window) + clippedLabels(window)
+                       + clippedButtons(window) + clippedTabs(window) + outsideParent(window)
+                       + touchingHandles(window);
+    for (const AcceptedCut &accepted : kAcceptedCuts)
+        cuts.erase(std::remove_if(cuts.begin(), cuts.end(),
+                                  [&](const QString &c) {
+                                      return c.startsWith(QLatin1String(accepted.text));
+                                  }),
+                   cuts.end());
+    return cuts;
+}
+
+// The dialogs of the program as their callers set them up before showing them.
+struct DialogMaker
+{
+    const char *name;
+    std::function<QDialog *(QWidget *parent)> make;
+};
+
+template <typename Dialog>
+Dialog *withPresetRows(Dialog *dialog)
+{
+    const PresetList &list = g_pApp->deviceData.presetList;
+    for (int i = 0; i < list.count(); ++i) {
+        const PresetItem &entry = *list.item(i);
+        if constexpr (std::is_same_v<Dialog, RecallDialog>)
+            dialog->addPresetRow(QString::number(i + 1), entry.locked, entry.readable,
+                                 entry.name());
+        else
+            dialog->addPresetRow(QString::number(i + 1), entry.locked, entry.name());
+    }
+    dialog->selectPreset(list.currentIndex());
+    return dialog;
+}
+
+PasswordSettingDialog *password(QWidget *parent, int mode)
+{
+    auto *dialog = new PasswordSettingDialog(parent);
+    dialog->setMode(mode);
+    return dialog;
+}
+
+LRLinkDialog *link(QWidget *parent, bool mic)
+{
+    auto *dialog = new LRLinkDialog(parent);
+    dialog->setMicMode(mic);
+    return dialog;
+}
+
+const DialogMaker kDialogs[] = {
+    {"recall", [](QWidget *p) { return withPresetRows(new RecallDialog(p)); }},
+    {"store", [](QWidget *p) { return withPresetRows(new StoreDialog(p)); }},
+    {"exit save", [](QWidget *p) { return withPresetRows(new AppSaveDialog(p)); }},
+    {"type save", [](QWidget *) { return withPresetRows(new MSSaveDialog); }},
+    {"auto-lock password", [](QWidget *p) { return password(p, 0); }},
+    {"installer password", [](QWidget *p) { return password(p, 3); }},
+    {"login", [](QWidget *p) { return new UserLoginDialog(p); }},
+    {"device setting", [](QWidget *p) { return new DeviceSettingDialog(p); }},
+    {"remote", [](QWidget *p) {
+         auto *dialog = new ERConfigureDialog(p);
+         dialog->m_pSetting = &g_pApp->deviceData.erSetting;
+         dialog->loadFromSetting();
+         return dialog;
+     }},
+    {"preset store configuration", [](QWidget *p) { return new StoreConfigureDialog(p); }},
+    {"left right link", [](QWidget *p) { return link(p, false); }},
+    {"mic link", [](QWidget *p) { return link(p, true); }},
+    {"mic type editor", [](QWidget *) {
+         auto *dialog = new MicEQEditDialog;
+         dialog->setMicChannel(1);
+         dialog->refreshTypeName();
+         return dialog;
+     }},
+    {"speaker type editor", [](QWidget *) {
+         auto *dialog = new SpeakerEQEditDialog;
+         dialog->refreshTypeName();
+         return dialog;
+     }},
+};
+
 // Where screenshots are kept: the build's test folder, never the source tree.
 QString artefact(const QString &name)
 {
@@ -161,6 +453,12 @@ private slots:
     void screenshot();
     void everyTabRendered_data();
     void everyTabRendered();
+    void everyDialogFits_data();
+    void everyDialogFits();
+    void subCaptionsOnOneLine_data();
+    void subCaptionsOnOneLine();
+    void languageKeysDrawTheirPictureOnce_data();
+    void languageKeysDrawTheirPictureOnce();
 
 private:
     std::unique_ptr<LogCapture> m_log;
@@ -519,20 +817,110 @@ void TestMainWindow::everyTabRendered()
     auto *tabs = w.findChild<TL450TabWidget *>(QStringLiteral("m_pTabWidget"));
     QVERIFY(tabs->count() > 0);
     m_log->clear();
+    QStringList clipped;
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
         const QImage shot = w.grab().toImage();
         QVERIFY(shot.save(artefact(QStringLiteral("tab%1-%2.png").arg(i).arg(QTest::currentDataTag()))));
         QCOMPARE(shot.size(), QSize(1024, 768));
         QVERIFY2(m_log->allStamped(), qPrintable(m_log->lines().join(QLatin1Char('\n'))));
-        const QStringList clipped = clippedCombos(&w);
-        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char(','))));
-        const QStringList clippedBoxes = clippedSpinBoxes(&w);
-        if (i == 2)
-            QEXPECT_FAIL("", "the echo rows are 50 px apart and its band-pass frame is narrower "
-                             "than two boxes of \"20000.0 Hz\"", Continue);
-        QVERIFY2(clippedBoxes.isEmpty(), qPrintable(clippedBoxes.join(QLatin1Char(','))));
+        for (const QString &text : cutTexts(&w))
+            clipped << tabs->tabText(i) + QLatin1String(": ") + text;
     }
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+}
+
+void TestMainWindow::everyDialogFits_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("dialog");
+    for (const char *language : {"zh", "en"}) {
+        for (int i = 0; i < int(std::size(kDialogs)); ++i)
+            QTest::addRow("%s %s", kDialogs[i].name, language)
+                << QStringLiteral("m_p%1Button")
+                       .arg(QLatin1String(*language == 'z' ? "Chinese" : "English"))
+                << i;
+    }
+}
+
+// Every dialog in both languages as it first shows: no text cut, nothing out of its window.
+void TestMainWindow::everyDialogFits()
+{
+    QFETCH(QString, language);
+    QFETCH(int, dialog);
+    QTest::mouseClick(button(m_window.get(), qPrintable(language)), Qt::LeftButton);
+    const std::unique_ptr<QDialog> shown(kDialogs[dialog].make(m_window.get()));
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    QString name = QString::fromLatin1(QTest::currentDataTag());
+    name.replace(QRegularExpression(QStringLiteral("[^a-z]+")), QStringLiteral("-"));
+    QVERIFY(shown->grab().save(artefact(name + QLatin1String(".png"))));
+    const QStringList clipped = cutTexts(shown.get());
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+}
+
+void TestMainWindow::subCaptionsOnOneLine_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("levels");
+    QTest::newRow("zh") << QStringLiteral("m_pChineseButton")
+                        << QStringList{QStringLiteral("音乐电平"), QStringLiteral("麦克风干声电平"),
+                                       QStringLiteral("延时")};
+    QTest::newRow("en") << QStringLiteral("m_pEnglishButton")
+                        << QStringList{QStringLiteral("Music Level"), QStringLiteral("Mic Dry Level"),
+                                       QStringLiteral("Delay Time")};
+}
+
+// The Sub page's slider captions are not wrapped; the fit checks above see them whole.
+void TestMainWindow::subCaptionsOnOneLine()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, levels);
+    MainWidget &w = *m_window;
+    QTest::mouseClick(button(&w, qPrintable(language)), Qt::LeftButton);
+    auto *tabs = w.findChild<TL450TabWidget *>(QStringLiteral("m_pTabWidget"));
+    tabs->setCurrentIndex(6);
+    QStringList captions;
+    for (QLabel *label : tabs->currentWidget()->findChildren<QLabel *>(QStringLiteral("WidgetLabel"))) {
+        if (!label->isVisible())
+            continue;
+        captions << label->text();
+        QVERIFY2(!label->wordWrap(), qPrintable(label->text()));
+    }
+    for (const QString &level : levels)
+        QVERIFY2(captions.contains(level), qPrintable(captions.join(QLatin1Char(','))));
+}
+
+void TestMainWindow::languageKeysDrawTheirPictureOnce_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("zh lit") << QStringLiteral("m_pChineseButton") << QStringLiteral(":/ChineseChecked.png");
+    QTest::newRow("en unlit") << QStringLiteral("m_pEnglishButton") << QStringLiteral(":/EnglishUnchecked.png");
+}
+
+// Columns of a picture with a pixel that is not fully transparent.
+int paintedColumns(const QImage &image)
+{
+    int columns = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        int y = 0;
+        while (y < image.height() && qAlpha(image.pixel(x, y)) == 0)
+            ++y;
+        columns += y < image.height();
+    }
+    return columns;
+}
+
+// A 90 px key shows its narrower picture once: as many painted columns as the picture has.
+void TestMainWindow::languageKeysDrawTheirPictureOnce()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, picture);
+    QPushButton *pressed = button(m_window.get(), qPrintable(key));
+    const QImage image(picture);
+    QVERIFY(image.width() < pressed->width());
+    QCOMPARE(paintedColumns(pressed->grab().toImage()), paintedColumns(image));
 }
 
 int main(int argc, char **argv)

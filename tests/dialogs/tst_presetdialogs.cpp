@@ -92,7 +92,8 @@ void TestPresetDialogs::tables()
     QCOMPARE(store.size(), QSize(300, 289));
     QCOMPARE(recall.m_pTable->geometry(), QRect(10, 10, 275, 211));
     QCOMPARE(store.m_pTable->geometry(), QRect(10, 10, 280, 211));
-    QCOMPARE(store.m_pNameEdit->geometry(), QRect(82, 230, 231, 20));
+    // The name field ends with the table, inside the dialog.
+    QCOMPARE(store.m_pNameEdit->geometry(), QRect(82, 230, 208, 20));
     QCOMPARE(recall.m_pOKButton->geometry(), QRect(30, 230, 75, 23));
     QCOMPARE(store.m_pCancelButton->geometry(), QRect(190, 260, 75, 23));
     for (QDialog *dialog : {static_cast<QDialog *>(&recall), static_cast<QDialog *>(&store)}) {
