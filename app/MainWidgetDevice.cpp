@@ -99,7 +99,9 @@ void MainWidget::onDeviceSetting()
                          int(setting.autoLockPassword.size()));
     sendAutolockFlag(setting.autoLockEnabled ? 1 : 0);
     sendAutolockTimeout(quint8(setting.autoLockTimeS));
-    sendInitialPreset(quint8(setting.initialPreset));
+    // One outside the list was never chosen here; the device keeps its own.
+    if (setting.initialPreset >= 0 && setting.initialPreset < data.presetList.count())
+        sendInitialPreset(quint8(setting.initialPreset));
     for (const GeneralLevel &general : kGeneralLevels) {
         const qint32 level = data.volume.*general.level;
         if (level == setting.*general.maximum)
