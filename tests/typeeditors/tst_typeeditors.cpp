@@ -90,6 +90,14 @@ QByteArray setInt(quint32 id, qint32 value)
     return QByteArray(1, char(SetParam)) + SimMessage::u32Bytes(id) + SimMessage::u32Bytes(quint32(value));
 }
 
+QByteArray setFloats(quint32 id, std::initializer_list<float> values)
+{
+    QByteArray m = QByteArray(1, char(SetParam)) + SimMessage::u32Bytes(id);
+    for (float v : values)
+        m += QByteArray(reinterpret_cast<const char *>(&v), sizeof v);
+    return m;
+}
+
 QByteArray setName(quint32 id, const QByteArray &field)
 {
     return QByteArray(1, char(SetParam)) + SimMessage::u32Bytes(id) + field;
@@ -670,9 +678,19 @@ private slots:
         QCOMPARE(float(g.filters[0].gain), float(curve->yToGain(to.y())));
         QCOMPARE(g.hpfFilter()->freq, 0.0);
         QCOMPARE(g.lpfFilter()->freq, 0.0);
-        QVERIFY(waitFor([] { return setParams().size() >= 6; }, 10000));
-        for (const QByteArray &m : setParams())
-            qDebug() << m.toHex();
+        // The new band's set-up, then one gain-and-frequency message for the drag; nothing moves
+        // a pass filter.
+        const quint32 band1 = mic ? 0x0A0E0000 : 0x090E0000;
+        const float hz = float(curve->xToFreq(at.x()));
+        const float db = float(curve->yToGain(to.y()));
+        const QVector<QByteArray> expected = {
+            setInt(band1 + 1, EQFilterPeak), setFloats(band1 + 3, {hz}), setFloats(band1 + 4, {2.68f}),
+            setFloats(band1 + 2, {0.0f}),    setInt(band1 + 8, 1),       setFloats(band1 + 7, {db, hz}),
+        };
+        QVERIFY(waitFor([&expected] { return setParams().size() >= expected.size(); }, 10000));
+        QTest::qWait(200);
+        QCOMPARE(setParams(), expected);
+        QVERIFY(sim().violations().isEmpty());
     }
 
     void unboundEditorThenLanguageSwitch()
