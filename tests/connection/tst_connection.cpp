@@ -32,6 +32,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -87,6 +88,24 @@ bool longReadStarted(quint16 id)
             return true;
     }
     return false;
+}
+
+// The fourth read of a login stalls until something ends it; action runs once, when it has
+// started, from the polling timer.
+void onceTheFourthReadStalls(QTimer &poll, const std::function<void()> &action)
+{
+    SimLongFault drop;
+    drop.kind = SimLongFault::Drop;
+    drop.id = LONG_PARAM_ID_MIC_A_CURRENT_DATA;
+    SimDevice::instance().longParams().setFault(drop);
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&poll, action] {
+        if (!longReadStarted(LONG_PARAM_ID_MIC_A_CURRENT_DATA))
+            return;
+        poll.stop();
+        action();
+    });
+    poll.start();
 }
 
 const QStringList kReads = {QStringLiteral("get 1000000a"), QStringLiteral("long 100"), QStringLiteral("long 0"),
@@ -475,26 +494,17 @@ void TestConnection::readingEndedFromOutside()
 {
     QFETCH(bool, unplug);
     QFETCH(QStringList, texts);
-    // The fourth read stalls until something ends it.
-    SimLongFault drop;
-    drop.kind = SimLongFault::Drop;
-    drop.id = LONG_PARAM_ID_MIC_A_CURRENT_DATA;
-    SimDevice::instance().longParams().setFault(drop);
     g_pApp->loginRole = 2;
     const QByteArray before = modelSnapshot();
     bool ended = false;
     QTimer poll;
-    poll.setInterval(5);
-    connect(&poll, &QTimer::timeout, this, [&] {
-        if (ended || !longReadStarted(LONG_PARAM_ID_MIC_A_CURRENT_DATA))
-            return;
+    onceTheFourthReadStalls(poll, [&] {
         ended = true;
         if (unplug)
             SimDevice::instance().unplug();
         else
             emit window().quitApp();
     });
-    poll.start();
     QVERIFY(!m_online->login(Role::DJ));
     QVERIFY(ended);
     QTest::qWait(500);
@@ -512,20 +522,12 @@ void TestConnection::readingEndedFromOutside()
 // and the login dialog opens, as for any plug-in.
 void TestConnection::replugAfterAnUnplugMidReading()
 {
-    SimLongFault drop;
-    drop.kind = SimLongFault::Drop;
-    drop.id = LONG_PARAM_ID_MIC_A_CURRENT_DATA;
-    SimDevice::instance().longParams().setFault(drop);
     bool unplugged = false;
     QTimer poll;
-    poll.setInterval(5);
-    connect(&poll, &QTimer::timeout, this, [&] {
-        if (unplugged || !longReadStarted(LONG_PARAM_ID_MIC_A_CURRENT_DATA))
-            return;
+    onceTheFourthReadStalls(poll, [&] {
         unplugged = true;
         SimDevice::instance().unplug();
     });
-    poll.start();
     // The unplug's box stays open until the device is back; the login dialog the replug opens
     // is cancelled.
     int loginsShown = 0;
