@@ -100,8 +100,9 @@ void MainWidget::onDeviceSetting()
     sendAutolockFlag(setting.autoLockEnabled ? 1 : 0);
     sendAutolockTimeout(quint8(setting.autoLockTimeS));
     // One outside the list was never chosen here; the device keeps its own.
-    if (setting.initialPreset >= 0 && setting.initialPreset < data.presetList.count())
-        sendInitialPreset(quint8(setting.initialPreset));
+    const int initialPreset = setting.listedInitialPreset(data.presetList.count());
+    if (initialPreset >= 0)
+        sendInitialPreset(quint8(initialPreset));
     for (const GeneralLevel &general : kGeneralLevels) {
         const qint32 level = data.volume.*general.level;
         if (level == setting.*general.maximum)

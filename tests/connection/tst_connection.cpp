@@ -630,24 +630,39 @@ void TestConnection::typeEditorsWaitForTheCheck()
 void TestConnection::deviceSettingSendsTheChosenInitialPreset_data()
 {
     QTest::addColumn<int>("modelPreset");
+    QTest::addColumn<int>("devicePreset"); // the byte of the device's setting block, -1 as seeded
     QTest::addColumn<int>("downPresses");
     QTest::addColumn<QList<quint32>>("sent");
 
-    QTest::newRow("chosen, then a level changed") << 3 << 2 << QList<quint32>{5};
-    QTest::newRow("outside the list, untouched") << 20 << 0 << QList<quint32>{};
-    QTest::newRow("outside the list, first entry chosen") << 20 << 1 << QList<quint32>{0};
+    QTest::newRow("chosen, then a level changed") << 3 << -1 << 2 << QList<quint32>{5};
+    QTest::newRow("outside the list, untouched") << 20 << -1 << 0 << QList<quint32>{};
+    QTest::newRow("outside the list, first entry chosen") << 20 << -1 << 1 << QList<quint32>{0};
+    QTest::newRow("the device's beyond the list, untouched") << 4 << 20 << 0 << QList<quint32>{};
+    QTest::newRow("the device's beyond the list, first entry chosen") << 4 << 20 << 1 << QList<quint32>{0};
 }
 
 // OK sends the initial preset the user chose, even after later level changes, and none for one
-// outside the list that the user left alone.
+// outside the list, in the model or as the device reported it, that the user left alone.
 void TestConnection::deviceSettingSendsTheChosenInitialPreset()
 {
     QFETCH(int, modelPreset);
+    QFETCH(int, devicePreset);
     QFETCH(int, downPresses);
     QFETCH(QList<quint32>, sent);
 
-    QVERIFY(m_online->login(Role::Installer));
     g_pApp->deviceData.setting.initialPreset = modelPreset;
+    if (devicePreset >= 0) {
+        QVERIFY(seedSimDevice(g_pApp->deviceData));
+        SimLongParam &blocks = SimDevice::instance().longParams();
+        QByteArray setting = blocks.block(SimProtocol::DeviceSetting);
+        setting[0x22E] = char(devicePreset);
+        blocks.setBlock(SimProtocol::DeviceSetting, setting);
+    }
+    QVERIFY(m_online->login(Role::Installer));
+    if (devicePreset < 0)
+        g_pApp->deviceData.setting.initialPreset = modelPreset;
+    QCOMPARE(g_pApp->deviceData.setting.initialPreset, modelPreset);
+    QCOMPARE(g_pApp->deviceData.setting.initialPresetUnlisted, devicePreset >= 0);
     SimDevice::instance().clearRecords();
     m_online->boxes().onDialog<DeviceSettingDialog>([downPresses](DeviceSettingDialog *dialog) {
         dialog->m_pInitialPresetComboBox->setFocus();
