@@ -155,6 +155,13 @@ DeviceSettingDialog::DeviceSettingDialog(QWidget *parent)
     connect(m_pAutoLockCheckBox, &QCheckBox::toggled, this, &DeviceSettingDialog::onAutolockFlagChanged);
     connect(m_pPasswordButton, &QPushButton::clicked, this, &DeviceSettingDialog::onClickLockPassword);
     connect(m_pOKButton, &QPushButton::clicked, this, &DeviceSettingDialog::onClickOK);
+    // The choice is kept in the working copy, so a refresh shows it again.
+    connect(m_pInitialPresetComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
+        if (m_live && index >= 0) {
+            m_setting.initialPreset = index;
+            m_setting.initialPresetUnlisted = false;
+        }
+    });
 
     setObjectName(QStringLiteral("DeviceSettingDialog"));
     setWindowTitle(tr("Device Setting"));
@@ -188,17 +195,12 @@ void DeviceSettingDialog::updateControls()
     m_pAutoLockDelaySpinBox->setValue(m_setting.autoLockTimeS);
     m_pAutoLockCheckBox->setChecked(m_setting.autoLockEnabled);
     enableAutoLockControls(m_setting.autoLockEnabled);
-    const int preset = m_setting.initialPreset;
-    const bool listed = preset >= 0 && preset < m_pInitialPresetComboBox->count();
-    m_pInitialPresetComboBox->setCurrentIndex(listed ? preset : -1);
+    m_pInitialPresetComboBox->setCurrentIndex(m_setting.listedInitialPreset(m_pInitialPresetComboBox->count()));
 }
 
 void DeviceSettingDialog::applySettings()
 {
     DeviceData &data = getDeviceData();
-    const int preset = m_pInitialPresetComboBox->currentIndex();
-    if (preset >= 0)
-        m_setting.initialPreset = preset;
     data.setting = m_setting;
     data.volume.musicLevel = qMin(data.volume.musicLevel, m_setting.maxMusicLevel);
     data.volume.micLevel = qMin(data.volume.micLevel, m_setting.maxMicLevel);

@@ -18,8 +18,10 @@ class QSpinBox;
 // music volumes, the front-panel auto-lock and the initial preset. It works on a copy of the
 // model's setting, with the levels and the auto-lock time brought into the controls' ranges,
 // and writes it back when OK or the window's close button is pressed (both accept). Escape
-// leaves the model as it was. A password set with the Password button is stored and, while
-// connected, sent at once; every other setting is sent by the caller after Accepted.
+// leaves the model as it was. An initial preset outside the preset list, or one the device
+// reported beyond it, shows no entry and is kept until the user chooses one. A password set
+// with the Password button is stored and, while connected, sent at once; every other setting
+// is sent by the caller after Accepted.
 class DeviceSettingDialog : public QDialog
 {
     Q_OBJECT

@@ -165,6 +165,8 @@ private:
     void endLogin();
     // A run that ended because the connection closed or the program is quitting says nothing.
     bool readingInterrupted() const;
+    // The last transfer has ended: a plug-in seen meanwhile is handled now, as any other.
+    void onTransferEnded();
     struct AFSCommand;
     void runAFSCommand(const AFSCommand &command);
     // Runs the tasks in the shown progress box, attached to the window's replies; true when all
@@ -249,6 +251,8 @@ private:
     bool m_loginPending = false;
     qint32 m_roleBeforeLogin = 0;
     bool m_quitting = false;
+    // The device appeared while a transfer ran (an unplug ends it, a replug may come first).
+    bool m_detectedDuringTransfer = false;
 
     // File commands (MainWidgetFiles.cpp), exit and the offline meters (MainWidgetExit.cpp).
 public:

@@ -164,6 +164,10 @@ void MainWidget::hookUpDevice()
     connect(m_pConnectButton, &QPushButton::clicked, this, &MainWidget::onClickConnectButton);
     connect(this, &MainWidget::quitApp, this, [this] { m_quitting = true; });
     TypeTransfer::setHost(this);
+    connect(TypeTransfer::notifier(), &TypeTransfer::Notifier::runningChanged, this, [this](bool running) {
+        if (!running)
+            onTransferEnded();
+    });
 }
 
 EQFilterWidget *MainWidget::pageOf(int tab) const
@@ -243,7 +247,26 @@ void MainWidget::disconnectDevice()
 
 void MainWidget::onDeviceDetected()
 {
+    if (isTransferRunning()) {
+        m_detectedDuringTransfer = true;
+        return;
+    }
     onClickConnectButton();
+}
+
+void MainWidget::onTransferEnded()
+{
+    if (!m_detectedDuringTransfer || isTransferRunning())
+        return;
+    m_detectedDuringTransfer = false;
+    // After the commands that held the transfer have returned; the device may have gone again.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_quitting && g_deviceDetected && !g_pApp->deviceData.isConnected())
+                onDeviceDetected();
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWidget::onClickConnectButton()

@@ -98,7 +98,10 @@ void MainWidget::onDeviceSetting()
                          int(setting.autoLockPassword.size()));
     sendAutolockFlag(setting.autoLockEnabled ? 1 : 0);
     sendAutolockTimeout(quint8(setting.autoLockTimeS));
-    sendInitialPreset(quint8(setting.initialPreset));
+    // One outside the list was never chosen here; the device keeps its own.
+    const int initialPreset = setting.listedInitialPreset(data.presetList.count());
+    if (initialPreset >= 0)
+        sendInitialPreset(quint8(initialPreset));
     for (const GeneralLevel &general : kGeneralLevels) {
         const qint32 level = data.volume.*general.level;
         if (level == setting.*general.maximum)

@@ -11,9 +11,7 @@
 #include "Senders.h"
 #include "SpeakerEQEditDialog.h"
 #include "TL450Application.h"
-#include "TypeTransfer.h"
 
-#include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -48,8 +46,8 @@ int askMicChannel(QWidget *parent)
 
 void MainWidget::onEditMic()
 {
-    // A hidden transfer still takes input; the editor waits until it has ended.
-    if (TypeTransfer::running())
+    // A hidden transfer or a check still takes input; the editor waits until it has ended.
+    if (isTransferRunning())
         return;
     const int channel = askMicChannel(this);
     if (!m_pMicEQEditDialog) {
@@ -68,14 +66,14 @@ void MainWidget::onEditMic()
     if (!editableType(list, "Mic type: %1 can not be edited!", this))
         return;
     m_pMicWidget->onMicTypeChanged();
-    m_pMicWidget->micTypeBox()->setEnabled(false);
+    m_pMicWidget->setTypeEditorOpen(true);
     m_pMicEQEditDialog->refreshTypeName();
     m_pMicEQEditDialog->exec();
 }
 
 void MainWidget::onEditSpeaker()
 {
-    if (TypeTransfer::running())
+    if (isTransferRunning())
         return;
     if (!m_pSpeakerEQEditDialog) {
         m_pSpeakerEQEditDialog = new SpeakerEQEditDialog;
@@ -88,7 +86,7 @@ void MainWidget::onEditSpeaker()
     if (!editableType(g_pApp->deviceData.speakerList, "Speaker type: %1 can not be edited!", this))
         return;
     m_pLRWidget->onSpeakerTypeChanged();
-    m_pLRWidget->speakerTypeBox()->setEnabled(false);
+    m_pLRWidget->setTypeEditorOpen(true);
     m_pSpeakerEQEditDialog->refreshTypeName();
     m_pSpeakerEQEditDialog->exec();
 }

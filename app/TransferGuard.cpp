@@ -11,4 +11,5 @@ TransferGuard::TransferGuard(MainWidget &window)
 TransferGuard::~TransferGuard()
 {
     --m_window.m_transfers;
+    m_window.onTransferEnded();
 }

@@ -188,6 +188,9 @@ private:
     void computeBandResponse(const EQFilter &filter, double *response) const;
 
     // Geometry shared by painting and editing (EQWidgetPainting.cpp).
+    // The group as the curve draws and hits it: its pass filters at the frequencies their
+    // boxes show, 20 Hz to 20 kHz, whatever the device reported.
+    static EQGroup shownGroup(const EQGroup &group);
     QPoint handlePoint(const EQGroup &group, int slot) const;
     // A pass filter's handle as editing finds it: at its frequency in whole hertz.
     QPoint passHandlePoint(const EQGroup &group, int slot) const;

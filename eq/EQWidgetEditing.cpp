@@ -47,10 +47,12 @@ QPoint pixel(const QMouseEvent *e)
     return e->localPos().toPoint();
 }
 
+// In 64 bits: a handle far off the plot must not wrap round to near.
 bool nearPoint(QPoint p, QPoint handle, int radius)
 {
-    const QPoint d = p - handle;
-    return d.x() * d.x() + d.y() * d.y() <= 9 * radius * radius;
+    const qint64 dx = qint64(p.x()) - handle.x();
+    const qint64 dy = qint64(p.y()) - handle.y();
+    return dx * dx + dy * dy <= 9 * qint64(radius) * radius;
 }
 
 bool nearSquare(QPoint p, QPoint handle, int size)
@@ -102,7 +104,7 @@ void EQWidget::mousePressEvent(QMouseEvent *e)
 
 bool EQWidget::pressOnHandles(EQSet &set, QPoint p)
 {
-    const EQGroup &g = set.currentGroup();
+    const EQGroup g = shownGroup(set.currentGroup());
     for (int i = 0; i < peqSlots(g); ++i) {
         if (!isPresent(g, i))
             continue;
@@ -133,7 +135,7 @@ bool EQWidget::pressOnHandles(EQSet &set, QPoint p)
 
 bool EQWidget::pressOnPassHandles(EQSet &set, QPoint p)
 {
-    const EQGroup &g = set.currentGroup();
+    const EQGroup g = shownGroup(set.currentGroup());
     for (int slot : {g.hpfIndex, g.lpfIndex}) {
         if (!isPassSlot(g, slot))
             continue;
@@ -168,7 +170,7 @@ bool EQWidget::pressOnZeroLine(EQSet &set, QPoint p)
 
 void EQWidget::pressOnArea(EQSet &set, QPoint p)
 {
-    const EQGroup &g = set.currentGroup();
+    const EQGroup g = shownGroup(set.currentGroup());
     const int before = g.selectedCurve;
     const double hz = xToFreq(p.x());
     const double db = yToGain(p.y());
@@ -340,7 +342,7 @@ void EQWidget::dragPassFilter(EQGroup &g, QPoint at)
 
 Qt::CursorShape EQWidget::hoverCursor(QPoint p)
 {
-    const EQGroup &g = eqSet()->currentGroup();
+    const EQGroup g = shownGroup(eqSet()->currentGroup());
     for (int i = 0; i < peqSlots(g); ++i) {
         if (!isPresent(g, i))
             continue;

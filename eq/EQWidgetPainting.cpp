@@ -124,7 +124,7 @@ void EQWidget::drawGrid()
     std::fill_n(m_sum.begin(), m_pointCount, 0.0);
     if (!set)
         return;
-    const EQGroup &g = set->currentGroup();
+    const EQGroup g = shownGroup(set->currentGroup());
     for (int j = 0; j < peqSlots(g); ++j) {
         const EQFilter &f = g.filters[size_t(j)];
         if (j == g.selectedCurve || f.gain == 0.0)
@@ -187,7 +187,7 @@ void EQWidget::drawCurves()
     EQSet *set = eqSet();
     if (!set || !plotUsable())
         return;
-    const EQGroup &g = set->currentGroup();
+    const EQGroup g = shownGroup(set->currentGroup());
     const int sel = g.selectedCurve;
 
     std::copy_n(m_sum.begin(), m_pointCount, m_sumWork.begin());
@@ -496,6 +496,16 @@ void EQWidget::drawMarker(QPainter &painter)
     painter.drawEllipse(QRect(at.x() - r, at.y() - r, 2 * r, 2 * r));
 }
 
+EQGroup EQWidget::shownGroup(const EQGroup &group)
+{
+    EQGroup shown = group;
+    for (EQFilter *pass : {shown.hpfFilter(), shown.lpfFilter()}) {
+        if (pass)
+            pass->freq = bounded(pass->freq, MinFreq, MaxFreq);
+    }
+    return shown;
+}
+
 QPoint EQWidget::handlePoint(const EQGroup &group, int slot) const
 {
     const EQFilter &f = group.filters[size_t(slot)];
@@ -527,7 +537,7 @@ bool EQWidget::markerPoint(QPoint *at)
     const EQSet *set = eqSet();
     if (!set || !plotUsable())
         return false;
-    const EQGroup &g = set->currentGroup();
+    const EQGroup g = shownGroup(set->currentGroup());
     if (!isPresent(g, g.selectedCurve))
         return false;
     *at = handlePoint(g, g.selectedCurve);

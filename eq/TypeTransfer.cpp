@@ -33,6 +33,7 @@ Outcome transfer(QWidget *parent, const ParamTask &task, bool shown)
         return Outcome::Refused;
     }
     g_running = true;
+    emit TypeTransfer::notifier()->runningChanged(true);
     int result = 0;
     {
         ParamDialog dialog(parent);
@@ -46,6 +47,7 @@ Outcome transfer(QWidget *parent, const ParamTask &task, bool shown)
         }
     }
     g_running = false;
+    emit TypeTransfer::notifier()->runningChanged(false);
     return result == 1 ? Outcome::Done : Outcome::Failed;
 }
 
@@ -64,6 +66,12 @@ TransferHost *TypeTransfer::host()
 bool TypeTransfer::running()
 {
     return g_running;
+}
+
+TypeTransfer::Notifier *TypeTransfer::notifier()
+{
+    static Notifier notifier;
+    return &notifier;
 }
 
 bool TypeTransfer::runTask(QWidget *parent, const ParamTask &task, bool shown, const QString &failureText)

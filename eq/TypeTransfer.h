@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QObject>
 
 #include <functional>
 
@@ -45,6 +45,17 @@ struct Request
 
 // Whether a transfer is running; its hidden run processes events meanwhile.
 bool running();
+
+// Tells when a transfer starts and when it has ended, so what could start another one waits.
+class Notifier : public QObject
+{
+    Q_OBJECT
+
+signals:
+    void runningChanged(bool running);
+};
+
+Notifier *notifier();
 
 // Reads the type's block (276 or 164 bytes) and hands it to load. When the read and load succeed the load request is
 // queued (while connected) and the result is true. Otherwise (a rejected run, no host, a

@@ -49,15 +49,16 @@ void logTypeMask(const char *kind, quint32 mask)
     logLine() << kind << " writable = " << QString::number(mask & kTypeBits, 16);
 }
 
-// An index byte outside its list keeps the old index.
-void loadIndex(quint8 value, const PresetList &list, qint32 &field, const char *what)
+// An index byte outside its list keeps the old index; false then.
+bool loadIndex(quint8 value, const PresetList &list, qint32 &field, const char *what)
 {
     if (value < list.count()) {
         field = value;
-        return;
+        return true;
     }
     logWarning() << kSettingImage << ": " << what << " " << value << " refused, the list has "
                  << list.count() << " entries";
+    return false;
 }
 
 // A byte that names no input source keeps the old one.
@@ -216,7 +217,7 @@ bool DeviceData::loadDeviceSettingBlock(const quint8 *block, int size)
     setting.autoLockEnabled = block[L::AutoLockEnabled] != 0;
     setting.autoLockTimeS = block[L::AutoLockTime];
     loadInputSource(reader, L::InputSource, setting.inputSource);
-    loadIndex(block[L::InitialPreset], presetList, setting.initialPreset, "initial preset");
+    setting.initialPresetUnlisted = !loadIndex(block[L::InitialPreset], presetList, setting.initialPreset, "initial preset");
     const auto levels = levelFields(setting);
     for (size_t i = 0; i < levels.size(); ++i)
         *levels[i] = getI32(block + L::Levels + 4 * int(i));

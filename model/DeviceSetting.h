@@ -40,8 +40,18 @@ struct DeviceSetting
     float opticalGainDb = 0.0f;
     qint32 inputSource = InputVOD;
     qint32 initialPreset = 0;
+    // The device reported an initial preset beyond the preset list: initialPreset keeps the
+    // last one of the list (files hold only those) and is neither shown nor sent until one is
+    // chosen.
+    bool initialPresetUnlisted = false;
     // Main left, main right, centre, subwoofer, surround left, surround right; non-zero negative.
     std::array<qint32, 6> polarity = {};
+
+    // The initial preset as an entry of a list of count presets, -1 when it is none of them.
+    int listedInitialPreset(int count) const
+    {
+        return !initialPresetUnlisted && initialPreset >= 0 && initialPreset < count ? initialPreset : -1;
+    }
 
     // Streams and text (the passwords are filed, not exported)
     QDataStream &write(QDataStream &out) const;

@@ -323,6 +323,7 @@ QDataStream &DeviceSetting::read(QDataStream &in)
     coaxialGainDb = readFloat(in);
     opticalGainDb = readFloat(in);
     in >> inputSource >> initialPreset;
+    initialPresetUnlisted = false;
     for (qint32 &p : polarity)
         in >> p;
     readInt8s(in, systemPassword);

@@ -4,6 +4,7 @@
 #include "Log.h"
 #include "ParamIds.h"
 #include "PresetItem.h"
+#include "TypeBoxGate.h"
 #include "TypeTransfer.h"
 
 #include <QComboBox>
@@ -14,6 +15,7 @@ LRWidget::LRWidget(QWidget *parent)
     : StereoOutputPage(parent)
 {
     m_pSpeakerTypeBox = new QComboBox(this);
+    m_pTypeBoxGate = new TypeBoxGate(m_pSpeakerTypeBox, [] { return true; });
     MainSetting &s = getDeviceData().current.t5_main;
     build(s, {QT_TRANSLATE_NOOP("PageElement", "Main L/R Audio Control"),
               QT_TRANSLATE_NOOP("PageElement", "L Delay"), QT_TRANSLATE_NOOP("PageElement", "R Delay"), 40, 100,
@@ -57,16 +59,26 @@ void LRWidget::onSpeakerTypeChanged()
     m_pSpeakerTypeBox->setCurrentIndex(list.currentIndex());
 }
 
+void LRWidget::setTypeEditorOpen(bool open)
+{
+    m_pTypeBoxGate->setEditorOpen(open);
+}
+
 void LRWidget::onSpeakerEQEditClosed()
 {
     onSpeakerTypeChanged();
-    m_pSpeakerTypeBox->setEnabled(true);
+    setTypeEditorOpen(false);
 }
 
 void LRWidget::onSpeakerChanged(int index)
 {
     if (!m_signalsLive)
         return;
+    // The hidden run of another transfer processes events; a choice made meanwhile starts nothing.
+    if (TypeTransfer::running()) {
+        logWarning() << "Speaker type " << index << " refused: a type transfer is running";
+        return;
+    }
     DeviceData &d = getDeviceData();
     PresetList &list = d.speakerList;
     // Beyond the ten types lie other long parameters (the feedback-suppression table).
@@ -81,8 +93,6 @@ void LRWidget::onSpeakerChanged(int index)
         logWarning() << "Speaker type " << index << " refused: the list holds no type there";
         return;
     }
-    const bool wasEnabled = m_pSpeakerTypeBox->isEnabled();
-    m_pSpeakerTypeBox->setEnabled(false);
     TypeTransfer::run(this,
                       {TypeTransfer::Kind::Speaker, index, true, PARAM_ID_LOAD_PRESET_TO_SPEAKER},
                       [item, &d](const quint8 *block, int size) {
@@ -95,7 +105,6 @@ void LRWidget::onSpeakerChanged(int index)
                           d.speakerEQ = current;
                           return true;
                       });
-    m_pSpeakerTypeBox->setEnabled(wasEnabled);
 }
 
 void LRWidget::resizeEvent(QResizeEvent *event)

@@ -3,6 +3,7 @@
 #include "StereoOutputPage.h"
 
 class QComboBox;
+class TypeBoxGate;
 
 // The main L/R output page (tab 4): the stereo controls, the speaker type box in the top row
 // and the main EQ.
@@ -19,6 +20,8 @@ public:
     void updateControls() override;
 
     QComboBox *speakerTypeBox() const { return m_pSpeakerTypeBox; }
+    // The main window tells when the type editor opens; the box takes no choice meanwhile.
+    void setTypeEditorOpen(bool open);
 
 public slots:
     // The box lists the speaker types again and shows the current one; sends nothing.
@@ -32,4 +35,5 @@ protected:
 
 private:
     QComboBox *m_pSpeakerTypeBox;
+    TypeBoxGate *m_pTypeBoxGate;
 };

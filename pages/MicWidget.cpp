@@ -10,6 +10,7 @@
 #include "ParamIds.h"
 #include "PresetItem.h"
 #include "Senders.h"
+#include "TypeBoxGate.h"
 #include "TypeTransfer.h"
 
 #include <QComboBox>
@@ -156,6 +157,8 @@ MicWidget::MicWidget(QWidget *parent)
     m_pRatioBox->setDecimals(1);
     m_pRatioBox->setKeyboardTracking(false);
     m_pMicTypeComboBox = new QComboBox(this);
+    // Linked channels have no one type.
+    m_pTypeBoxGate = new TypeBoxGate(m_pMicTypeComboBox, [this] { return channel(m_pEQSet->editMode) != 2; });
     m_pAFELevelComboBox = new QComboBox(this);
     for (int level = 1; level <= kAFSLevels; ++level)
         m_pAFELevelComboBox->addItem(QString::number(level));
@@ -276,12 +279,18 @@ void MicWidget::onMicTypeChanged()
     m_pMicChannelLabel->setText(tr(kChannels[ch].select));
     if (ch != 2)
         m_pMicTypeComboBox->setCurrentIndex(ch == 0 ? list.micAIndex : list.micBIndex);
-    m_pMicTypeComboBox->setEnabled(ch != 2);
+    m_pTypeBoxGate->update();
     EQFilterWidget::updateEQTitles();
+}
+
+void MicWidget::setTypeEditorOpen(bool open)
+{
+    m_pTypeBoxGate->setEditorOpen(open);
 }
 
 void MicWidget::onMicEQEditClosed()
 {
+    setTypeEditorOpen(false);
     onMicTypeChanged();
 }
 
@@ -343,7 +352,6 @@ void MicWidget::onMicChanged(int index)
     (ch == 0 ? list.micAIndex : list.micBIndex) = index;
     EQSet &target = ch == 0 ? d.micAEQ : d.micBEQ;
     if (d.isConnected()) {
-        m_pMicTypeComboBox->setEnabled(false);
         TypeTransfer::run(this,
                           {TypeTransfer::Kind::Microphone, index, false,
                            ch == 0 ? PARAM_ID_LOAD_PRESET_TO_MIC_A : PARAM_ID_LOAD_PRESET_TO_MIC_B},

@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QDoubleSpinBox;
+class TypeBoxGate;
 struct MicSetting;
 
 // The microphone page (tab 1): the general volume frame, the signal meters of channel A
@@ -39,8 +40,9 @@ public:
     void updateLevelMeter();
     void retranslate() override;
 
-    // The main window disables the box while the type editor runs.
     QComboBox *micTypeBox() const { return m_pMicTypeComboBox; }
+    // The main window tells when the type editor opens; the box takes no choice meanwhile.
+    void setTypeEditorOpen(bool open);
 
     // Meter counts (lit steps), written by the main window.
     int m_micALevelCount = 0;
@@ -82,6 +84,7 @@ protected:
     ButtonLabel *m_pSignalDetectTitle;
     ButtonLabel *m_pMicControlTitle;
     QComboBox *m_pMicTypeComboBox;
+    TypeBoxGate *m_pTypeBoxGate;
     QComboBox *m_pAFELevelComboBox;
     FlagButton *m_pAFEBypassButton;
     FlagButton *m_pPreEQButton;

@@ -117,6 +117,8 @@ private slots:
     void nameFields();
     void settingRefusals_data();
     void settingRefusals();
+    void initialPresetBeyondTheList_data();
+    void initialPresetBeyondTheList();
     void variableData();
     void presetSettingWord_data();
     void presetSettingWord();
@@ -372,6 +374,45 @@ void TestDeviceBlocks::settingRefusals()
     QCOMPARE(settingBlock(d), before);
     const QStringList warnings = log.unstampedLines().filter(QRegularExpression("^ Warning: "));
     QCOMPARE(warnings.size(), 1);
+}
+
+void TestDeviceBlocks::initialPresetBeyondTheList_data()
+{
+    QTest::addColumn<int>("byte");
+    QTest::newRow("15") << 15;
+    QTest::newRow("255") << 255;
+}
+
+// The model keeps the last listed initial preset, which its blocks and files still hold, and
+// remembers that the device's was none of the list until a listed one is loaded or read.
+void TestDeviceBlocks::initialPresetBeyondTheList()
+{
+    QFETCH(int, byte);
+
+    DeviceData d = settingModel();
+    const QByteArray listed = settingBlock(d);
+    QByteArray beyond = listed;
+    beyond[0x22E] = char(byte);
+    QVERIFY(loadSetting(d, beyond));
+    QCOMPARE(d.setting.initialPreset, 7);
+    QVERIFY(d.setting.initialPresetUnlisted);
+    QCOMPARE(d.setting.listedInitialPreset(PresetList::MaxItems), -1);
+    QCOMPARE(settingBlock(d), listed);
+
+    QByteArray file;
+    {
+        QDataStream out(&file, QIODevice::WriteOnly);
+        d.setting.write(out);
+    }
+    DeviceSetting read = d.setting;
+    QDataStream in(file);
+    read.read(in);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(read.listedInitialPreset(PresetList::MaxItems), 7);
+
+    QVERIFY(loadSetting(d, listed));
+    QVERIFY(!d.setting.initialPresetUnlisted);
+    QCOMPARE(d.setting.listedInitialPreset(PresetList::MaxItems), 7);
 }
 
 void TestDeviceBlocks::variableData()

@@ -1,5 +1,6 @@
 #include "AppMessage.h"
 #include "DeviceManagerThread.h"
+#include "DeviceSettingDialog.h"
 #include "EchoWidget.h"
 #include "LinkOptions.h"
 #include "LogCapture.h"
@@ -22,6 +23,7 @@
 #include "UserLoginDialog.h"
 #include "YesNoQuestion.h"
 
+#include <QComboBox>
 #include <QDataStream>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +32,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -87,6 +90,24 @@ bool longReadStarted(quint16 id)
     return false;
 }
 
+// The fourth read of a login stalls until something ends it; action runs once, when it has
+// started, from the polling timer.
+void onceTheFourthReadStalls(QTimer &poll, const std::function<void()> &action)
+{
+    SimLongFault drop;
+    drop.kind = SimLongFault::Drop;
+    drop.id = LONG_PARAM_ID_MIC_A_CURRENT_DATA;
+    SimDevice::instance().longParams().setFault(drop);
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&poll, action] {
+        if (!longReadStarted(LONG_PARAM_ID_MIC_A_CURRENT_DATA))
+            return;
+        poll.stop();
+        action();
+    });
+    poll.start();
+}
+
 const QStringList kReads = {QStringLiteral("get 1000000a"), QStringLiteral("long 100"), QStringLiteral("long 0"),
                             QStringLiteral("long 10"),      QStringLiteral("long 11"),  QStringLiteral("long 20")};
 
@@ -132,8 +153,12 @@ private slots:
     void reentryDuringTheCheck();
     void readingEndedFromOutside_data();
     void readingEndedFromOutside();
+    void replugAfterAnUnplugMidReading();
     void guardQuietsTheConnectButton();
     void commandsWaitForTheLinkToOpen();
+    void typeEditorsWaitForTheCheck();
+    void deviceSettingSendsTheChosenInitialPreset_data();
+    void deviceSettingSendsTheChosenInitialPreset();
     void reportsThroughTheWindow_data();
     void reportsThroughTheWindow();
     void yesNoQuestion_data();
@@ -469,26 +494,17 @@ void TestConnection::readingEndedFromOutside()
 {
     QFETCH(bool, unplug);
     QFETCH(QStringList, texts);
-    // The fourth read stalls until something ends it.
-    SimLongFault drop;
-    drop.kind = SimLongFault::Drop;
-    drop.id = LONG_PARAM_ID_MIC_A_CURRENT_DATA;
-    SimDevice::instance().longParams().setFault(drop);
     g_pApp->loginRole = 2;
     const QByteArray before = modelSnapshot();
     bool ended = false;
     QTimer poll;
-    poll.setInterval(5);
-    connect(&poll, &QTimer::timeout, this, [&] {
-        if (ended || !longReadStarted(LONG_PARAM_ID_MIC_A_CURRENT_DATA))
-            return;
+    onceTheFourthReadStalls(poll, [&] {
         ended = true;
         if (unplug)
             SimDevice::instance().unplug();
         else
             emit window().quitApp();
     });
-    poll.start();
     QVERIFY(!m_online->login(Role::DJ));
     QVERIFY(ended);
     QTest::qWait(500);
@@ -500,6 +516,49 @@ void TestConnection::readingEndedFromOutside()
     QVERIFY(!g_pApp->deviceData.isConnected());
     QCOMPARE(g_pApp->loginRole, 2);
     QCOMPARE(modelSnapshot(), before);
+}
+
+// The device back while the failed reading unwinds: once it has ended the unplug's box closes
+// and the login dialog opens, as for any plug-in.
+void TestConnection::replugAfterAnUnplugMidReading()
+{
+    bool unplugged = false;
+    QTimer poll;
+    onceTheFourthReadStalls(poll, [&] {
+        unplugged = true;
+        SimDevice::instance().unplug();
+    });
+    // The unplug's box stays open until the device is back; the login dialog the replug opens
+    // is cancelled.
+    int loginsShown = 0;
+    bool boxOpenAtLogin = true;
+    bool replugged = false;
+    BoxAnswerer &boxes = m_online->boxes();
+    boxes.setPolicy([&](const BoxAnswerer::Box &box) {
+        if (!replugged && box.text == QStringLiteral("TL450 Device is disconnected from the PC!")) {
+            replugged = true;
+            const QString title = box.title;
+            boxes.onDialog<UserLoginDialog>([&, title](UserLoginDialog *dialog) {
+                ++loginsShown;
+                boxOpenAtLogin = boxes.isOpen(title);
+                dialog->m_pCancelButton->click();
+            });
+            QTimer::singleShot(200, [] { SimDevice::instance().plug(); });
+        }
+        return BoxAnswerer::Leave;
+    });
+    QVERIFY(!m_online->login(Role::DJ));
+    QVERIFY(unplugged);
+    QTRY_COMPARE_WITH_TIMEOUT(loginsShown, 1, WAIT_MS);
+    QVERIFY(!boxOpenAtLogin);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), WAIT_MS);
+    QStringList shown;
+    for (const BoxAnswerer::Box &box : m_online->boxes().boxes())
+        shown << box.text;
+    QCOMPARE(shown, QStringList{QStringLiteral("TL450 Device is disconnected from the PC!")});
+    QCOMPARE(m_online->boxes().pendingDialogHandlers(), 0);
+    QCOMPARE(buttonText(), QStringLiteral("Offline"));
+    QVERIFY(!g_pApp->deviceData.isConnected());
 }
 
 void TestConnection::guardQuietsTheConnectButton()
@@ -539,6 +598,96 @@ void TestConnection::commandsWaitForTheLinkToOpen()
     QCOMPARE(requests(), QStringList{QStringLiteral("get 1000000c")} + kReads);
     QVERIFY(m_online->boxes().boxes().isEmpty());
     QCOMPARE(buttonText(), QStringLiteral("Connected"));
+}
+
+// While an installer's hidden check runs, the Tool menu's type editors open nothing: no
+// channel question, no editor; the silent device then fails the check as usual.
+void TestConnection::typeEditorsWaitForTheCheck()
+{
+    SimDevice::instance().setSilent(true);
+    bool triedDuringCheck = false;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (triedDuringCheck || !window().isTransferRunning() || QApplication::activeModalWidget())
+            return;
+        triedDuringCheck = true;
+        window().onEditMic();
+        window().onEditSpeaker();
+    });
+    poll.start();
+    QVERIFY(!m_online->login(Role::Installer));
+    QVERIFY(triedDuringCheck);
+    QStringList shown;
+    for (const BoxAnswerer::Box &box : m_online->boxes().boxes())
+        shown << box.text;
+    QCOMPARE(shown, QStringList{QStringLiteral("Failed to communicate with MCU!")});
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->inherits("TypeEQEditDialog"), w->metaObject()->className());
+    QCOMPARE(buttonText(), QStringLiteral("Offline"));
+}
+
+void TestConnection::deviceSettingSendsTheChosenInitialPreset_data()
+{
+    QTest::addColumn<int>("modelPreset");
+    QTest::addColumn<int>("devicePreset"); // the byte of the device's setting block, -1 as seeded
+    QTest::addColumn<int>("downPresses");
+    QTest::addColumn<QList<quint32>>("sent");
+
+    QTest::newRow("chosen, then a level changed") << 3 << -1 << 2 << QList<quint32>{5};
+    QTest::newRow("outside the list, untouched") << 20 << -1 << 0 << QList<quint32>{};
+    QTest::newRow("outside the list, first entry chosen") << 20 << -1 << 1 << QList<quint32>{0};
+    QTest::newRow("the device's beyond the list, untouched") << 4 << 20 << 0 << QList<quint32>{};
+    QTest::newRow("the device's beyond the list, first entry chosen") << 4 << 20 << 1 << QList<quint32>{0};
+}
+
+// OK sends the initial preset the user chose, even after later level changes, and none for one
+// outside the list, in the model or as the device reported it, that the user left alone.
+void TestConnection::deviceSettingSendsTheChosenInitialPreset()
+{
+    QFETCH(int, modelPreset);
+    QFETCH(int, devicePreset);
+    QFETCH(int, downPresses);
+    QFETCH(QList<quint32>, sent);
+
+    g_pApp->deviceData.setting.initialPreset = modelPreset;
+    if (devicePreset >= 0) {
+        QVERIFY(seedSimDevice(g_pApp->deviceData));
+        SimLongParam &blocks = SimDevice::instance().longParams();
+        QByteArray setting = blocks.block(SimProtocol::DeviceSetting);
+        setting[0x22E] = char(devicePreset);
+        blocks.setBlock(SimProtocol::DeviceSetting, setting);
+    }
+    QVERIFY(m_online->login(Role::Installer));
+    if (devicePreset < 0)
+        g_pApp->deviceData.setting.initialPreset = modelPreset;
+    QCOMPARE(g_pApp->deviceData.setting.initialPreset, modelPreset);
+    QCOMPARE(g_pApp->deviceData.setting.initialPresetUnlisted, devicePreset >= 0);
+    SimDevice::instance().clearRecords();
+    m_online->boxes().onDialog<DeviceSettingDialog>([downPresses](DeviceSettingDialog *dialog) {
+        dialog->m_pInitialPresetComboBox->setFocus();
+        for (int i = 0; i < downPresses; ++i)
+            QTest::keyClick(dialog->m_pInitialPresetComboBox, Qt::Key_Down);
+        QTest::keyClick(dialog->m_levelSpinBoxes[0], Qt::Key_Down);
+        QTest::mouseClick(dialog->m_pOKButton, Qt::LeftButton);
+    });
+    window().onDeviceSetting();
+    QCOMPARE(m_online->boxes().pendingDialogHandlers(), 0);
+    const auto sentIds = [] {
+        QList<quint32> ids;
+        for (const SimMessage &m : SimDevice::instance().messagesOf(CMD_SET_PARAM))
+            ids << m.paramId();
+        return ids;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(sentIds().contains(PARAM_ID_AUTOLOCK_TIMEOUT), WAIT_MS);
+    QTest::qWait(200);
+    QList<quint32> presets;
+    for (const SimMessage &m : SimDevice::instance().messagesOf(CMD_SET_PARAM)) {
+        if (m.paramId() == PARAM_ID_INITIAL_TL450_PRESET)
+            presets << m.u32(7);
+    }
+    QCOMPARE(presets, sent);
+    QCOMPARE(g_pApp->deviceData.setting.initialPreset, sent.isEmpty() ? modelPreset : qint32(sent.first()));
 }
 
 // Reports the device sends by itself, through the window's receive path.

@@ -516,6 +516,59 @@ private slots:
         QTEST(int(w.cursor().shape()), "shape");
     }
 
+    // Pass filters the device reported outside 20 Hz to 20 kHz are drawn, found and hit where
+    // their boxes show them; a press on the 0 dB line far from them adds a band.
+    void passFiltersOutsideTheRangeAtTheirShownFrequency_data()
+    {
+        QTest::addColumn<double>("hpfHz");
+        QTest::addColumn<double>("lpfHz");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<double>("shownHz");
+        QTest::newRow("both at 0 Hz, HPF") << 0.0 << 0.0 << "hpf" << 20.0;
+        QTest::newRow("both at 0 Hz, LPF") << 0.0 << 0.0 << "lpf" << 20.0;
+        QTest::newRow("LPF at 50 kHz") << 100.0 << 50000.0 << "lpf" << 20000.0;
+    }
+
+    void passFiltersOutsideTheRangeAtTheirShownFrequency()
+    {
+        QFETCH(double, hpfHz);
+        QFETCH(double, lpfHz);
+        QFETCH(QString, item);
+        QFETCH(double, shownHz);
+        resetModel(true);
+        EQGroup &g = music();
+        g.filters[size_t(g.hpfIndex)].freq = hpfHz;
+        g.filters[size_t(g.lpfIndex)].freq = lpfHz;
+        const int slot = item == "hpf" ? g.hpfIndex : g.lpfIndex;
+        g.selectedCurve = slot;
+        EQGroup shown = g;
+        shown.filters[size_t(shown.hpfIndex)].freq = std::max(hpfHz, 20.0);
+        shown.filters[size_t(shown.lpfIndex)].freq = std::min(std::max(lpfHz, 20.0), 20000.0);
+        Curve w;
+        QVERIFY(!w.grab().isNull());
+        QCOMPARE(w.infoBoxCentre(slot), w.freqToX(shownHz));
+
+        // The handle where it is shown takes the pointer.
+        const QPoint handle(w.freqToX(shownHz), w.gainToY(passFilterResponseAt(shown, shownHz)));
+        send(&w, QEvent::MouseMove, QPoint(1, 1), Qt::NoButton, Qt::NoButton);
+        send(&w, QEvent::MouseMove, handle, Qt::NoButton, Qt::NoButton);
+        QCOMPARE(int(w.cursor().shape()), int(Qt::SizeAllCursor));
+
+        // At 1 kHz on the 0 dB line a band is added, the pass filters stay as they are.
+        g.selectedCurve = 0;
+        const QPoint at(w.freqToX(1000), w.gainToY(0));
+        press(&w, at);
+        release(&w, at);
+        QCOMPARE(g.selectedCurve, 0);
+        QCOMPARE(g.filters[0].type, qint32(EQFilterPeak));
+        QCOMPARE(float(g.filters[0].freq), float(w.xToFreq(at.x())));
+        QCOMPARE(g.filters[size_t(g.hpfIndex)].freq, hpfHz);
+        QCOMPARE(g.filters[size_t(g.lpfIndex)].freq, lpfHz);
+        const QVector<QByteArray> sent = takeQueuedMessages();
+        QCOMPARE(sent.size(), 6);
+        QCOMPARE(sent[0], withSeqOf(sent[0], 0x010E0001u, qint32(EQFilterPeak)));
+    }
+
     void moveToTheLastPixelOfAnyCurveIsIgnored()
     {
         resetModel(true);

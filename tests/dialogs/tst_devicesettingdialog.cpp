@@ -67,6 +67,8 @@ private slots:
     void endings();
     void currentLevelsClampedOnOk();
     void initialPreset();
+    void chosenInitialPresetSurvivesLevelChanges_data();
+    void chosenInitialPresetSurvivesLevelChanges();
     void autoLockCancelledStaysOff();
     void autoLockPasswordGoesWithTheSetting();
     void passwordButtonSendsAtOnce();
@@ -272,6 +274,55 @@ void TestDeviceSettingDialog::initialPreset()
     QCOMPARE(dialog.m_pInitialPresetComboBox->currentIndex(), -1);
     dialog.onClickOK();
     QCOMPARE(modelSetting().initialPreset, 20);
+}
+
+void TestDeviceSettingDialog::chosenInitialPresetSurvivesLevelChanges_data()
+{
+    QTest::addColumn<int>("modelPreset");
+    QTest::addColumn<bool>("unlisted"); // the device reported one beyond the list
+    QTest::addColumn<int>("downPresses"); // on the combo box, before the level changes
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("stored");
+
+    QTest::newRow("listed, moved two down") << 3 << false << 2 << 5 << 5;
+    QTest::newRow("listed, untouched") << 3 << false << 0 << 3 << 3;
+    QTest::newRow("outside the list, untouched") << 20 << false << 0 << -1 << 20;
+    QTest::newRow("outside the list, first entry chosen") << 20 << false << 1 << 0 << 0;
+    QTest::newRow("the device's beyond the list, untouched") << 3 << true << 0 << -1 << 3;
+    QTest::newRow("the device's beyond the list, first entry chosen") << 3 << true << 1 << 0 << 0;
+}
+
+// Levels changed after the choice, by the keys of a slider and of a spin box, refresh every
+// control; the combo box keeps what the user chose and OK stores it.
+void TestDeviceSettingDialog::chosenInitialPresetSurvivesLevelChanges()
+{
+    QFETCH(int, modelPreset);
+    QFETCH(bool, unlisted);
+    QFETCH(int, downPresses);
+    QFETCH(int, shown);
+    QFETCH(int, stored);
+
+    modelSetting().initialPreset = modelPreset;
+    modelSetting().initialPresetUnlisted = unlisted;
+    DeviceSettingDialog dialog(nullptr);
+    QComboBox *combo = dialog.m_pInitialPresetComboBox;
+    QCOMPARE(runDialog(dialog, [&] {
+                 combo->setFocus();
+                 for (int i = 0; i < downPresses; ++i)
+                     QTest::keyClick(combo, Qt::Key_Down);
+                 QCOMPARE(combo->currentIndex(), shown);
+                 QTest::keyClick(dialog.m_levelSliders[MicMax], Qt::Key_Left);
+                 QTest::keyClick(dialog.m_levelSpinBoxes[MusicMax], Qt::Key_Down);
+                 QTest::keyClick(dialog.m_levelSpinBoxes[EffectInit], Qt::Key_Down);
+                 QCOMPARE(combo->currentIndex(), shown);
+                 dialog.m_pOKButton->click();
+             }),
+             int(QDialog::Accepted));
+    QCOMPARE(modelSetting().maxMicLevel, DeviceSetting().maxMicLevel - 1);
+    QCOMPARE(modelSetting().maxMusicLevel, DeviceSetting().maxMusicLevel - 1);
+    QCOMPARE(modelSetting().initialEffectLevel, DeviceSetting().initialEffectLevel - 1);
+    QCOMPARE(modelSetting().initialPreset, stored);
+    QCOMPARE(modelSetting().listedInitialPreset(combo->count()), shown);
 }
 
 void TestDeviceSettingDialog::autoLockCancelledStaysOff()

@@ -2,6 +2,7 @@
 
 #include "DeviceData.h"
 #include "EQSet.h"
+#include "LRWidget.h"
 #include "LinkOptions.h"
 #include "LinkProfile.h"
 #include "ModelReset.h"
@@ -204,6 +205,51 @@ private slots:
         QCOMPARE(receivedSetParams().size(), 1);
         QCOMPARE(receivedSetParams().first().mid(2), QByteArray::fromHex("04" "05010010" "01000000"));
         QCOMPARE(m_host->disconnects, disconnects);
+    }
+
+    // While any type transfer runs, the hidden microphone read included, neither page's type box
+    // takes a choice; both take one again after it.
+    void typeBoxesClosedDuringAnyTransfer_data()
+    {
+        QTest::addColumn<bool>("micChosen");
+        QTest::newRow("microphone type, read hidden") << true;
+        QTest::newRow("speaker type, read shown") << false;
+    }
+
+    void typeBoxesClosedDuringAnyTransfer()
+    {
+        QFETCH(bool, micChosen);
+        resetMic(0);
+        OpenMic micPage;
+        micPage.refresh();
+        LRWidget mainPage(nullptr);
+        mainPage.refresh();
+        QVERIFY(micPage.micTypeBox()->isEnabled());
+        QVERIFY(mainPage.speakerTypeBox()->isEnabled());
+        QVERIFY(m_link->open());
+        QComboBox *chosen = micChosen ? micPage.micTypeBox() : mainPage.speakerTypeBox();
+        QComboBox *other = micChosen ? mainPage.speakerTypeBox() : micPage.micTypeBox();
+        const int index = chosen->currentIndex() + 1;
+        const quint16 block = quint16((micChosen ? 0x12 : 0x21) + index);
+        sim().longParams().setBlock(block, typeBlock(micChosen ? TypeTransfer::Kind::Microphone
+                                                               : TypeTransfer::Kind::Speaker, -7.5));
+        TransferWatch watch(chosen);
+        bool otherEnabledDuringRun = true;
+        watch.duringRun([&] { otherEnabledDuringRun = other->isEnabled(); });
+        chosen->setFocus();
+        QTest::keyClick(chosen, Qt::Key_Down);
+        QVERIFY(watch.ran);
+        QCOMPARE(watch.dialogShown, !micChosen);
+        QVERIFY(!watch.boxEnabledDuringRun);
+        QVERIFY(!otherEnabledDuringRun);
+        QVERIFY(micPage.micTypeBox()->isEnabled());
+        QVERIFY(mainPage.speakerTypeBox()->isEnabled());
+        QCOMPARE(chosen->currentIndex(), index);
+        QVERIFY(watch.warning.isEmpty());
+        QCOMPARE(longGets(), QVector<QByteArray>{QByteArray(1, char(block)) + QByteArray(1, '\0')});
+        QVERIFY(waitFor([] { return !receivedSetParams().isEmpty(); }, 10000));
+        QCOMPARE(receivedSetParams().first().mid(2),
+                 QByteArray::fromHex(micChosen ? "0405010010" : "0407010010") + SimMessage::u32Bytes(quint32(index)));
     }
 
     // Offline nothing is read or sent.

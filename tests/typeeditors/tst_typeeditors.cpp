@@ -2,6 +2,7 @@
 #include "ButtonLabel.h"
 #include "DeviceData.h"
 #include "EQSet.h"
+#include "MicEQWidget.h"
 #include "MSSaveDialog.h"
 #include "MicEQEditDialog.h"
 #include "ModelFiles.h"
@@ -87,6 +88,14 @@ QVector<QByteArray> setParams()
 QByteArray setInt(quint32 id, qint32 value)
 {
     return QByteArray(1, char(SetParam)) + SimMessage::u32Bytes(id) + SimMessage::u32Bytes(quint32(value));
+}
+
+QByteArray setFloats(quint32 id, std::initializer_list<float> values)
+{
+    QByteArray m = QByteArray(1, char(SetParam)) + SimMessage::u32Bytes(id);
+    for (float v : values)
+        m += QByteArray(reinterpret_cast<const char *>(&v), sizeof v);
+    return m;
 }
 
 QByteArray setName(quint32 id, const QByteArray &field)
@@ -560,6 +569,128 @@ private slots:
                         : QStringLiteral("Loading MIC Data failed, we need to disconnect the TL450"));
         QCOMPARE(sim().messagesOf(recall ? GetLongStart : SetLongStart).size(), 1);
         QVERIFY(!model().isConnected());
+    }
+
+    // Sixteen characters typed as the name of a stored type, by Store or by the close question:
+    // the device gets the first twelve and the model keeps the same twelve.
+    void storedNameIsWhatTheDeviceGets_data()
+    {
+        QTest::addColumn<bool>("mic");
+        QTest::addColumn<bool>("onClose");
+        QTest::addColumn<int>("slot");
+        QTest::newRow("microphone, Store") << true << false << 6;
+        QTest::newRow("microphone, close question") << true << true << 5;
+        QTest::newRow("speaker, Store") << false << false << 9;
+        QTest::newRow("speaker, close question") << false << true << 8;
+    }
+
+    void storedNameIsWhatTheDeviceGets()
+    {
+        QFETCH(bool, mic);
+        QFETCH(bool, onClose);
+        QFETCH(int, slot);
+        const QString typed = QStringLiteral("ABCDEFGHIJKLMNOP");
+        const QString kept = QStringLiteral("ABCDEFGHIJKL");
+        QVERIFY(m_link->open());
+        std::unique_ptr<TypeEQEditDialog> editor = makeEditor(mic);
+        editor->refreshTypeName();
+        editor->show();
+        BoxAnswerer answerer;
+        answerer.setPolicy([](const BoxAnswerer::Box &box) {
+            return box.title.startsWith(QStringLiteral("Exit ")) ? BoxAnswerer::Answer("Yes")
+                                                                 : BoxAnswerer::Answer(BoxAnswerer::Accept);
+        });
+        const auto typeName = [&typed](QLineEdit *edit) {
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, typed);
+        };
+        if (onClose) {
+            answerer.onDialog<MSSaveDialog>([&](MSSaveDialog *d) {
+                if (!d->m_pPresetCheckBox->isChecked())
+                    QTest::mouseClick(d->m_pPresetCheckBox, Qt::LeftButton);
+                d->selectPreset(slot);
+                typeName(d->m_pPresetNameEdit);
+                QTest::mouseClick(d->m_pSaveButton, Qt::LeftButton);
+            });
+            QVERIFY(editor->close());
+        } else {
+            answerer.onDialog<StoreDialog>([&](StoreDialog *d) {
+                d->selectPreset(slot);
+                typeName(d->m_pNameEdit);
+                QTest::mouseClick(d->m_pOKButton, Qt::LeftButton);
+            });
+            QTest::mouseClick(editor->m_pStoreButton, Qt::LeftButton);
+        }
+        QCOMPARE(answerer.pendingDialogHandlers(), 0);
+
+        const QByteArray field = kept.toLatin1() + QByteArray(1, '\0');
+        const QByteArray name = setName((mic ? 0x10000201u : 0x10000301u) + quint32(slot), field);
+        const QByteArray save = setInt(mic ? 0x10000101 : 0x10000103, slot);
+        const QByteArray load = setInt(mic ? 0x10000105 : 0x10000107, slot);
+        QVERIFY(waitFor([] { return setParams().size() >= 3; }, 10000));
+        QCOMPARE(setParams(), onClose ? (QVector<QByteArray>{save, load, name}) : (QVector<QByteArray>{name, save, load}));
+        const MSPresetItem &stored = mic ? micType(slot) : speakerType(slot);
+        QCOMPARE(stored.name(), kept);
+        QCOMPARE(editor->m_pPresetNameLabel->text(), kept);
+        QVERIFY(sim().violations().isEmpty());
+    }
+
+    // A device block with its pass filters at 0 Hz, which the boxes show as 20 Hz: a press on the
+    // 0 dB line at 1 kHz adds a band there and the drag moves it; the pass filters stay.
+    void pressBesidePassFiltersAtZeroHertzAddsABand_data()
+    {
+        QTest::addColumn<bool>("mic");
+        QTest::newRow("microphone") << true;
+        QTest::newRow("speaker") << false;
+    }
+
+    void pressBesidePassFiltersAtZeroHertzAddsABand()
+    {
+        QFETCH(bool, mic);
+        EQSet device = mic ? DeviceData::micTypeEQ() : DeviceData::speakerTypeEQ();
+        device.groups[0].hpfFilter()->freq = 0.0;
+        device.groups[0].lpfFilter()->freq = 0.0;
+        QByteArray block(mic ? EQSet::MicBlockSize : EQSet::SpeakerBlockSize, '\0');
+        auto *bytes = reinterpret_cast<quint8 *>(block.data());
+        EQSet &bound = mic ? model().micAEQ : model().speakerEQ;
+        QVERIFY(mic ? device.makeMicPresetBlock(bytes, block.size()) : device.makeSpeakerPresetBlock(bytes, block.size()));
+        QVERIFY(mic ? bound.loadMicPresetBlock(bytes, block.size()) : bound.loadSpeakerPresetBlock(bytes, block.size()));
+        const EQGroup &g = bound.currentGroup();
+        QCOMPARE(g.hpfFilter()->freq, 0.0);
+        QCOMPARE(g.lpfFilter()->freq, 0.0);
+        QVERIFY(m_link->open());
+        std::unique_ptr<TypeEQEditDialog> editor = makeEditor(mic);
+        editor->refreshTypeName();
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+        EQWidget *curve = editor->m_pEQWidget;
+        const QPoint at(curve->freqToX(1000), curve->gainToY(0));
+        const QPoint to = at + QPoint(0, -20);
+        QTest::mousePress(curve, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseMove(curve, to);
+        QTest::mouseRelease(curve, Qt::LeftButton, Qt::NoModifier, to);
+
+        QCOMPARE(g.selectedCurve, 0);
+        QCOMPARE(g.currentPeq, 0);
+        QCOMPARE(g.filters[0].type, qint32(EQFilterPeak));
+        QCOMPARE(float(g.filters[0].freq), float(curve->xToFreq(at.x())));
+        QCOMPARE(float(g.filters[0].gain), float(curve->yToGain(to.y())));
+        QCOMPARE(g.hpfFilter()->freq, 0.0);
+        QCOMPARE(g.lpfFilter()->freq, 0.0);
+        // The new band's set-up, then one gain-and-frequency message for the drag; nothing moves
+        // a pass filter.
+        const quint32 band1 = mic ? 0x0A0E0000 : 0x090E0000;
+        const float hz = float(curve->xToFreq(at.x()));
+        const float db = float(curve->yToGain(to.y()));
+        const QVector<QByteArray> expected = {
+            setInt(band1 + 1, EQFilterPeak), setFloats(band1 + 3, {hz}), setFloats(band1 + 4, {2.68f}),
+            setFloats(band1 + 2, {0.0f}),    setInt(band1 + 8, 1),       setFloats(band1 + 7, {db, hz}),
+        };
+        QVERIFY(waitFor([&expected] { return setParams().size() >= expected.size(); }, 10000));
+        QTest::qWait(200);
+        QCOMPARE(setParams(), expected);
+        QVERIFY(sim().violations().isEmpty());
     }
 
     void unboundEditorThenLanguageSwitch()
