@@ -1,6 +1,7 @@
 #include "ERConfigureDialog.h"
 
 #include "DeviceSetting.h"
+#include "EnterButton.h"
 #include "GroupFrame.h"
 
 #include <QLabel>
@@ -85,6 +86,7 @@ ERConfigureDialog::ERConfigureDialog(QWidget *parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setObjectName(QStringLiteral("ERConfigureDlg"));
     resize(581, 412);
+    setEnterButton(*this, m_pOKButton);
 }
 
 ERConfigureDialog::~ERConfigureDialog() = default;

@@ -1,5 +1,7 @@
 #include "PasswordSettingDialog.h"
 
+#include "EnterButton.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -46,6 +48,7 @@ PasswordSettingDialog::PasswordSettingDialog(QWidget *parent)
     setObjectName(QStringLiteral("PasswordSettingDialog"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setFixedSize(283, 175);
+    setEnterButton(*this, m_pOKButton);
 }
 
 PasswordSettingDialog::~PasswordSettingDialog() = default;

@@ -1,5 +1,6 @@
 #include "StoreDialog.h"
 
+#include "EnterButton.h"
 #include "TL450Application.h"
 
 #include <QLabel>
@@ -38,6 +39,7 @@ StoreDialog::StoreDialog(QWidget *parent)
     setObjectName(QStringLiteral("RecallDialog"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setFixedSize(300, 289);
+    setEnterButton(*this, m_pOKButton);
 }
 
 StoreDialog::~StoreDialog() = default;

@@ -17,9 +17,11 @@
 #include "SpeakerEQEditDialog.h"
 #include "StoreDialog.h"
 #include "TL450Application.h"
+#include "TypedValue.h"
 
 #include <QCheckBox>
 #include <QDataStream>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +31,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -87,6 +90,22 @@ QVector<QByteArray> setParams()
 QByteArray setInt(quint32 id, qint32 value)
 {
     return QByteArray(1, char(SetParam)) + SimMessage::u32Bytes(id) + SimMessage::u32Bytes(quint32(value));
+}
+
+QByteArray setFloat(quint32 id, float value)
+{
+    quint32 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return QByteArray(1, char(SetParam)) + SimMessage::u32Bytes(id) + SimMessage::u32Bytes(bits);
+}
+
+// The editor's gain box: the one box in dB.
+QDoubleSpinBox *gainBox(const TypeEQEditDialog &editor)
+{
+    for (QDoubleSpinBox *box : editor.findChildren<QDoubleSpinBox *>())
+        if (box->suffix() == QLatin1String(" dB"))
+            return box;
+    return nullptr;
 }
 
 QByteArray setName(quint32 id, const QByteArray &field)
@@ -583,6 +602,43 @@ private slots:
         QVERIFY(answerer.boxes().isEmpty());
         QVERIFY(takeQueuedMessages().isEmpty());
         QCOMPARE(editor.m_pPresetNameLabel->text(), QStringLiteral("Default Flat"));
+    }
+
+    // 3 and Return in the shown editor's gain box: the device gets that gain once and nothing
+    // else (neither a second gain nor a bypass of the whole type EQ); a second value, typed
+    // and ended by a focus change, closes the record.
+    void typedGainAndReturn_data()
+    {
+        QTest::addColumn<bool>("mic");
+        QTest::newRow("microphone") << true;
+        QTest::newRow("speaker") << false;
+    }
+
+    void typedGainAndReturn()
+    {
+        QFETCH(bool, mic);
+        QVERIFY(m_link->open());
+        std::unique_ptr<TypeEQEditDialog> editor = makeEditor(mic);
+        const EQSet &edited = mic ? model().micAEQ : model().speakerEQ;
+        editor->refreshTypeName();
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+        QDoubleSpinBox *gain = gainBox(*editor);
+        QVERIFY(gain);
+
+        typeKeys(gain, QStringLiteral("3"));
+        commitTyped(gain, Commit::Return);
+        QVERIFY(waitFor([] { return !setParams().isEmpty(); }, 10000));
+        typeKeys(gain, QStringLiteral("4"));
+        commitTyped(gain, Commit::FocusOut);
+        QVERIFY(waitFor([] { return setParams().size() >= 2; }, 10000));
+
+        const quint32 id = mic ? 0x0A0E0002 : 0x090E0002;
+        QCOMPARE(setParams(), (QVector<QByteArray>{setFloat(id, 3.0f), setFloat(id, 4.0f)}));
+        QCOMPARE(edited.groups[0].filters[0].gain, 4.0);
+        QVERIFY(!edited.groups[0].bypass);
+        QVERIFY(editor->isVisible());
+        QVERIFY(sim().violations().isEmpty());
     }
 
     void languageSwitchKeepsTheTypeName()

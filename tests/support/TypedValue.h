@@ -1,0 +1,27 @@
+#pragma once
+
+// A value typed into a spin box as a user types it: the box's value selected, the keys
+// typed one by one, then the value ended with Enter, Return or a move of the focus away.
+
+#include <QAbstractSpinBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QtTest>
+
+enum class Commit { Enter, Return, FocusOut };
+
+inline void typeKeys(QAbstractSpinBox *box, const QString &text)
+{
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+inline void commitTyped(QAbstractSpinBox *box, Commit commit)
+{
+    if (commit == Commit::FocusOut) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box, &out);
+    } else {
+        QTest::keyClick(box, commit == Commit::Enter ? Qt::Key_Enter : Qt::Key_Return);
+    }
+}
