@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class ButtonLabel;
 class ButtonSlider;
 class EQButton;
@@ -10,8 +12,6 @@ class QString;
 struct EQGroup;
 struct EQSet;
 struct PeqIdRow;
-
-#include <QtGlobal>
 
 // The band and pass-filter controls of one EQ as the pages' EQ section and the EQ editor both
 // show them, and the writes from the model the two share. The owner creates the widgets with

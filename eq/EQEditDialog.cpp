@@ -42,8 +42,8 @@ QPushButton *pushButton(QWidget *parent)
 
 EQEditDialog::EQEditDialog()
     : QDialog(nullptr)
-    , m_panel(m_signalsLive)
     , m_background(QStringLiteral(":Background.png"))
+    , m_panel(m_signalsLive)
 {
     m_pPicturePane = new PaneFrame(this);
     m_pControlPane = new PaneFrame(this);

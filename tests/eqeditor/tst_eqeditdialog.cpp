@@ -357,10 +357,8 @@ void TestEQEditDialog::typedValues()
     };
     const double before = value();
 
-    typeKeys(box, typed);
-    QCOMPARE(value(), before);
-    QVERIFY(takeQueuedMessages().isEmpty());
-    commitTyped(box, Commit(commit));
+    QVERIFY(typeValue(box, typed, Commit(commit),
+                      [&] { return value() == before && takeQueuedMessages().isEmpty(); }));
     QCOMPARE(value(), stored);
     QCOMPARE(box->value(), stored);
     QCOMPARE(sentWithoutSeq().toHex(' '), sent.toHex(' '));

@@ -208,10 +208,8 @@ private slots:
         }
         const double before = value();
 
-        typeKeys(box, typed);
-        QCOMPARE(value(), before);
-        QVERIFY(takeQueuedMessages().isEmpty());
-        commitTyped(box, Commit(commit));
+        QVERIFY(typeValue(box, typed, Commit(commit),
+                          [&] { return value() == before && takeQueuedMessages().isEmpty(); }));
         QCOMPARE(value(), stored);
         compareSent(takeQueuedMessages(), sent);
     }

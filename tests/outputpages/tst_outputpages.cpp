@@ -365,10 +365,8 @@ private slots:
         qint32 *stored = fields.value(field);
         const qint32 before = *stored;
 
-        typeKeys(box, typed);
-        QCOMPARE(*stored, before);
-        QVERIFY(takeQueuedMessages().isEmpty());
-        commitTyped(box, Commit(commit));
+        QVERIFY(typeValue(box, typed, Commit(commit),
+                          [&] { return *stored == before && takeQueuedMessages().isEmpty(); }));
         QCOMPARE(*stored, value);
         QCOMPARE(box->value(), value);
         compareSent(takeQueuedMessages(), sent);

@@ -8,6 +8,8 @@
 #include <QFocusEvent>
 #include <QtTest>
 
+#include <functional>
+
 enum class Commit { Enter, Return, FocusOut };
 
 inline void typeKeys(QAbstractSpinBox *box, const QString &text)
@@ -24,4 +26,15 @@ inline void commitTyped(QAbstractSpinBox *box, Commit commit)
     } else {
         QTest::keyClick(box, commit == Commit::Enter ? Qt::Key_Enter : Qt::Key_Return);
     }
+}
+
+// typeKeys, then commitTyped; returns whether untouched() held after the last key, before the
+// ending: that no prefix of the value reached the model or the device.
+inline bool typeValue(QAbstractSpinBox *box, const QString &text, Commit commit,
+                      const std::function<bool()> &untouched)
+{
+    typeKeys(box, text);
+    const bool held = untouched();
+    commitTyped(box, commit);
+    return held;
 }
