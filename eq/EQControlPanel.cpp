@@ -56,6 +56,20 @@ quint32 EQControlPanel::bandId(int tab, const EQSet &set, quint32 PeqIdRow::*fie
     return row ? row->*field : 0;
 }
 
+void EQControlPanel::editNextBand(EQSet &set, int deleted)
+{
+    const EQGroup &g = set.currentGroup();
+    int next = 0;
+    for (int i = 0; i < EQCurve::peqSlots(g); ++i) {
+        if (i != deleted && g.filters[size_t(i)].gain != 0.0) {
+            next = i;
+            break;
+        }
+    }
+    set.setCurrentPeq(next);
+    set.setSelectedCurve(next);
+}
+
 void EQControlPanel::sendInt(quint32 id, int value)
 {
     if (id != 0 && getDeviceData().isConnected())

@@ -371,17 +371,7 @@ void EQEditDialog::onDeleteClicked()
     f.enabled = false;
     EQControlPanel::sendInt(bandId(&PeqIdRow::enableId), 0);
     EQControlPanel::sendFloat(bandId(&PeqIdRow::gainId), 0.0);
-
-    const EQGroup &g = group();
-    int next = 0;
-    for (int i = 0; i < EQCurve::peqSlots(g); ++i) {
-        if (i != peq && g.filters[size_t(i)].gain != 0.0) {
-            next = i;
-            break;
-        }
-    }
-    m_pEQSet->setCurrentPeq(next);
-    m_pEQSet->setSelectedCurve(next);
+    EQControlPanel::editNextBand(*m_pEQSet, peq);
     refreshEQ();
 }
 

@@ -324,7 +324,6 @@ void EQFilterWidget::onDeleteClicked()
     const quint32 enableId = bandId(&PeqIdRow::enableId);
     const quint32 gainId = bandId(&PeqIdRow::gainId);
     EQFilter &f = band();
-    EQGroup &g = group();
     const int peq = bandIndex();
     if (f.enabled) {
         QMessageBox box(QMessageBox::Information, tr("Warning"),
@@ -335,15 +334,7 @@ void EQFilterWidget::onDeleteClicked()
     }
     f.gain = 0.0;
     f.enabled = false;
-    int next = 0;
-    for (int i = 0; i < EQCurve::peqSlots(g); ++i) {
-        if (i != peq && g.filters[size_t(i)].gain != 0.0) {
-            next = i;
-            break;
-        }
-    }
-    m_pEQSet->setCurrentPeq(next);
-    m_pEQSet->setSelectedCurve(next);
+    EQControlPanel::editNextBand(*m_pEQSet, peq);
     refreshSection();
     EQControlPanel::sendInt(enableId, 0);
     EQControlPanel::sendInt(gainId, 0);
