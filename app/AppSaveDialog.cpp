@@ -1,5 +1,6 @@
 #include "AppSaveDialog.h"
 
+#include "EnterButton.h"
 #include "GroupFrame.h"
 
 #include <QCheckBox>
@@ -88,6 +89,7 @@ AppSaveDialog::AppSaveDialog(QWidget *)
     setObjectName(QStringLiteral("AppSaveDialog"));
     setFixedSize(361, 480);
     updateState();
+    setEnterButton(*this, m_pSaveButton);
 }
 
 AppSaveDialog::~AppSaveDialog() = default;

@@ -2,10 +2,12 @@
 
 #include "ButtonSlider.h"
 #include "DeviceData.h"
+#include "EnterButton.h"
 #include "GroupFrame.h"
 #include "PasswordSettingDialog.h"
 #include "ParamIds.h"
 #include "Senders.h"
+#include "ValueBox.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -95,7 +97,7 @@ DeviceSettingDialog::DeviceSettingDialog(QWidget *parent)
     , m_pAutoLockTitle(titleLabel(tr("Front Panel Buttons Auto-lock Setting"), "BigWidgetLabel", m_pAutoLockFrame))
     , m_pAutoLockTimeLabel(new QLabel(tr("Auto-lock time"), m_pAutoLockFrame))
     , m_pInitialPresetLabel(titleLabel(tr("Initial Preset"), "WidgetLabel", this))
-    , m_pAutoLockDelaySpinBox(new QSpinBox(m_pAutoLockFrame))
+    , m_pAutoLockDelaySpinBox(new IntValueBox(m_pAutoLockFrame))
     , m_pOKButton(new QPushButton(tr("OK"), this))
     , m_pPasswordButton(new QPushButton(tr("Password"), m_pAutoLockFrame))
     , m_pAutoLockCheckBox(new QCheckBox(tr("Auto Lock Enable"), m_pAutoLockFrame))
@@ -114,7 +116,7 @@ DeviceSettingDialog::DeviceSettingDialog(QWidget *parent)
         prepareScale(slider);
         slider->setGeometry(85, 50 + 45 * i, 310, 40);
         m_levelSliders[size_t(i)] = slider;
-        auto *spin = new QSpinBox(this);
+        auto *spin = new IntValueBox(this);
         spin->setRange(kMinLevel, kMaxLevel);
         spin->setSingleStep(1);
         spin->setGeometry(420, 85 + 45 * i, 40, 20);
@@ -173,6 +175,7 @@ DeviceSettingDialog::DeviceSettingDialog(QWidget *parent)
     m_lockPassword = m_setting.autoLockPassword;
     m_devicePassword = data.setting.autoLockPassword;
     updateControls();
+    setEnterButton(*this, m_pOKButton);
 }
 
 DeviceSettingDialog::~DeviceSettingDialog() = default;

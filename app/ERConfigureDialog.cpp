@@ -2,6 +2,7 @@
 
 #include "BoxButtons.h"
 #include "DeviceSetting.h"
+#include "EnterButton.h"
 #include "GroupFrame.h"
 
 #include <QLabel>
@@ -86,6 +87,7 @@ ERConfigureDialog::ERConfigureDialog(QWidget *parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setObjectName(QStringLiteral("ERConfigureDlg"));
     resize(581, 412);
+    setEnterButton(*this, m_pOKButton);
 }
 
 ERConfigureDialog::~ERConfigureDialog() = default;

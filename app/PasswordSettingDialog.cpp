@@ -1,6 +1,7 @@
 #include "PasswordSettingDialog.h"
 
 #include "BoxButtons.h"
+#include "EnterButton.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +50,7 @@ PasswordSettingDialog::PasswordSettingDialog(QWidget *parent)
     setObjectName(QStringLiteral("PasswordSettingDialog"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setFixedSize(283, 175);
+    setEnterButton(*this, m_pOKButton);
 }
 
 PasswordSettingDialog::~PasswordSettingDialog() = default;

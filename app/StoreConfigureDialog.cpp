@@ -1,6 +1,7 @@
 #include "StoreConfigureDialog.h"
 
 #include "DeviceData.h"
+#include "EnterButton.h"
 #include "GroupFrame.h"
 #include "RadioButton.h"
 
@@ -88,6 +89,7 @@ StoreConfigureDialog::StoreConfigureDialog(QWidget *parent)
 
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setFixedSize(494, 420);
+    setEnterButton(*this, m_pOKButton);
 }
 
 StoreConfigureDialog::~StoreConfigureDialog() = default;

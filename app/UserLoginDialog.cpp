@@ -1,5 +1,6 @@
 #include "UserLoginDialog.h"
 
+#include "EnterButton.h"
 #include "RadioButton.h"
 
 #include <QLabel>
@@ -43,6 +44,7 @@ UserLoginDialog::UserLoginDialog(QWidget *parent)
     connect(m_pConnectButton, &QPushButton::clicked, this, &UserLoginDialog::onClickOK);
     connect(m_pCancelButton, &QPushButton::clicked, this, &UserLoginDialog::onClickCancel);
     connect(m_pPasswordEdit, &QLineEdit::textChanged, this, &UserLoginDialog::onPasswordChanged);
+    setEnterButton(*this, m_pConnectButton);
 }
 
 UserLoginDialog::~UserLoginDialog()

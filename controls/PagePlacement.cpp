@@ -98,9 +98,14 @@ void placeRow(const std::vector<Box *> &row, const QRect &frame)
 
 namespace PagePlacement {
 
+double pixels(double v, int extent)
+{
+    return v < 1.0 ? v * extent : v;
+}
+
 double px(const QWidget &page, double v)
 {
-    return v < 1.0 ? v * page.width() : v;
+    return pixels(v, page.width());
 }
 
 void frame(const QWidget &page, QWidget *frame, QWidget *title, double x, double w)

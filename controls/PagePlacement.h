@@ -7,6 +7,8 @@ class QWidget;
 // every result is truncated to whole pixels.
 namespace PagePlacement {
 
+// Pixels of a placement value along an extent: below 1.0 a fraction of it.
+double pixels(double v, int extent);
 // Pixels of a placement value on page.
 double px(const QWidget &page, double v);
 

@@ -1,5 +1,7 @@
 #include "RecallDialog.h"
 
+#include "EnterButton.h"
+
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -25,6 +27,7 @@ RecallDialog::RecallDialog(QWidget *parent)
     setObjectName(QStringLiteral("RecallDialog"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setFixedSize(300, 260);
+    setEnterButton(*this, m_pOKButton);
 }
 
 RecallDialog::~RecallDialog() = default;

@@ -1,6 +1,7 @@
 #include "StoreDialog.h"
 
 #include "BoxButtons.h"
+#include "EnterButton.h"
 #include "LinkOptions.h"
 
 #include <QLabel>
@@ -40,6 +41,7 @@ StoreDialog::StoreDialog(QWidget *parent)
     setObjectName(QStringLiteral("RecallDialog"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setFixedSize(300, 289);
+    setEnterButton(*this, m_pOKButton);
 }
 
 StoreDialog::~StoreDialog() = default;

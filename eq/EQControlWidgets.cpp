@@ -2,8 +2,8 @@
 
 #include "ButtonSlider.h"
 #include "EQControlRules.h"
+#include "ValueBox.h"
 
-#include <QDoubleSpinBox>
 #include <QLabel>
 
 namespace EQControls {
@@ -13,7 +13,7 @@ namespace {
 QDoubleSpinBox *makeBox(QWidget *parent, double min, double max, int decimals, double step,
                         const char *suffix)
 {
-    auto *box = new QDoubleSpinBox(parent);
+    auto *box = new DoubleValueBox(parent);
     box->setRange(min, max);
     box->setDecimals(decimals);
     box->setSingleStep(step);

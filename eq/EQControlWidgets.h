@@ -8,7 +8,8 @@ class QLabel;
 class QWidget;
 
 // The EQ controls as the pages' section and the EQ editor build them: ranges, decimals,
-// suffixes and scales. The owner sets texts, connects and places them.
+// suffixes and scales; the boxes commit a typed value on Enter or focus loss only (ValueBox).
+// The owner sets texts, connects and places them.
 namespace EQControls {
 
 // 20 to 20000 Hz, one decimal, " Hz", single step 1 until the first edit sets it.

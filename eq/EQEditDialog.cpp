@@ -3,11 +3,10 @@
 #include "BoxButtons.h"
 #include "ButtonLabel.h"
 #include "ButtonSlider.h"
-#include "DeviceData.h"
 #include "EQButton.h"
 #include "EQControlRules.h"
 #include "EQControlWidgets.h"
-#include "EQFilterWidget.h"
+#include "EnterButton.h"
 #include "EQParamId.h"
 #include "EQSet.h"
 #include "GroupFrame.h"
@@ -15,7 +14,7 @@
 #include "MicEQWidget.h"
 #include "PagePlacement.h"
 #include "PaneFrame.h"
-#include "Senders.h"
+#include "SignalsLiveGuard.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -27,28 +26,11 @@
 #include <algorithm>
 
 using namespace EQControls;
+using PagePlacement::pixels;
 
 namespace {
 
 constexpr Qt::Alignment kPlain = Qt::AlignLeft | Qt::AlignVCenter;
-
-// Nothing goes out while offline or for an identifier the lookups did not find.
-void sendInt(quint32 id, int value)
-{
-    if (id != 0 && getDeviceData().isConnected())
-        sendSetParamInt(id, value);
-}
-
-void sendFloat(quint32 id, double value)
-{
-    if (id != 0 && getDeviceData().isConnected())
-        sendSetParamFloat(id, float(value));
-}
-
-double pixels(double v, int extent)
-{
-    return v < 1.0 ? v * extent : v;
-}
 
 QPushButton *pushButton(QWidget *parent)
 {
@@ -62,6 +44,7 @@ QPushButton *pushButton(QWidget *parent)
 EQEditDialog::EQEditDialog()
     : QDialog(nullptr)
     , m_background(QStringLiteral(":Background.png"))
+    , m_panel(m_signalsLive)
 {
     m_pPicturePane = new PaneFrame(this);
     m_pControlPane = new PaneFrame(this);
@@ -145,6 +128,13 @@ EQEditDialog::EQEditDialog()
     connect(m_pHPFBox, boxChanged, this, &EQEditDialog::onHPFBoxChanged);
     connect(m_pLPFSlider, &QSlider::valueChanged, this, &EQEditDialog::onLPFSliderChanged);
     connect(m_pLPFBox, boxChanged, this, &EQEditDialog::onLPFBoxChanged);
+
+    m_panel.setWidgets({m_pGainBox, m_pQBox, m_pFreqBox, m_pGainSlider, m_pHPFSlider, m_pLPFSlider,
+                        m_pTypeCombo, m_pHPFBox, m_pLPFBox, m_pEQButtons, m_pEnableButton,
+                        m_pEQFilterTitle});
+    // Enter commits the focused box and presses nothing: every button here opens a window or
+    // changes the EQ.
+    setEnterButton(*this, nullptr);
 }
 
 EQEditDialog::~EQEditDialog() = default;
@@ -165,8 +155,7 @@ EQGroup &EQEditDialog::group() const
 
 int EQEditDialog::bandIndex() const
 {
-    const EQGroup &g = group();
-    return std::clamp<int>(g.currentPeq, 0, std::max(EQCurve::peqSlots(g) - 1, 0));
+    return EQControlPanel::bandIndex(group());
 }
 
 EQFilter &EQEditDialog::band() const
@@ -176,8 +165,7 @@ EQFilter &EQEditDialog::band() const
 
 quint32 EQEditDialog::bandId(quint32 PeqIdRow::*field) const
 {
-    const PeqIdRow *row = getPEQID(getTabType(), bandIndex(), m_pEQSet->editMode);
-    return row ? row->*field : 0;
+    return EQControlPanel::bandId(getTabType(), *m_pEQSet, field);
 }
 
 quint32 EQEditDialog::hpfId() const
@@ -200,53 +188,15 @@ void EQEditDialog::updateBandButtons()
     if (!m_pEQSet)
         return;
     m_pEQWidget->showLinkButtons(false);
-    const EQGroup &g = group();
-    for (int i = 0; i < BandButtonCount; ++i) {
-        m_pEQButtons[i]->setVisible(i < EQCurve::peqSlots(g));
-        m_pEQButtons[i]->setSelectFlag(i == g.currentPeq);
-    }
+    m_panel.showBandButtons(group());
     layOutControlPane();
-}
-
-void EQEditDialog::showPassFilter(QDoubleSpinBox *box, ButtonSlider *slider, const EQFilter *filter)
-{
-    if (!filter)
-        return;
-    SignalsLiveGuard hold(m_signalsLive);
-    slider->setValue(freqToPassSlider(filter->freq));
-    box->setValue(shownFreq(filter->freq));
 }
 
 void EQEditDialog::refreshEQControls()
 {
-    if (!m_pEQSet)
-        return;
-    SignalsLiveGuard hold(m_signalsLive);
-    const EQGroup &g = group();
-    const EQFilter &f = band();
-    const int peq = bandIndex();
-    m_pGainBox->setValue(shownGain(f.gain));
-    m_pGainSlider->setValue(gainToSlider(f.gain));
-    m_pFreqBox->setValue(shownFreq(f.freq));
-    const bool parametric = f.type == EQFilterPeak;
-    m_pQBox->setEnabled(parametric);
-    if (parametric) {
-        m_pQBox->setValue(shownQ(f.q));
-        m_pQBox->setSingleStep(qStep(f.q));
-    }
-    m_pTypeCombo->setCurrentIndex(f.type);
-    showPassFilter(m_pHPFBox, m_pHPFSlider, g.hpfFilter());
-    showPassFilter(m_pLPFBox, m_pLPFSlider, g.lpfFilter());
-
-    const int bands = std::min(EQCurve::peqSlots(g), int(BandButtonCount));
-    for (int i = 0; i < bands; ++i) {
-        m_pEQButtons[i]->setSelectFlag(i == peq);
-        m_pEQButtons[i]->setEnableFlag(g.filters[size_t(i)].enabled);
-        m_pEQButtons[i]->update();
-    }
-    m_pEQFilterTitle->setText(tr("EQ Filter - %1").arg(peq + 1));
-    m_pEnableButton->setText(f.enabled ? tr("Enabled") : tr("Bypassed"));
-    m_pEnableButton->setMarkFlag(f.enabled);
+    if (m_pEQSet)
+        m_panel.refresh(*m_pEQSet, tr("EQ Filter - %1").arg(bandIndex() + 1),
+                        band().enabled ? tr("Enabled") : tr("Bypassed"));
 }
 
 void EQEditDialog::refreshEQ()
@@ -270,39 +220,31 @@ void EQEditDialog::selectFilter(int index)
 void EQEditDialog::updateHPFControls()
 {
     if (m_pEQSet)
-        showPassFilter(m_pHPFBox, m_pHPFSlider, group().hpfFilter());
+        m_panel.updateHPF(*m_pEQSet);
 }
 
 void EQEditDialog::updateLPFControls()
 {
     if (m_pEQSet)
-        showPassFilter(m_pLPFBox, m_pLPFSlider, group().lpfFilter());
+        m_panel.updateLPF(*m_pEQSet);
 }
 
 void EQEditDialog::updateFreqControls()
 {
-    if (!m_pEQSet)
-        return;
-    SignalsLiveGuard hold(m_signalsLive);
-    m_pFreqBox->setValue(shownFreq(band().freq));
+    if (m_pEQSet)
+        m_panel.updateFreq(*m_pEQSet);
 }
 
 void EQEditDialog::updateQControls()
 {
-    if (!m_pEQSet)
-        return;
-    SignalsLiveGuard hold(m_signalsLive);
-    m_pQBox->setValue(shownQ(band().q));
+    if (m_pEQSet)
+        m_panel.updateQ(*m_pEQSet);
 }
 
 void EQEditDialog::updateGainControls()
 {
-    if (!m_pEQSet)
-        return;
-    SignalsLiveGuard hold(m_signalsLive);
-    m_pEQSet->setSelectedCurve(bandIndex());
-    m_pGainBox->setValue(shownGain(band().gain));
-    m_pGainSlider->setValue(gainToSlider(band().gain));
+    if (m_pEQSet)
+        m_panel.updateGain(*m_pEQSet);
 }
 
 void EQEditDialog::retranslate()
@@ -356,7 +298,7 @@ void EQEditDialog::onTypeChanged(int index)
     if (!m_signalsLive || !m_pEQSet)
         return;
     band().type = index;
-    sendInt(bandId(&PeqIdRow::typeId), index);
+    EQControlPanel::sendInt(bandId(&PeqIdRow::typeId), index);
     refreshEQ();
 }
 
@@ -367,7 +309,7 @@ void EQEditDialog::onFreqSpinBoxChanged(double hz)
     EQFilter &f = band();
     f.freq = substitutedFreq(hz);
     m_pFreqBox->setSingleStep(freqStep(hz));
-    sendFloat(bandId(&PeqIdRow::freqId), f.freq);
+    EQControlPanel::sendFloat(bandId(&PeqIdRow::freqId), f.freq);
     redrawCurve(2);
     updateFreqControls();
 }
@@ -377,7 +319,7 @@ void EQEditDialog::onQBoxChanged(double q)
     if (!m_signalsLive || !m_pEQSet)
         return;
     band().q = q;
-    sendFloat(bandId(&PeqIdRow::qId), q);
+    EQControlPanel::sendFloat(bandId(&PeqIdRow::qId), q);
     redrawCurve(2);
 }
 
@@ -386,7 +328,7 @@ void EQEditDialog::onGainSpinBoxChanged(double db)
     if (!m_signalsLive || !m_pEQSet)
         return;
     band().gain = db;
-    sendFloat(bandId(&PeqIdRow::gainId), db);
+    EQControlPanel::sendFloat(bandId(&PeqIdRow::gainId), db);
     refreshEQ();
 }
 
@@ -396,7 +338,7 @@ void EQEditDialog::onGainSliderChanged(int n)
         return;
     const float db = sliderToGain(n);
     band().gain = db;
-    sendFloat(bandId(&PeqIdRow::gainId), db);
+    EQControlPanel::sendFloat(bandId(&PeqIdRow::gainId), db);
     redrawCurve(2);
     updateGainControls();
 }
@@ -408,7 +350,7 @@ void EQEditDialog::onClickEnableButton()
     m_pEQSet->setSelectedCurve(bandIndex());
     EQFilter &f = band();
     f.enabled = !f.enabled;
-    sendInt(bandId(&PeqIdRow::enableId), f.enabled ? 1 : 0);
+    EQControlPanel::sendInt(bandId(&PeqIdRow::enableId), f.enabled ? 1 : 0);
     refreshEQ();
 }
 
@@ -429,19 +371,9 @@ void EQEditDialog::onDeleteClicked()
     }
     f.gain = 0.0;
     f.enabled = false;
-    sendInt(bandId(&PeqIdRow::enableId), 0);
-    sendFloat(bandId(&PeqIdRow::gainId), 0.0);
-
-    const EQGroup &g = group();
-    int next = 0;
-    for (int i = 0; i < EQCurve::peqSlots(g); ++i) {
-        if (i != peq && g.filters[size_t(i)].gain != 0.0) {
-            next = i;
-            break;
-        }
-    }
-    m_pEQSet->setCurrentPeq(next);
-    m_pEQSet->setSelectedCurve(next);
+    EQControlPanel::sendInt(bandId(&PeqIdRow::enableId), 0);
+    EQControlPanel::sendFloat(bandId(&PeqIdRow::gainId), 0.0);
+    EQControlPanel::editNextBand(*m_pEQSet, peq);
     refreshEQ();
 }
 
@@ -462,7 +394,7 @@ void EQEditDialog::onHPFSliderChanged(int n)
     m_pEQSet->setHpfFrequency(hz);
     redrawCurve(2);
     updateHPFControls();
-    sendFloat(hpfId(), m_pEQSet->hpfFrequency());
+    EQControlPanel::sendFloat(hpfId(), m_pEQSet->hpfFrequency());
 }
 
 void EQEditDialog::onLPFSliderChanged(int n)
@@ -482,7 +414,7 @@ void EQEditDialog::onLPFSliderChanged(int n)
     m_pEQSet->setLpfFrequency(hz);
     redrawCurve(2);
     updateLPFControls();
-    sendFloat(lpfId(), m_pEQSet->lpfFrequency());
+    EQControlPanel::sendFloat(lpfId(), m_pEQSet->lpfFrequency());
 }
 
 void EQEditDialog::onHPFBoxChanged(double hz)
@@ -495,7 +427,7 @@ void EQEditDialog::onHPFBoxChanged(double hz)
     m_pHPFBox->setSingleStep(freqStep(hz));
     redrawCurve(2);
     updateHPFControls();
-    sendFloat(hpfId(), m_pEQSet->hpfFrequency());
+    EQControlPanel::sendFloat(hpfId(), m_pEQSet->hpfFrequency());
 }
 
 void EQEditDialog::onLPFBoxChanged(double hz)
@@ -508,7 +440,7 @@ void EQEditDialog::onLPFBoxChanged(double hz)
     m_pLPFBox->setSingleStep(freqStep(hz));
     redrawCurve(2);
     updateLPFControls();
-    sendFloat(lpfId(), m_pEQSet->lpfFrequency());
+    EQControlPanel::sendFloat(lpfId(), m_pEQSet->lpfFrequency());
 }
 
 void EQEditDialog::paintEvent(QPaintEvent *)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EQControlPanel.h"
+
 #include <QDialog>
 #include <QPixmap>
 
@@ -133,6 +135,8 @@ protected:
     int m_buttonHeight = 20;
 
 private:
+    EQControlPanel m_panel;
+
     // One identifier of the edited band; 0 when the lookups know none.
     quint32 bandId(quint32 PeqIdRow::*field) const;
     quint32 hpfId() const;
@@ -140,6 +144,5 @@ private:
     void redrawCurve(int level);
     // Every fixed text; retranslate adds the band-pass title's short form.
     void setTexts();
-    void showPassFilter(QDoubleSpinBox *box, ButtonSlider *slider, const EQFilter *filter);
     void layOutControlPane();
 };

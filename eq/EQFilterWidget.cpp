@@ -7,6 +7,7 @@
 #include "EQApplication.h"
 #include "EQButton.h"
 #include "EQControlRules.h"
+#include "EQControlWidgets.h"
 #include "EQParamId.h"
 #include "EQSet.h"
 #include "EQWidget.h"
@@ -22,64 +23,11 @@
 #include <QPushButton>
 
 using namespace EQControls;
-
-namespace {
-
-QDoubleSpinBox *frequencyBox(QWidget *parent)
-{
-    auto *box = new QDoubleSpinBox(parent);
-    box->setRange(EQCurve::MinFreq, EQCurve::MaxFreq);
-    box->setDecimals(1);
-    box->setSingleStep(1.0);
-    box->setSuffix(QStringLiteral(" Hz"));
-    return box;
-}
-
-QLabel *centredLabel(QWidget *parent, const char *objectName)
-{
-    auto *label = new QLabel(parent);
-    label->setAlignment(Qt::AlignCenter);
-    if (objectName)
-        label->setObjectName(QLatin1String(objectName));
-    return label;
-}
-
-ButtonSlider *scaledSlider(QWidget *parent, int min, int max, const QStringList &labels,
-                           int divisions)
-{
-    auto *slider = new ButtonSlider(parent, Qt::Vertical);
-    slider->setRange(min, max);
-    slider->setSingleStep(1);
-    slider->setPageStep(1);
-    slider->m_scaleLabels = labels;
-    slider->m_scaleLabelCount = labels.size();
-    slider->m_scaleDivisions = divisions;
-    return slider;
-}
-
-// Pixels of a placement value: a value below 1.0 is a fraction of extent.
-double pixels(double v, int extent)
-{
-    return v < 1.0 ? v * extent : v;
-}
-
-// Senders of the section: nothing while offline or for an identifier the lookups did not find.
-void sendInt(quint32 id, int value)
-{
-    if (id != 0 && getDeviceData().isConnected())
-        sendSetParamInt(id, value);
-}
-
-void sendFloat(quint32 id, double value)
-{
-    if (id != 0 && getDeviceData().isConnected())
-        sendSetParamFloat(id, float(value));
-}
-
-} // namespace
+using PagePlacement::pixels;
 
 EQFilterWidget::EQFilterWidget(QWidget *parent)
     : QWidget(parent)
+    , m_panel(m_signalsLive)
 {
     m_EQFilterFrame = new GroupFrame(this, true);
     m_EQFilterFrame->setObjectName(QStringLiteral("m_EQFilterFrame"));
@@ -88,41 +36,28 @@ EQFilterWidget::EQFilterWidget(QWidget *parent)
     m_pBandPassLabel = new ButtonLabel(QString(), this);
     m_pEQFilterLabel = new ButtonLabel(QString(), this);
 
-    m_pEQSelectLabel = centredLabel(this, "WidgetLabel_14");
+    m_pEQSelectLabel = makeLabel(this, Qt::AlignCenter, "WidgetLabel_14");
     m_pFilterTypeLabel = new QLabel(this);
     m_pFrequencyLabel = new QLabel(this);
     m_pQLabel = new QLabel(this);
-    m_pGainLabel = centredLabel(this, "WidgetLabel");
-    m_pHPFLabel = centredLabel(this, "WidgetLabel");
-    m_pLPFLabel = centredLabel(this, "WidgetLabel");
-    m_pHzLabel = centredLabel(this, nullptr);
+    m_pGainLabel = makeLabel(this, Qt::AlignCenter, "WidgetLabel");
+    m_pHPFLabel = makeLabel(this, Qt::AlignCenter, "WidgetLabel");
+    m_pLPFLabel = makeLabel(this, Qt::AlignCenter, "WidgetLabel");
+    m_pHzLabel = makeLabel(this, Qt::AlignCenter, nullptr);
 
-    m_pFreqSpinBox = frequencyBox(this);
-    m_pQBox = new QDoubleSpinBox(this);
-    m_pQBox->setRange(EQCurve::MinQ, EQCurve::MaxQ);
-    m_pQBox->setDecimals(3);
-    m_pQBox->setSingleStep(0.001);
-    m_pGainSpinBox = new QDoubleSpinBox(this);
-    m_pGainSpinBox->setRange(-EQCurve::MaxGain, EQCurve::MaxGain);
-    m_pGainSpinBox->setDecimals(1);
-    m_pGainSpinBox->setSingleStep(0.1);
-    m_pGainSpinBox->setSuffix(QStringLiteral(" dB"));
-    m_pHPFBox = frequencyBox(this);
-    m_pLPFBox = frequencyBox(this);
+    m_pFreqSpinBox = makeFrequencyBox(this);
+    m_pQBox = makeQBox(this);
+    m_pGainSpinBox = makeGainBox(this);
+    m_pHPFBox = makeFrequencyBox(this);
+    m_pLPFBox = makeFrequencyBox(this);
 
     m_pTypeComboBox = new QComboBox(this);
     for (int i = 0; i < 3; ++i)
         m_pTypeComboBox->addItem(QString());
 
-    const QStringList passScale = {QStringLiteral("20"), QStringLiteral("200"),
-                                   QStringLiteral("2K"), QStringLiteral("20K")};
-    m_pHPFSlider = scaledSlider(this, 0, PassSliderMax, passScale, 2);
-    m_pLPFSlider = scaledSlider(this, 0, PassSliderMax, passScale, 2);
-    m_pGainSlider = scaledSlider(this, -GainSliderMax, GainSliderMax,
-                                 {QStringLiteral("-18"), QStringLiteral("-12"), QStringLiteral(" -6"),
-                                  QStringLiteral("  0"), QStringLiteral(" +6"), QStringLiteral("+12"),
-                                  QStringLiteral("+18")},
-                                 6);
+    m_pHPFSlider = makePassSlider(this, 1);
+    m_pLPFSlider = makePassSlider(this, 1);
+    m_pGainSlider = makeGainSlider(this, 1);
 
     m_pEnableButton = new MarkButton(tr("Enable"), this);
     m_pEnableButton->setObjectName(QStringLiteral("bypassButton"));
@@ -152,6 +87,9 @@ EQFilterWidget::EQFilterWidget(QWidget *parent)
         connect(button, &EQButton::doubleClick, this, [this, i] { onDblClickEQButton(i); });
         m_pEQButton[i] = button;
     }
+    m_panel.setWidgets({m_pGainSpinBox, m_pQBox, m_pFreqSpinBox, m_pGainSlider, m_pHPFSlider,
+                        m_pLPFSlider, m_pTypeComboBox, m_pHPFBox, m_pLPFBox, m_pEQButton,
+                        m_pEnableButton, m_pEQFilterLabel});
 }
 
 EQFilterWidget::~EQFilterWidget() = default;
@@ -196,14 +134,12 @@ EQFilter &EQFilterWidget::band() const
 
 int EQFilterWidget::bandIndex() const
 {
-    const EQGroup &g = group();
-    return std::clamp<int>(g.currentPeq, 0, std::max(EQCurve::peqSlots(g) - 1, 0));
+    return EQControlPanel::bandIndex(group());
 }
 
 quint32 EQFilterWidget::bandId(quint32 PeqIdRow::*field) const
 {
-    const PeqIdRow *row = getPEQID(getTabType(), bandIndex(), m_pEQSet->editMode);
-    return row ? row->*field : 0;
+    return EQControlPanel::bandId(getTabType(), *m_pEQSet, field);
 }
 
 bool EQFilterWidget::hasHpf() const
@@ -245,11 +181,7 @@ void EQFilterWidget::selectBand()
 void EQFilterWidget::setEQData(EQSet *set)
 {
     m_pEQSet = set;
-    const EQGroup &g = group();
-    for (int i = 0; i < BandButtonCount; ++i) {
-        m_pEQButton[i]->setVisible(i < g.peqCount);
-        m_pEQButton[i]->setSelectFlag(i == g.currentPeq);
-    }
+    m_panel.showBandButtons(group());
     if (!hasHpf()) {
         for (QWidget *w : {static_cast<QWidget *>(m_pHPFBox), static_cast<QWidget *>(m_pHPFSlider),
                            static_cast<QWidget *>(m_pHPFLabel)})
@@ -262,86 +194,43 @@ void EQFilterWidget::setEQData(EQSet *set)
     }
 }
 
-void EQFilterWidget::showBandPass(QDoubleSpinBox *box, ButtonSlider *slider, const EQFilter *filter)
-{
-    if (!filter)
-        return;
-    const SignalsLiveGuard hold(m_signalsLive);
-    slider->setValue(freqToPassSlider(filter->freq));
-    box->setValue(shownFreq(filter->freq));
-}
-
 void EQFilterWidget::refreshEQControls()
 {
     if (!m_pEQSet)
         return;
-    const SignalsLiveGuard hold(m_signalsLive);
-    const EQGroup &g = group();
-    const EQFilter &f = band();
-    const int peq = bandIndex();
-    m_pGainSpinBox->setValue(shownGain(f.gain));
-    m_pGainSlider->setValue(gainToSlider(f.gain));
-    m_pFreqSpinBox->setValue(shownFreq(f.freq));
-    const bool parametric = f.type == EQFilterPeak;
-    m_pQBox->setEnabled(parametric);
-    if (parametric) {
-        m_pQBox->setValue(shownQ(f.q));
-        m_pQBox->setSingleStep(qStep(f.q));
-    }
-    m_pTypeComboBox->setCurrentIndex(f.type);
-    showBandPass(m_pHPFBox, m_pHPFSlider, g.hpfFilter());
-    showBandPass(m_pLPFBox, m_pLPFSlider, g.lpfFilter());
-
-    const int bands = EQCurve::peqSlots(g);
-    for (int i = 0; i < bands && i < BandButtonCount; ++i) {
-        m_pEQButton[i]->setSelectFlag(i == peq);
-    }
+    m_panel.refresh(*m_pEQSet, eqFilterTitle(bandIndex() + 1),
+                    band().enabled ? tr("Enabled") : tr("Bypassed"));
     m_pBandPassLabel->setText(bandPassTitle());
-    m_pEQFilterLabel->setText(eqFilterTitle(peq + 1));
-    m_pEnableButton->setText(f.enabled ? tr("Enabled") : tr("Bypassed"));
-    m_pEnableButton->setMarkFlag(f.enabled);
-    for (int i = 0; i < bands && i < BandButtonCount; ++i) {
-        m_pEQButton[i]->setEnableFlag(g.filters[size_t(i)].enabled);
-        m_pEQButton[i]->update();
-    }
 }
 
 void EQFilterWidget::updateHPFControls()
 {
     if (m_pEQSet)
-        showBandPass(m_pHPFBox, m_pHPFSlider, group().hpfFilter());
+        m_panel.updateHPF(*m_pEQSet);
 }
 
 void EQFilterWidget::updateLPFControls()
 {
     if (m_pEQSet)
-        showBandPass(m_pLPFBox, m_pLPFSlider, group().lpfFilter());
+        m_panel.updateLPF(*m_pEQSet);
 }
 
 void EQFilterWidget::updateFreqControls()
 {
-    if (!m_pEQSet)
-        return;
-    const SignalsLiveGuard hold(m_signalsLive);
-    m_pFreqSpinBox->setValue(shownFreq(band().freq));
+    if (m_pEQSet)
+        m_panel.updateFreq(*m_pEQSet);
 }
 
 void EQFilterWidget::updateQControls()
 {
-    if (!m_pEQSet)
-        return;
-    const SignalsLiveGuard hold(m_signalsLive);
-    m_pQBox->setValue(shownQ(band().q));
+    if (m_pEQSet)
+        m_panel.updateQ(*m_pEQSet);
 }
 
 void EQFilterWidget::updateGainControls()
 {
-    if (!m_pEQSet)
-        return;
-    const SignalsLiveGuard hold(m_signalsLive);
-    m_pEQSet->setSelectedCurve(bandIndex());
-    m_pGainSpinBox->setValue(shownGain(band().gain));
-    m_pGainSlider->setValue(gainToSlider(band().gain));
+    if (m_pEQSet)
+        m_panel.updateGain(*m_pEQSet);
 }
 
 void EQFilterWidget::setTexts()
@@ -374,7 +263,7 @@ void EQFilterWidget::onTypeChanged(int index)
         return;
     selectBand();
     band().type = index;
-    sendInt(bandId(&PeqIdRow::typeId), index);
+    EQControlPanel::sendInt(bandId(&PeqIdRow::typeId), index);
     refreshSection();
 }
 
@@ -384,7 +273,7 @@ void EQFilterWidget::onQBoxChanged(double q)
         return;
     selectBand();
     band().q = q;
-    sendFloat(bandId(&PeqIdRow::qId), q);
+    EQControlPanel::sendFloat(bandId(&PeqIdRow::qId), q);
     refreshSection();
 }
 
@@ -392,7 +281,7 @@ void EQFilterWidget::onGainSpinBoxChanged(double gain)
 {
     if (!m_signalsLive)
         return;
-    sendFloat(bandId(&PeqIdRow::gainId), gain);
+    EQControlPanel::sendFloat(bandId(&PeqIdRow::gainId), gain);
     band().gain = gain;
     refreshSection();
 }
@@ -403,7 +292,7 @@ void EQFilterWidget::onGainSliderChanged(int n)
         return;
     const float db = sliderToGain(n);
     band().gain = db;
-    sendFloat(bandId(&PeqIdRow::gainId), db);
+    EQControlPanel::sendFloat(bandId(&PeqIdRow::gainId), db);
     redrawCurve(1);
     updateGainControls();
 }
@@ -418,7 +307,7 @@ void EQFilterWidget::onFreqSpinBoxChanged(double hz)
     EQFilter &f = band();
     f.freq = substitutedFreq(hz);
     m_pFreqSpinBox->setSingleStep(freqStep(hz));
-    sendFloat(bandId(&PeqIdRow::freqId), f.freq);
+    EQControlPanel::sendFloat(bandId(&PeqIdRow::freqId), f.freq);
     refreshSection();
 }
 
@@ -429,7 +318,7 @@ void EQFilterWidget::onClickEnableButton()
     selectBand();
     EQFilter &f = band();
     f.enabled = !f.enabled;
-    sendInt(bandId(&PeqIdRow::enableId), f.enabled ? 1 : 0);
+    EQControlPanel::sendInt(bandId(&PeqIdRow::enableId), f.enabled ? 1 : 0);
     refreshSection();
 }
 
@@ -440,7 +329,6 @@ void EQFilterWidget::onDeleteClicked()
     const quint32 enableId = bandId(&PeqIdRow::enableId);
     const quint32 gainId = bandId(&PeqIdRow::gainId);
     EQFilter &f = band();
-    EQGroup &g = group();
     const int peq = bandIndex();
     if (f.enabled) {
         QMessageBox box(QMessageBox::Information, tr("Warning"),
@@ -452,18 +340,10 @@ void EQFilterWidget::onDeleteClicked()
     }
     f.gain = 0.0;
     f.enabled = false;
-    int next = 0;
-    for (int i = 0; i < EQCurve::peqSlots(g); ++i) {
-        if (i != peq && g.filters[size_t(i)].gain != 0.0) {
-            next = i;
-            break;
-        }
-    }
-    m_pEQSet->setCurrentPeq(next);
-    m_pEQSet->setSelectedCurve(next);
+    EQControlPanel::editNextBand(*m_pEQSet, peq);
     refreshSection();
-    sendInt(enableId, 0);
-    sendInt(gainId, 0);
+    EQControlPanel::sendInt(enableId, 0);
+    EQControlPanel::sendInt(gainId, 0);
 }
 
 void EQFilterWidget::onSelectEQButton(int n)
@@ -520,7 +400,7 @@ bool EQFilterWidget::setCorner(Pass pass, double hz, double stored)
         m_pEQSet->setLpfFrequency(stored);
     refreshSection();
     const int tab = getTabType();
-    sendFloat(pass == HighPass ? getHPFID(tab, m_pEQSet->editMode) : getLPFID(tab, m_pEQSet->editMode),
+    EQControlPanel::sendFloat(pass == HighPass ? getHPFID(tab, m_pEQSet->editMode) : getLPFID(tab, m_pEQSet->editMode),
               corner(pass));
     return true;
 }

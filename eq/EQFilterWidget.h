@@ -1,5 +1,8 @@
 #pragma once
 
+#include "EQControlPanel.h"
+#include "SignalsLiveGuard.h"
+
 #include <QWidget>
 
 class ButtonLabel;
@@ -15,21 +18,6 @@ struct EQFilter;
 struct EQGroup;
 struct EQSet;
 struct PeqIdRow;
-
-// Holds a page's signals-live flag cleared for its scope and puts the remembered value back
-// on every path out, so refreshes nest and an early return cannot leave the page deaf.
-class SignalsLiveGuard
-{
-public:
-    explicit SignalsLiveGuard(bool &flag) : m_flag(flag), m_saved(flag) { m_flag = false; }
-    ~SignalsLiveGuard() { m_flag = m_saved; }
-    SignalsLiveGuard(const SignalsLiveGuard &) = delete;
-    SignalsLiveGuard &operator=(const SignalsLiveGuard &) = delete;
-
-private:
-    bool &m_flag;
-    const bool m_saved;
-};
 
 // The EQ section every processing page carries (band buttons, the band's type, frequency, Q,
 // gain, enable and delete, the HPF and LPF controls) and the base class of the pages.
@@ -176,6 +164,8 @@ protected:
     bool m_signalsLive = true;
 
 private:
+    EQControlPanel m_panel;
+
     void setTexts();
     bool isShownPage() const;
     // The page's controls again and, when it is the page shown, the curve in full.
@@ -188,7 +178,6 @@ private:
     quint32 bandId(quint32 PeqIdRow::*field) const;
     bool hasHpf() const;
     bool hasLpf() const;
-    void showBandPass(QDoubleSpinBox *box, ButtonSlider *slider, const EQFilter *filter);
     enum Pass { HighPass, LowPass };
     bool hasPass(Pass pass) const;
     double corner(Pass pass) const;

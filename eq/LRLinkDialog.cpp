@@ -1,5 +1,6 @@
 #include "LRLinkDialog.h"
 
+#include "EnterButton.h"
 #include "RadioButton.h"
 
 #include <QPushButton>
@@ -30,6 +31,7 @@ LRLinkDialog::LRLinkDialog(QWidget *parent)
 
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setFixedSize(250, 150);
+    setEnterButton(*this, m_pOKButton);
 }
 
 LRLinkDialog::~LRLinkDialog() = default;

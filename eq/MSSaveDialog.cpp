@@ -1,5 +1,6 @@
 #include "MSSaveDialog.h"
 
+#include "EnterButton.h"
 #include "GroupFrame.h"
 
 #include <QCheckBox>
@@ -66,6 +67,7 @@ MSSaveDialog::MSSaveDialog()
     setObjectName(QStringLiteral("MSSaveDialog"));
     setFixedSize(340, 428);
     updateState();
+    setEnterButton(*this, m_pSaveButton);
 }
 
 MSSaveDialog::~MSSaveDialog() = default;

@@ -5,6 +5,7 @@
 #include "GroupFrame.h"
 #include "PagePlacement.h"
 #include "Senders.h"
+#include "ValueBox.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -47,11 +48,10 @@ EffectPage::EffectPage(QWidget *parent, const Texts &texts, std::vector<EffectRo
     }
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const EffectRow &row = m_rows[i];
-        auto *box = new QSpinBox(this);
+        auto *box = new IntValueBox(this);
         box->setRange(row.min, row.max);
         box->setSingleStep(row.boxStep);
         box->setSuffix(QLatin1String(row.suffix));
-        box->setKeyboardTracking(false);
         m_rowControls[i].box = box;
     }
     for (size_t i = 0; i < m_muteRows.size(); ++i) {

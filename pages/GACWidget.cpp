@@ -8,6 +8,7 @@
 #include "PagePlacement.h"
 #include "ParamIds.h"
 #include "Senders.h"
+#include "ValueBox.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -61,11 +62,10 @@ GACWidget::GACWidget(QWidget *parent)
         prepareLevelSlider(c.slider, QStringLiteral(" 0"));
     }
     for (VolumeControls &c : m_volumes) {
-        c.box = new QSpinBox(this);
+        c.box = new IntValueBox(this);
         c.box->setRange(kLevelMin, kLevelMax);
         c.box->setSingleStep(1);
         c.box->setSuffix(QStringLiteral(" dB"));
-        c.box->setKeyboardTracking(false);
     }
     for (VolumeControls &c : m_volumes) {
         c.mute = makeMuteButton(this);

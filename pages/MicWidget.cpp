@@ -12,6 +12,7 @@
 #include "Senders.h"
 #include "TypeBoxGate.h"
 #include "TypeTransfer.h"
+#include "ValueBox.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -139,11 +140,10 @@ MicWidget::MicWidget(QWidget *parent)
         const CompressorRow &row = kCompressorRows[i];
         CompressorControls &c = m_compressor[i];
         c.caption = new QLabel(this);
-        c.box = new QSpinBox(this);
+        c.box = new IntValueBox(this);
         c.box->setRange(row.min, row.max);
         c.box->setSingleStep(row.step);
         c.box->setSuffix(QLatin1String(row.suffix));
-        c.box->setKeyboardTracking(false);
     }
     m_pRatioLabel = new QLabel(this);
     m_pPreEQButton = yellowButton(QT_TR_NOOP("Pre-EQ on"), QT_TR_NOOP("Pre-EQ off"), true, this);
@@ -151,11 +151,10 @@ MicWidget::MicWidget(QWidget *parent)
         yellowButton(QT_TR_NOOP("AFE Actived"), QT_TR_NOOP("AFE Bypassed"), false, this);
     m_pCompressorButton =
         yellowButton(QT_TR_NOOP("Mic Compressor"), QT_TR_NOOP("Mic Compressor"), true, this);
-    m_pRatioBox = new QDoubleSpinBox(this);
+    m_pRatioBox = new DoubleValueBox(this);
     m_pRatioBox->setRange(1.0, 10.0);
     m_pRatioBox->setSingleStep(0.1);
     m_pRatioBox->setDecimals(1);
-    m_pRatioBox->setKeyboardTracking(false);
     m_pMicTypeComboBox = new QComboBox(this);
     // Linked channels have no one type.
     m_pTypeBoxGate = new TypeBoxGate(m_pMicTypeComboBox, [this] { return channel(m_pEQSet->editMode) != 2; });

@@ -8,6 +8,7 @@
 #include "PagePlacement.h"
 #include "ParamIds.h"
 #include "Senders.h"
+#include "ValueBox.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -104,12 +105,11 @@ MusicWidget::MusicWidget(QWidget *parent)
     m_pTrimSlider->setRange(int(kTrimMin * 10), int(kTrimMax * 10));
     m_pTrimSlider->setSingleStep(1);
     m_pTrimSlider->setPageStep(1);
-    m_pTrimBox = new QDoubleSpinBox(this);
+    m_pTrimBox = new DoubleValueBox(this);
     m_pTrimBox->setRange(kTrimMin, kTrimMax);
     m_pTrimBox->setSingleStep(0.1);
     m_pTrimBox->setDecimals(1);
     m_pTrimBox->setSuffix(QStringLiteral(" dB"));
-    m_pTrimBox->setKeyboardTracking(false);
     setTexts();
     updateSourceControls();
     setEQData(&getDeviceData().current.t1_music.eq);

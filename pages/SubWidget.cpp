@@ -10,6 +10,7 @@
 #include "ParamIds.h"
 #include "Senders.h"
 #include "SwitchRow.h"
+#include "ValueBox.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -74,9 +75,9 @@ SubWidget::SubWidget(QWidget *parent)
     m_pValue1Label = new QLabel(this);
     m_pValue2Label = new QLabel(this);
     m_pModeGainLabel = new QLabel(this);
-    m_pValue1Box = new QSpinBox(this);
-    m_pValue2Box = new QDoubleSpinBox(this);
-    m_pModeGainBox = new QDoubleSpinBox(this);
+    m_pValue1Box = new IntValueBox(this);
+    m_pValue2Box = new DoubleValueBox(this);
+    m_pModeGainBox = new DoubleValueBox(this);
     m_pModeGainBox->setSuffix(QStringLiteral(" dB"));
     m_pModeGainBox->setSingleStep(0.1);
     m_pModeGainBox->setDecimals(1);

@@ -3,6 +3,7 @@
 #include "ButtonSlider.h"
 #include "EQFilterWidget.h"
 #include "Senders.h"
+#include "ValueBox.h"
 
 #include <QLabel>
 #include <QSpinBox>
@@ -27,7 +28,7 @@ ValueRow::ValueRow(EQFilterWidget *page, const char *caption, Caption kind, qint
         m_pSlider->setPageStep(1);
         connect(m_pSlider, &QSlider::valueChanged, this, &ValueRow::change);
     }
-    m_pBox = new QSpinBox(page);
+    m_pBox = new IntValueBox(page);
     m_pBox->setRange(range.min, range.max);
     m_pBox->setSingleStep(range.step);
     if (range.suffix)

@@ -11,10 +11,12 @@
 #include "PaneFrame.h"
 #include "QueuedMessages.h"
 #include "TL450Application.h"
+#include "TypedValue.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -95,6 +97,13 @@ QByteArray hex(const char *digits)
     return QByteArray::fromHex(digits);
 }
 
+// A float set-parameter message without its sequence number.
+QByteArray f32(quint32 id, float v)
+{
+    const QByteArray m = setParamFloat(0, id, v);
+    return m.left(1) + m.mid(2);
+}
+
 } // namespace
 
 class TestEQEditDialog : public QObject
@@ -108,6 +117,9 @@ private slots:
     void layout();
     void controls_data();
     void controls();
+    void typedValues_data();
+    void typedValues();
+    void returnPressesNoButton();
     void frequencySteps_data();
     void frequencySteps();
     void qBoxFollowsTheType();
@@ -278,6 +290,110 @@ void TestEQEditDialog::controls()
     QVERIFY(fields.contains(field));
     QCOMPARE(values[fields.indexOf(field)], stored);
     QCOMPARE(sentWithoutSeq().toHex(' '), sent.toHex(' '));
+}
+
+// Typed as a user types: nothing reaches the model or the device before the value is ended;
+// then it is stored and sent once, after the substitutions and the pass-filter limit.
+void TestEQEditDialog::typedValues_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("commit");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<QByteArray>("sent");
+    const int M = MicTab;
+    const int S = SpeakerTab;
+    const int tab = int(Commit::FocusOut);
+    const int enter = int(Commit::Enter);
+    const int ret = int(Commit::Return);
+    // The band at 1000 Hz, 0 dB, Q 2; the HPF at 100 Hz, the LPF at 10000 Hz.
+    QTest::newRow("frequency 1234.5") << M << "freq" << "1234.5" << ret << 1234.5 << f32(0x0A0E0003, 1234.5f);
+    QTest::newRow("frequency 200.1") << M << "freq" << "200.1" << tab << 201.0 << f32(0x0A0E0003, 201.0f);
+    QTest::newRow("frequency 2001") << M << "freq" << "2001" << enter << 2010.0 << f32(0x0A0E0003, 2010.0f);
+    QTest::newRow("frequency unchanged") << M << "freq" << "1000" << ret << 1000.0 << QByteArray();
+    QTest::newRow("gain 3") << M << "gain" << "3" << ret << 3.0 << f32(0x0A0E0002, 3.0f);
+    QTest::newRow("gain -6.5") << M << "gain" << "-6.5" << tab << -6.5 << f32(0x0A0E0002, -6.5f);
+    QTest::newRow("Q 0.75") << M << "q" << "0.75" << enter << 0.75 << f32(0x0A0E0004, 0.75f);
+    QTest::newRow("HPF 150") << M << "hpf" << "150" << ret << 150.0 << f32(0x0A0E0F03, 150.0f);
+    QTest::newRow("HPF 12000 above the LPF") << M << "hpf" << "12000" << ret << 10000.0 << f32(0x0A0E0F03, 10000.0f);
+    QTest::newRow("LPF 5000 over the HPF at 100") << M << "lpf" << "5000" << tab << 5000.0 << f32(0x0A0E1003, 5000.0f);
+    QTest::newRow("LPF 50 below the HPF") << M << "lpf" << "50" << enter << 100.0 << f32(0x0A0E1003, 100.0f);
+    QTest::newRow("speaker gain 3") << S << "gain" << "3" << ret << 3.0 << f32(0x090E0002, 3.0f);
+    QTest::newRow("speaker frequency 1234.5") << S << "freq" << "1234.5" << tab << 1234.5 << f32(0x090E0003, 1234.5f);
+    QTest::newRow("speaker LPF 7000") << S << "lpf" << "7000" << enter << 7000.0 << f32(0x090E0903, 7000.0f);
+}
+
+void TestEQEditDialog::typedValues()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    QFETCH(int, commit);
+    QFETCH(double, stored);
+    QFETCH(QByteArray, sent);
+
+    EQSet set = typeEQ(tab);
+    EQFilter &band = set.groups[0].filters[0];
+    band.freq = 1000.0;
+    band.gain = 0.0;
+    band.q = 2.0;
+    band.type = 0;
+    set.setHpfFrequency(100.0);
+    set.setLpfFrequency(10000.0);
+    TypeEditor editor(tab, &set);
+    takeQueuedMessages();
+    const QMap<QString, QDoubleSpinBox *> boxes{{"freq", editor.m_pFreqBox}, {"gain", editor.m_pGainBox},
+                                               {"q", editor.m_pQBox},       {"hpf", editor.m_pHPFBox},
+                                               {"lpf", editor.m_pLPFBox}};
+    QDoubleSpinBox *box = boxes.value(control);
+    QVERIFY(box);
+    const auto value = [&] {
+        return control == "freq" ? band.freq
+               : control == "gain" ? band.gain
+               : control == "q"    ? band.q
+               : control == "hpf"  ? set.hpfFrequency()
+                                   : set.lpfFrequency();
+    };
+    const double before = value();
+
+    QVERIFY(typeValue(box, typed, Commit(commit),
+                      [&] { return value() == before && takeQueuedMessages().isEmpty(); }));
+    QCOMPARE(value(), stored);
+    QCOMPARE(box->value(), stored);
+    QCOMPARE(sentWithoutSeq().toHex(' '), sent.toHex(' '));
+}
+
+// Return in a box of the shown editor commits that box and nothing else: no button of the
+// editor (the curve's bypass button included) is a default, and Return on a focused button
+// presses none.
+void TestEQEditDialog::returnPressesNoButton()
+{
+    EQSet set = typeEQ(MicTab);
+    set.groups[0].filters[0].gain = 0.0;
+    TypeEditor editor(MicTab, &set);
+    BoxAnswerer answerer;
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    takeQueuedMessages();
+
+    typeKeys(editor.m_pGainBox, QStringLiteral("3"));
+    commitTyped(editor.m_pGainBox, Commit::Return);
+    QCOMPARE(sentWithoutSeq().toHex(' '), f32(0x0A0E0002, 3.0f).toHex(' '));
+    QVERIFY(!set.groups[0].bypass);
+
+    const QList<QPushButton *> buttons = editor.findChildren<QPushButton *>();
+    QVERIFY(buttons.size() > 20);
+    const EQSet before = set;
+    for (QPushButton *button : buttons) {
+        QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->text()));
+        QTest::keyClick(button, Qt::Key_Return);
+    }
+    QVERIFY(takeQueuedMessages().isEmpty());
+    QVERIFY(answerer.boxes().isEmpty());
+    QVERIFY(!set.groups[0].bypass);
+    QCOMPARE(set.groups[0].filters[0].gain, before.groups[0].filters[0].gain);
+    QVERIFY(editor.isVisible());
 }
 
 // The frequency box's step follows the value that arrived; 200.1 and 2001 are shown as

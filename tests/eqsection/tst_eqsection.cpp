@@ -9,10 +9,12 @@
 #include "MarkButton.h"
 #include "PresetEQWidget.h"
 #include "TL450Application.h"
+#include "TypedValue.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -163,64 +165,130 @@ private slots:
         compareConnected(connected, {f32(0x010E0002, -18.0f)});
     }
 
-    // The band's box, or a pass box with the substitute already stored: the no-change test
-    // looks at the typed value, the model and the box get the substitute.
-    void typedFrequency_data()
+    // A value typed into a box as a user types it reaches the model and the device once, when
+    // it is ended, after the substitutions (200.1 as 201, 2001 as 2010) and the pass-filter
+    // limit; no prefix goes out and an unchanged box sends nothing. One page per edit mode.
+    void typedValues_data()
     {
         addConnectedColumn();
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("control");
-        QTest::addColumn<double>("before");
-        QTest::addColumn<double>("typed");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("commit");
         QTest::addColumn<double>("stored");
         QTest::addColumn<double>("step");
-        QTest::addColumn<quint32>("id");
-        QTest::newRow("200.1 connected") << true << "band" << 1000.0 << 200.1 << 201.0 << 1.0 << 0x010E0003u;
-        QTest::newRow("200.1 offline") << false << "band" << 1000.0 << 200.1 << 201.0 << 1.0 << 0x010E0003u;
-        QTest::newRow("2001 connected") << true << "band" << 1000.0 << 2001.0 << 2010.0 << 10.0 << 0x010E0003u;
-        QTest::newRow("2001 offline") << false << "band" << 1000.0 << 2001.0 << 2010.0 << 10.0 << 0x010E0003u;
-        QTest::newRow("200 steps by 0.1") << true << "band" << 1000.0 << 200.0 << 200.0 << 0.1 << 0x010E0003u;
-        QTest::newRow("2000 steps by 1") << true << "band" << 1000.0 << 2000.0 << 2000.0 << 1.0 << 0x010E0003u;
-        QTest::newRow("HPF 200.1 over 201 connected") << true << "hpf" << 201.0 << 200.1 << 201.0 << 1.0 << 0x010E0803u;
-        QTest::newRow("HPF 200.1 over 201 offline") << false << "hpf" << 201.0 << 200.1 << 201.0 << 1.0 << 0x010E0803u;
-        QTest::newRow("HPF 2001 over 2010") << true << "hpf" << 2010.0 << 2001.0 << 2010.0 << 10.0 << 0x010E0803u;
-        QTest::newRow("HPF 2001 over 100") << true << "hpf" << 100.0 << 2001.0 << 2010.0 << 10.0 << 0x010E0803u;
-        QTest::newRow("LPF 200.1 over 201") << true << "lpf" << 201.0 << 200.1 << 201.0 << 1.0 << 0x010E0903u;
-        QTest::newRow("LPF 2001 over 2010 connected") << true << "lpf" << 2010.0 << 2001.0 << 2010.0 << 10.0 << 0x010E0903u;
-        QTest::newRow("LPF 2001 over 2010 offline") << false << "lpf" << 2010.0 << 2001.0 << 2010.0 << 10.0 << 0x010E0903u;
+        QTest::addColumn<QVector<QByteArray>>("sent");
+        const int tab = int(Commit::FocusOut);
+        const int enter = int(Commit::Enter);
+        const int ret = int(Commit::Return);
+        // Music: one group; the band at 1000 Hz, 0 dB, Q 2, HPF 100 Hz, LPF 10000 Hz.
+        QTest::newRow("frequency 1234.5, Tab") << true << kMusic << 0 << "freq" << "1234.5" << tab << 1234.5 << 1.0
+                                               << QVector<QByteArray>{f32(0x010E0003, 1234.5f)};
+        QTest::newRow("frequency 1234.5 offline") << false << kMusic << 0 << "freq" << "1234.5" << enter << 1234.5 << 1.0
+                                                  << QVector<QByteArray>{};
+        QTest::newRow("frequency 200.1") << true << kMusic << 0 << "freq" << "200.1" << ret << 201.0 << 1.0
+                                         << QVector<QByteArray>{f32(0x010E0003, 201.0f)};
+        QTest::newRow("frequency 2001") << true << kMusic << 0 << "freq" << "2001" << enter << 2010.0 << 10.0
+                                        << QVector<QByteArray>{f32(0x010E0003, 2010.0f)};
+        QTest::newRow("frequency 200 steps by 0.1") << true << kMusic << 0 << "freq" << "200" << enter << 200.0 << 0.1
+                                                    << QVector<QByteArray>{f32(0x010E0003, 200.0f)};
+        QTest::newRow("frequency unchanged") << true << kMusic << 0 << "freq" << "1000" << ret << 1000.0 << 1.0
+                                             << QVector<QByteArray>{};
+        QTest::newRow("gain -6.5") << true << kMusic << 0 << "gain" << "-6.5" << enter << -6.5 << 0.1
+                                   << QVector<QByteArray>{f32(0x010E0002, -6.5f)};
+        QTest::newRow("gain unchanged") << true << kMusic << 0 << "gain" << "0" << enter << 0.0 << 0.1
+                                        << QVector<QByteArray>{};
+        QTest::newRow("Q 0.75") << true << kMusic << 0 << "q" << "0.75" << tab << 0.75 << 0.001
+                                << QVector<QByteArray>{f32(0x010E0004, 0.75f)};
+        QTest::newRow("LPF 5000 over the HPF at 100") << true << kMusic << 0 << "lpf" << "5000" << enter << 5000.0 << 10.0
+                                                      << QVector<QByteArray>{f32(0x010E0903, 5000.0f)};
+        QTest::newRow("LPF 2001") << true << kMusic << 0 << "lpf" << "2001" << ret << 2010.0 << 10.0
+                                  << QVector<QByteArray>{f32(0x010E0903, 2010.0f)};
+        QTest::newRow("LPF 50 below the HPF") << true << kMusic << 0 << "lpf" << "50" << enter << 100.0 << 0.1
+                                              << QVector<QByteArray>{f32(0x010E0903, 100.0f)};
+        QTest::newRow("HPF 200.1") << true << kMusic << 0 << "hpf" << "200.1" << tab << 201.0 << 1.0
+                                   << QVector<QByteArray>{f32(0x010E0803, 201.0f)};
+        QTest::newRow("HPF 12000 above the LPF") << true << kMusic << 0 << "hpf" << "12000" << enter << 10000.0 << 10.0
+                                                 << QVector<QByteArray>{f32(0x010E0803, 10000.0f)};
+        // Main L/R: the right channel's group, then both linked (the first group's identifiers).
+        QTest::newRow("R frequency 1234.5") << true << kMain << 1 << "freq" << "1234.5" << enter << 1234.5 << 1.0
+                                            << QVector<QByteArray>{f32(0x050F0003, 1234.5f)};
+        QTest::newRow("R HPF 150") << true << kMain << 1 << "hpf" << "150" << tab << 150.0 << 0.1
+                                   << QVector<QByteArray>{f32(0x050F0803, 150.0f)};
+        QTest::newRow("linked gain -6.5") << true << kMain << 2 << "gain" << "-6.5" << ret << -6.5 << 0.1
+                                          << QVector<QByteArray>{f32(0x050E0002, -6.5f)};
+        QTest::newRow("linked Q 0.75") << true << kMain << 2 << "q" << "0.75" << enter << 0.75 << 0.001
+                                       << QVector<QByteArray>{f32(0x050E0004, 0.75f)};
     }
 
-    void typedFrequency()
+    void typedValues()
     {
         QFETCH(bool, connected);
+        QFETCH(int, tab);
+        QFETCH(int, mode);
         QFETCH(QString, control);
-        QFETCH(double, before);
-        QFETCH(double, typed);
+        QFETCH(QString, typed);
+        QFETCH(int, commit);
         QFETCH(double, stored);
         QFETCH(double, step);
-        QFETCH(quint32, id);
-        SectionPage page(kMusic);
+        QFETCH(QVector<QByteArray>, sent);
+        SectionPage page(tab);
         show(page, connected);
-        EQSet &set = sectionEQ(kMusic);
-        QDoubleSpinBox *box = page.m_pFreqSpinBox;
-        if (control == "band") {
-            set.groups[0].filters[0].freq = before;
-        } else if (control == "hpf") {
-            set.setHpfFrequency(before);
-            box = page.m_pHPFBox;
-        } else {
-            set.setLpfFrequency(before);
-            box = page.m_pLPFBox;
-        }
+        EQSet &set = sectionEQ(tab);
+        set.editMode = mode;
+        EQFilter &band = set.currentGroup().filters[0];
+        band.freq = 1000.0;
+        band.gain = 0.0;
+        band.q = 2.0;
+        band.type = 0;
+        set.setHpfFrequency(100.0);
+        if (set.currentGroup().lpfFilter())
+            set.setLpfFrequency(10000.0);
         page.refreshEQControls();
-        QCOMPARE(box->singleStep(), 1.0);
-        box->setValue(typed);
-        const double model = control == "band" ? set.groups[0].filters[0].freq
-                             : control == "hpf" ? set.hpfFrequency()
-                                                : set.lpfFrequency();
-        QCOMPARE(model, stored);
+        const QMap<QString, QDoubleSpinBox *> boxes{{"freq", page.m_pFreqSpinBox},
+                                                   {"gain", page.m_pGainSpinBox},
+                                                   {"q", page.m_pQBox},
+                                                   {"hpf", page.m_pHPFBox},
+                                                   {"lpf", page.m_pLPFBox}};
+        QDoubleSpinBox *box = boxes.value(control);
+        QVERIFY(box);
+        const auto value = [&] {
+            return control == "freq" ? band.freq
+                   : control == "gain" ? band.gain
+                   : control == "q"    ? band.q
+                   : control == "hpf"  ? set.hpfFrequency()
+                                       : set.lpfFrequency();
+        };
+        const double before = value();
+
+        QVERIFY(typeValue(box, typed, Commit(commit),
+                          [&] { return value() == before && takeQueuedMessages().isEmpty(); }));
+        QCOMPARE(value(), stored);
         QCOMPARE(box->value(), stored);
-        QCOMPARE(box->singleStep(), step);
-        compareConnected(connected, {f32(id, float(stored))});
+        if (control != "gain")
+            QCOMPARE(box->singleStep(), step);
+        compareSent(takeQueuedMessages(), sent);
+    }
+
+    // The arrows and Page Up/Down still commit each step at once.
+    void boxStepsCommitAtOnce()
+    {
+        SectionPage page(kMusic);
+        show(page, true);
+        EQFilter &band = sectionEQ(kMusic).groups[0].filters[0];
+        band.gain = 0.0;
+        page.refreshEQControls();
+        const struct
+        {
+            Qt::Key key;
+            double gain;
+        } steps[] = {{Qt::Key_Up, 0.1}, {Qt::Key_Up, 0.2}, {Qt::Key_PageDown, -0.8}};
+        for (const auto &step : steps) {
+            QTest::keyClick(page.m_pGainSpinBox, step.key);
+            QCOMPARE(band.gain, step.gain);
+            compareSent(takeQueuedMessages(), {f32(0x010E0002, float(step.gain))});
+        }
     }
 
     void shelfDisablesQ()

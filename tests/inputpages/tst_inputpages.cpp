@@ -10,6 +10,7 @@
 #include "LEDWidget.h"
 #include "ParamIds.h"
 #include "TL450Application.h"
+#include "TypedValue.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -18,6 +19,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -152,19 +154,64 @@ private slots:
         QVERIFY(takeQueuedMessages().isEmpty());
     }
 
-    void volumeTypedCommitsOnce()
+    // A value typed into a volume box or the music trim reaches the model and the device once,
+    // when ended, with no prefix before it; an unchanged box sends nothing.
+    void typedCommitsOnce_data()
     {
-        OpenReverb page;
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("commit");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QVector<QByteArray>>("sent");
+        QTest::newRow("reverb page music volume -35") << 3 << "music volume" << "-35" << int(Commit::Return) << -35.0
+                                                      << QVector<QByteArray>{f32(PARAM_ID_GENERAL_MUSIC_VOLUME, -35.0f)};
+        QTest::newRow("music page mic volume -10, Tab") << 0 << "mic volume" << "-10" << int(Commit::FocusOut) << -10.0
+                                                        << QVector<QByteArray>{f32(PARAM_ID_GENERAL_MIC_VOLUME, -10.0f)};
+        QTest::newRow("echo page effect volume -12") << 2 << "effect volume" << "-12" << int(Commit::Enter) << -12.0
+                                                     << QVector<QByteArray>{f32(PARAM_ID_GENERAL_EFFECT_VOLUME, -12.0f)};
+        QTest::newRow("music volume unchanged") << 0 << "music volume" << "-6" << int(Commit::Return) << -6.0
+                                                << QVector<QByteArray>{};
+        QTest::newRow("VOD trim -12.5") << 0 << "trim" << "-12.5" << int(Commit::Return) << -12.5
+                                        << QVector<QByteArray>{f32(PARAM_ID_MUSIC_VOD_GAIN, -12.5f)};
+    }
+
+    void typedCommitsOnce()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(int, commit);
+        QFETCH(double, stored);
+        QFETCH(QVector<QByteArray>, sent);
+        AnyPage page = inputPage(tab);
         resetInputModel(true);
-        page.refresh();
-        QSpinBox *box = page.m_volumes[0].box;
-        box->selectAll();
-        QTest::keyClicks(box, "-35");
-        QVERIFY(takeQueuedMessages().isEmpty());
-        QTest::keyClick(box, Qt::Key_Return);
-        compareSent(takeQueuedMessages(), {f32(PARAM_ID_GENERAL_MUSIC_VOLUME, -35.0f)});
-        QCOMPARE(model().volume.musicLevel, -35);
-        QCOMPARE(page.m_volumes[0].slider->value(), -35);
+        model().volume.musicLevel = -6;
+        model().volume.micLevel = -6;
+        model().volume.effectLevel = -6;
+        model().setting.vodGainDb = 0.0f;
+        page.page->refresh();
+        takeQueuedMessages();
+        const QStringList volumes{"music volume", "mic volume", "effect volume"};
+        QAbstractSpinBox *box = nullptr;
+        std::function<double()> value;
+        if (control == "trim") {
+            box = static_cast<OpenMusic *>(page.page.get())->m_pTrimBox;
+            value = [] { return double(model().setting.vodGainDb); };
+        } else {
+            const int v = volumes.indexOf(control);
+            box = (*page.volumes)[size_t(v)].box;
+            qint32 *levels[] = {&model().volume.musicLevel, &model().volume.micLevel,
+                                &model().volume.effectLevel};
+            qint32 *level = levels[v];
+            value = [level] { return double(*level); };
+        }
+        const double before = value();
+
+        QVERIFY(typeValue(box, typed, Commit(commit),
+                          [&] { return value() == before && takeQueuedMessages().isEmpty(); }));
+        QCOMPARE(value(), stored);
+        compareSent(takeQueuedMessages(), sent);
     }
 
     void volumeShownOnEveryPage()

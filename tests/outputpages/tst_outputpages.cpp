@@ -16,6 +16,7 @@
 #include "SurWidget.h"
 #include "SwitchRow.h"
 #include "TL450Application.h"
+#include "TypedValue.h"
 #include "ValueRow.h"
 
 #include <QComboBox>
@@ -299,6 +300,78 @@ private slots:
     }
 
     // A page's twin control follows with the flag held off, so one change sends once.
+    // A value typed into a level, delay or limiter box reaches the model and the device once,
+    // when ended, with no prefix before it (typing -10 over -6 never sends -1).
+    void typedValues_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("commit");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QVector<QByteArray>>("sent");
+        const int enter = int(Commit::Enter);
+        const int ret = int(Commit::Return);
+        const int tab = int(Commit::FocusOut);
+        QTest::newRow("main music level -10") << kMain << "music level" << "-10" << ret << "main music" << -10
+                                              << QVector<QByteArray>{f32(0x05010100, -10.0f)};
+        QTest::newRow("main music level unchanged") << kMain << "music level" << "-6" << enter << "main music" << -6
+                                                    << QVector<QByteArray>{};
+        QTest::newRow("centre music level -25, Tab") << kCentre << "music level" << "-25" << tab << "centre music" << -25
+                                                     << QVector<QByteArray>{f32(0x06010100, -25.0f)};
+        QTest::newRow("main L delay 15") << kMain << "delay" << "15" << enter << "main L delay" << 15
+                                         << QVector<QByteArray>{f32(0x05010600, 15.0f)};
+        QTest::newRow("surround R delay 12, Tab") << kSur << "R delay" << "12" << tab << "sur R delay" << 12
+                                                  << QVector<QByteArray>{f32(0x08010700, 12.0f)};
+        QTest::newRow("sub delay 35") << kSub << "delay" << "35" << ret << "sub delay" << 35
+                                      << QVector<QByteArray>{f32(0x07010300, 35.0f)};
+        QTest::newRow("main threshold -10") << kMain << "threshold" << "-10" << enter << "main threshold" << -10
+                                            << QVector<QByteArray>{f32(0x050D0100, -10.0f)};
+    }
+
+    void typedValues()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(int, commit);
+        QFETCH(QString, field);
+        QFETCH(int, value);
+        QFETCH(QVector<QByteArray>, sent);
+        resetModel(true);
+        PresetData &c = getDeviceData().current;
+        c.t5_main.musicLevel = -6;
+        c.t6_center.musicLevel = -6;
+        c.t5_main.lDelayMs = 0;
+        c.t8_sur.rDelayMs = 0;
+        c.t7_sub.delayMs = 0;
+        c.t5_main.limiter.thresholdDb = 0;
+        const QHash<QString, qint32 *> fields = {
+            {"main music", &c.t5_main.musicLevel},  {"centre music", &c.t6_center.musicLevel},
+            {"main L delay", &c.t5_main.lDelayMs},  {"sur R delay", &c.t8_sur.rDelayMs},
+            {"sub delay", &c.t7_sub.delayMs},       {"main threshold", &c.t5_main.limiter.thresholdDb},
+        };
+        AnyPage p = makePage(tab);
+        p.page->refresh();
+        takeQueuedMessages();
+        const QHash<QString, ValueRow *> rows = {
+            {"music level", p.controls->levels()[0]},
+            {"delay", p.controls->delays().front()},
+            {"R delay", p.controls->delays().back()},
+            {"threshold", p.controls->limiter()->threshold()},
+        };
+        QSpinBox *box = rows.value(control)->box();
+        qint32 *stored = fields.value(field);
+        const qint32 before = *stored;
+
+        QVERIFY(typeValue(box, typed, Commit(commit),
+                          [&] { return *stored == before && takeQueuedMessages().isEmpty(); }));
+        QCOMPARE(*stored, value);
+        QCOMPARE(box->value(), value);
+        compareSent(takeQueuedMessages(), sent);
+    }
+
     void twinControlFollows()
     {
         resetModel(true);

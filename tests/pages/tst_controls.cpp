@@ -7,8 +7,11 @@
 #include "MarkButton.h"
 #include "PaneFrame.h"
 #include "RadioButton.h"
+#include "TypedValue.h"
+#include "ValueBox.h"
 
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -73,6 +76,52 @@ class TestControls : public QObject
     Q_OBJECT
 
 private slots:
+    // A value box reports a typed value once, when it is ended; never a prefix of it, nothing
+    // for Enter on an unchanged value, and each arrow or page step at once.
+    void valueBoxCommits_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("commit");
+        QTest::addColumn<QList<double>>("reported");
+        QTest::newRow("1234.5, Enter") << "1234.5" << int(Commit::Enter) << QList<double>{1234.5};
+        QTest::newRow("-6.5, Return") << "-6.5" << int(Commit::Return) << QList<double>{-6.5};
+        QTest::newRow("200.1, focus away") << "200.1" << int(Commit::FocusOut) << QList<double>{200.1};
+        QTest::newRow("unchanged") << "100" << int(Commit::Return) << QList<double>{};
+    }
+
+    void valueBoxCommits()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, commit);
+        QFETCH(QList<double>, reported);
+        DoubleValueBox box(nullptr);
+        box.setRange(-20.0, 20000.0);
+        box.setDecimals(1);
+        box.setValue(100.0);
+        QSignalSpy spy(&box, qOverload<double>(&QDoubleSpinBox::valueChanged));
+        typeKeys(&box, keys);
+        QCOMPARE(spy.count(), 0);
+        commitTyped(&box, Commit(commit));
+        QList<double> values;
+        for (const QList<QVariant> &args : spy)
+            values << args.first().toDouble();
+        QCOMPARE(values, reported);
+    }
+
+    void valueBoxStepsAtOnce()
+    {
+        IntValueBox box(nullptr);
+        box.setRange(-40, 6);
+        box.setValue(-6);
+        QSignalSpy spy(&box, qOverload<int>(&QSpinBox::valueChanged));
+        QTest::keyClick(&box, Qt::Key_Up);
+        QTest::keyClick(&box, Qt::Key_PageDown);
+        QTest::keyClick(&box, Qt::Key_Return);
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(0).first().toInt(), -5);
+        QCOMPARE(spy.at(1).first().toInt(), -15);
+    }
+
     void imagesEmbedded();
     void renderSmoke_data();
     void renderSmoke();

@@ -18,9 +18,11 @@
 #include "SpeakerEQEditDialog.h"
 #include "StoreDialog.h"
 #include "TL450Application.h"
+#include "TypedValue.h"
 
 #include <QCheckBox>
 #include <QDataStream>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +32,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -96,6 +99,22 @@ QByteArray setFloats(quint32 id, std::initializer_list<float> values)
     for (float v : values)
         m += QByteArray(reinterpret_cast<const char *>(&v), sizeof v);
     return m;
+}
+
+QByteArray setFloat(quint32 id, float value)
+{
+    quint32 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return QByteArray(1, char(SetParam)) + SimMessage::u32Bytes(id) + SimMessage::u32Bytes(bits);
+}
+
+// The editor's gain box: the one box in dB.
+QDoubleSpinBox *gainBox(const TypeEQEditDialog &editor)
+{
+    for (QDoubleSpinBox *box : editor.findChildren<QDoubleSpinBox *>())
+        if (box->suffix() == QLatin1String(" dB"))
+            return box;
+    return nullptr;
 }
 
 QByteArray setName(quint32 id, const QByteArray &field)
@@ -714,6 +733,43 @@ private slots:
         QVERIFY(answerer.boxes().isEmpty());
         QVERIFY(takeQueuedMessages().isEmpty());
         QCOMPARE(editor.m_pPresetNameLabel->text(), QStringLiteral("Default Flat"));
+    }
+
+    // 3 and Return in the shown editor's gain box: the device gets that gain once and nothing
+    // else (neither a second gain nor a bypass of the whole type EQ); a second value, typed
+    // and ended by a focus change, closes the record.
+    void typedGainAndReturn_data()
+    {
+        QTest::addColumn<bool>("mic");
+        QTest::newRow("microphone") << true;
+        QTest::newRow("speaker") << false;
+    }
+
+    void typedGainAndReturn()
+    {
+        QFETCH(bool, mic);
+        QVERIFY(m_link->open());
+        std::unique_ptr<TypeEQEditDialog> editor = makeEditor(mic);
+        const EQSet &edited = mic ? model().micAEQ : model().speakerEQ;
+        editor->refreshTypeName();
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+        QDoubleSpinBox *gain = gainBox(*editor);
+        QVERIFY(gain);
+
+        typeKeys(gain, QStringLiteral("3"));
+        commitTyped(gain, Commit::Return);
+        QVERIFY(waitFor([] { return !setParams().isEmpty(); }, 10000));
+        typeKeys(gain, QStringLiteral("4"));
+        commitTyped(gain, Commit::FocusOut);
+        QVERIFY(waitFor([] { return setParams().size() >= 2; }, 10000));
+
+        const quint32 id = mic ? 0x0A0E0002 : 0x090E0002;
+        QCOMPARE(setParams(), (QVector<QByteArray>{setFloat(id, 3.0f), setFloat(id, 4.0f)}));
+        QCOMPARE(edited.groups[0].filters[0].gain, 4.0);
+        QVERIFY(!edited.groups[0].bypass);
+        QVERIFY(editor->isVisible());
+        QVERIFY(sim().violations().isEmpty());
     }
 
     void languageSwitchKeepsTheTypeName()
