@@ -233,7 +233,7 @@ private slots:
         const quint16 block = quint16((micChosen ? 0x12 : 0x21) + index);
         sim().longParams().setBlock(block, typeBlock(micChosen ? TypeTransfer::Kind::Microphone
                                                                : TypeTransfer::Kind::Speaker, -7.5));
-        TransferWatch watch(chosen);
+        TransferWatch watch(*m_host, chosen);
         bool otherEnabledDuringRun = true;
         watch.duringRun([&] { otherEnabledDuringRun = other->isEnabled(); });
         chosen->setFocus();
