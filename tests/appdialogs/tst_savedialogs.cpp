@@ -1,5 +1,6 @@
 #include "AppSaveDialog.h"
 #include "MSSaveDialog.h"
+#include "ShownWindowWatch.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -91,13 +92,7 @@ struct FileDialogAnswer
 };
 void answerNextFileDialog(const QString &path, FileDialogAnswer *seen)
 {
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, path, seen] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll->stop();
-        poll->deleteLater();
+    whenShown<QFileDialog>([path, seen](QFileDialog *dialog) {
         seen->caption = dialog->windowTitle();
         seen->filters = dialog->nameFilters();
         if (path.isEmpty()) {
@@ -108,7 +103,6 @@ void answerNextFileDialog(const QString &path, FileDialogAnswer *seen)
             edit->setText(path);
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
-    poll->start(20);
 }
 
 // Runs the dialog modally; action runs once its event loop is up.

@@ -108,6 +108,23 @@ void onceTheFourthReadStalls(QTimer &poll, const std::function<void()> &action)
     poll.start();
 }
 
+// What a page shows: the texts of its visible labels, boxes and combo boxes, trimmed.
+QStringList shownTexts(QWidget *page)
+{
+    QStringList texts;
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(page))
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(w))
+            texts << label->text().trimmed();
+        else if (auto *box = qobject_cast<QAbstractSpinBox *>(w))
+            texts << box->text().trimmed();
+        else if (auto *combo = qobject_cast<QComboBox *>(w))
+            texts << combo->currentText().trimmed();
+    }
+    return texts;
+}
+
 const QStringList kReads = {QStringLiteral("get 1000000a"), QStringLiteral("long 100"), QStringLiteral("long 0"),
                             QStringLiteral("long 10"),      QStringLiteral("long 11"),  QStringLiteral("long 20")};
 
@@ -161,6 +178,8 @@ private slots:
     void deviceSettingSendsTheChosenInitialPreset();
     void reportsThroughTheWindow_data();
     void reportsThroughTheWindow();
+    void reportRefreshesTheShownPage_data();
+    void reportRefreshesTheShownPage();
     void yesNoQuestion_data();
     void yesNoQuestion();
 
@@ -736,6 +755,45 @@ void TestConnection::reportsThroughTheWindow()
     if (id == PARAM_ID_MIC_AFS_ACTIVE)
         QTRY_COMPARE_WITH_TIMEOUT(g_pApp->deviceData.current.t2_mic.afsLevel, 2, WAIT_MS);
     QCOMPARE(window().currentTab(), tabAfter);
+}
+
+// A report of each kind of page operation, on the page it belongs to while that page is shown:
+// the tab stays and the page shows the reported value.
+void TestConnection::reportRefreshesTheShownPage_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<quint32>("id");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("shown");
+    const auto f = [](float v) { return SimMessage::floatBytes(v); };
+    const auto i = [](quint32 v) { return SimMessage::u32Bytes(v); };
+    QTest::newRow("mic volume on mic") << 1 << PARAM_ID_GENERAL_MIC_VOLUME << f(-17.0f) << "-17 dB";
+    QTest::newRow("feedback level on mic") << 1 << PARAM_ID_MIC_AFS_ACTIVE << i(2) << "2";
+    QTest::newRow("echo level on echo") << 2 << PARAM_ID_ECHO_ECHO_LEVEL << f(-17.0f) << "-17 dB";
+    QTest::newRow("reverb time on reverb") << 3 << PARAM_ID_REVERB_TIME << f(1234.0f) << "1234 ms";
+    QTest::newRow("main music level") << 4 << PARAM_ID_MAIN_MUSIC_LEVEL << f(-17.0f) << "-17 dB";
+    QTest::newRow("centre delay") << 5 << PARAM_ID_CENTER_DELAY << f(7.0f) << "7 ms";
+    QTest::newRow("sub music level") << 6 << PARAM_ID_SUB_MUSIC_LEVEL << f(-17.0f) << "-17 dB";
+    QTest::newRow("surround balance") << 7 << PARAM_ID_SUR_BALANCE << f(30.0f) << "30:70";
+    QTest::newRow("sing/dance mode") << 6 << PARAM_ID_SUB_SD_MODE << i(2) << "Sing";
+    QTest::newRow("input source") << 0 << PARAM_ID_MUSIC_CURRENT_INPUT_SOURCE << i(2) << "Coaxial Gain";
+    QTest::newRow("music EQ frequency") << 0 << PARAM_ID_MUSIC_PEQ_FREQ_4 << f(1234.0f) << "1234.0 Hz";
+    QTest::newRow("sub EQ Q") << 6 << PARAM_ID_SUB_PEQ_Q_2 << f(3.3f) << "3.300";
+}
+
+void TestConnection::reportRefreshesTheShownPage()
+{
+    QFETCH(int, tab);
+    QFETCH(quint32, id);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, shown);
+    QVERIFY(m_online->login(Role::DJ));
+    window().selectTab(tab);
+    QWidget *page = window().findChild<TL450TabWidget *>()->currentWidget();
+    QVERIFY(!shownTexts(page).contains(shown));
+    QVERIFY(SimDevice::instance().sendParamReport(id, value));
+    QTRY_VERIFY_WITH_TIMEOUT(shownTexts(page).contains(shown), WAIT_MS);
+    QCOMPARE(window().currentTab(), tab);
 }
 
 void TestConnection::yesNoQuestion_data()

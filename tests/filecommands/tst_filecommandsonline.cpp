@@ -6,6 +6,7 @@
 #include "MarkButton.h"
 #include "ModelFiles.h"
 #include "OnlineWindow.h"
+#include "ParamDialog.h"
 #include "SimDevice.h"
 #include "SimLongParam.h"
 #include "SimSeed.h"
@@ -13,6 +14,8 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QLabel>
+#include <QProgressBar>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -156,11 +159,16 @@ private slots:
     void cleanupTestCase();
 
     void openDeviceFileWritesEveryBlock();
+    void openDeviceFileEndsWithTheWait();
     void openDeviceFileDeclined();
     void openDeviceFileToASilentDevice();
     void saveDeviceFileReadsTheDevice();
     void saveDeviceFileFailedReadKeepsTheOldFile();
     void presetFiles();
+    void presetFileWriteFails_data();
+    void presetFileWriteFails();
+    void restoreFactory_data();
+    void restoreFactory();
     void closeWaitsForTheTransfer();
 
 private:
@@ -229,6 +237,60 @@ void TestFileCommandsOnline::openDeviceFileWritesEveryBlock()
     }
     QVERIFY(sim().violations().isEmpty());
     QCOMPARE(streamed(model()), streamed(file));
+    QVERIFY(m_online->isOnline());
+}
+
+// After the 41 blocks the dialog waits three seconds, one progress step each, sending nothing,
+// under the last block's text; the notice follows the dialog's end.
+void TestFileCommandsOnline::openDeviceFileEndsWithTheWait()
+{
+    const QVector<Block> blocks = writtenBlocks(changedModel(4.0));
+    int frames = 0;
+    for (const Block &block : blocks)
+        frames += (block.bytes.size() + 51) / 52;
+    pickDeviceFile(changedModel(4.0));
+    struct Step
+    {
+        int value;
+        QString text;
+        int framesTaken;
+    };
+    QVector<Step> steps;
+    int maximum = -1;
+    boxes().onDialog<ParamDialog>([&steps, &maximum](ParamDialog *dialog) {
+        auto *bar = dialog->findChild<QProgressBar *>();
+        auto *label = dialog->findChild<QLabel *>();
+        maximum = bar->maximum();
+        QObject::connect(bar, &QProgressBar::valueChanged, dialog, [&steps, label](int value) {
+            steps.append({value, label->text(), sim().messagesOf(CMD_SET_LONG_PARAM_DATA).size()});
+        });
+    });
+    int stepsAtNotice = -1;
+    boxes().setPolicy([&steps, &stepsAtNotice](const BoxAnswerer::Box &box) {
+        if (box.text == kNotice)
+            stepsAtNotice = steps.size();
+        return BoxAnswerer::Accept;
+    });
+    window().onOpenDeviceFile();
+
+    QCOMPARE(boxes().boxes().last().text, kNotice);
+    QCOMPARE(maximum, frames + blocks.size() + 3);
+    QVERIFY(steps.size() >= 3);
+    QCOMPARE(stepsAtNotice, steps.size());
+    for (int i = 1; i <= 3; ++i) {
+        const Step &step = steps.at(steps.size() - i);
+        QCOMPARE(step.value, maximum + 1 - i);
+        QCOMPARE(step.text, QStringLiteral("Writing Current Speaker Data"));
+        QCOMPARE(step.framesTaken, frames);
+    }
+    // Nothing but keep-alives after the last frame of the last block.
+    const QVector<SimMessage> all = sim().messages();
+    int last = all.size() - 1;
+    while (last >= 0 && all.at(last).cmd() == CMD_SHAKE_HAND)
+        --last;
+    QVERIFY(last >= 0);
+    QCOMPARE(all.at(last).cmd(), quint8(CMD_SET_LONG_PARAM_DATA));
+    QCOMPARE(int(all.at(last).u16(3)), int(blocks.last().id));
     QVERIFY(m_online->isOnline());
 }
 
@@ -354,6 +416,89 @@ void TestFileCommandsOnline::presetFiles()
         QVERIFY(sim().messagesOf(cmd).isEmpty());
     QCOMPARE(contents(path("b.preset")), contents(path("a.preset")));
     QVERIFY(m_online->isOnline());
+}
+
+// A current preset the device does not take: the warning while still connected, then the
+// connection ends; the model keeps the file's preset in no slot.
+void TestFileCommandsOnline::presetFileWriteFails_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("frame");
+    QTest::newRow("start refused") << int(SimLongFault::Refuse) << -1;
+    QTest::newRow("frame unanswered") << int(SimLongFault::Drop) << 3;
+}
+
+void TestFileCommandsOnline::presetFileWriteFails()
+{
+    QFETCH(int, kind);
+    QFETCH(int, frame);
+    const DeviceData file = changedModel(6.0);
+    QCOMPARE(writePresetFile(path("a.preset"), file.current), ModelFileResult::Ok);
+    const QVector<Block> stored = storedBlocks(model());
+    const QByteArray deviceBlock = sim().longParams().block(LONG_PARAM_ID_TL450_CURRENT_DATA);
+    SimLongFault fault;
+    fault.kind = SimLongFault::Kind(kind);
+    fault.frame = frame;
+    fault.errorCode = 1;
+    sim().longParams().setFault(fault);
+    bool connectedAtWarning = false;
+    boxes().setPolicy([&connectedAtWarning](const BoxAnswerer::Box &) {
+        connectedAtWarning = model().isConnected();
+        return BoxAnswerer::Accept;
+    });
+    boxes().setNextFile(path("a.preset"));
+    window().onOpenPresetFile();
+
+    QCOMPARE(boxes().titles(), QStringList{QStringLiteral("Warning")});
+    QCOMPARE(boxes().boxes().first().text, QStringLiteral("Setting current preset failed, we need to disconnect the TL450"));
+    QVERIFY(connectedAtWarning);
+    QVERIFY(!model().isConnected());
+    QCOMPARE(m_online->connectButton().text(), QStringLiteral("Offline"));
+    QCOMPARE(longIds(CMD_SET_LONG_PARAM_START), QVector<int>{LONG_PARAM_ID_TL450_CURRENT_DATA});
+    QCOMPARE(sim().longParams().block(LONG_PARAM_ID_TL450_CURRENT_DATA), deviceBlock);
+    QCOMPARE(streamed(model().current), streamed(file.current));
+    for (int i = 0; i < stored.size(); ++i)
+        QCOMPARE(storedBlocks(model()).at(i).bytes, stored.at(i).bytes);
+}
+
+// While connected the factory file is written to the device as a device file is, and the
+// notice follows; "No" sends nothing and changes nothing.
+void TestFileCommandsOnline::restoreFactory_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+}
+
+void TestFileCommandsOnline::restoreFactory()
+{
+    QFETCH(bool, yes);
+    model() = changedModel(3.0);
+    const QByteArray before = streamed(model());
+    DeviceData factory;
+    initDefaultPresets(factory);
+    QCOMPARE(readDeviceFile(QStringLiteral(":default_factory.device"), factory), ModelFileResult::Ok);
+    QVERIFY(streamed(factory) != before);
+    boxes().setPolicy([yes](const BoxAnswerer::Box &) { return yes ? BoxAnswerer::Accept : BoxAnswerer::Reject; });
+    window().onRestoreFactorySetting();
+
+    QStringList texts;
+    for (const BoxAnswerer::Box &box : boxes().boxes())
+        texts << box.text;
+    const QString question = QStringLiteral("Do you want to restore this TL450 device to factory default setting?");
+    QCOMPARE(texts, yes ? QStringList({question, kNotice}) : QStringList{question});
+    QVERIFY(m_online->isOnline());
+    if (!yes) {
+        QVERIFY(longIds(CMD_SET_LONG_PARAM_START).isEmpty());
+        QCOMPARE(streamed(model()), before);
+        return;
+    }
+    const QVector<Block> expected = writtenBlocks(factory);
+    QCOMPARE(longIds(CMD_SET_LONG_PARAM_START), idsOf(expected));
+    for (const Block &block : expected)
+        QVERIFY2(sim().longParams().block(block.id) == block.bytes, qPrintable(QString::number(block.id, 16)));
+    QVERIFY(sim().violations().isEmpty());
+    QCOMPARE(streamed(model()), streamed(factory));
 }
 
 // A close asked for while the 41 writes run is ignored without a question; the writes finish.

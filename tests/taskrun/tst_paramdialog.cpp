@@ -8,6 +8,7 @@
 #include "SimFraming.h"
 #include "SimLink.h"
 #include "SimLongParam.h"
+#include "ShownWindowWatch.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -721,15 +722,10 @@ void TestParamDialog::shownRunIsModalWithProgress()
     ParamDialog dialog(nullptr);
     list.addTo(dialog);
     bool seen = false;
-    QTimer observer;
-    connect(&observer, &QTimer::timeout, &dialog, [&] {
-        if (QApplication::activeModalWidget() != &dialog)
-            return;
-        seen = dialog.findChild<QProgressBar *>()->maximum() == 82
-            && dialog.findChild<QLabel *>()->text().startsWith(QStringLiteral("Task "));
-        observer.stop();
+    whenShown<ParamDialog>([&seen](ParamDialog *shown) {
+        seen = QApplication::activeModalWidget() == shown && shown->findChild<QProgressBar *>()->maximum() == 82
+            && shown->findChild<QLabel *>()->text().startsWith(QStringLiteral("Task "));
     });
-    observer.start(1);
     m_link->drain().attach(&dialog);
     QCOMPARE(dialog.run(true), 1);
     QVERIFY(seen);

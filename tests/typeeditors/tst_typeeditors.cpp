@@ -29,11 +29,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -554,25 +554,25 @@ private slots:
         bool tried = false;
         bool buttonsDisabled = false;
         bool closeRefused = false;
-        // Once the first action's transfer runs, everything else is tried.
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, &editor, [&] {
-            if (!TypeTransfer::running())
+        // From the event loop of the first action's transfer, everything else is tried.
+        m_transfers->host.onAttach = [&](ParamDialog *) {
+            if (std::exchange(tried, true))
                 return;
-            poll.stop();
-            tried = true;
-            buttonsDisabled = !editor.m_pRecallButton->isEnabled() && !editor.m_pOpenButton->isEnabled();
-            editor.onMicRecallButton();
-            editor.onMicStoreButton();
-            editor.onMicOpenButton();
-            editor.onMicSaveButton();
-            closeRefused = !editor.close() && editor.isVisible();
-        });
-        poll.start(10);
+            QMetaObject::invokeMethod(&editor, [&] {
+                buttonsDisabled = TypeTransfer::running() && !editor.m_pRecallButton->isEnabled()
+                    && !editor.m_pOpenButton->isEnabled();
+                editor.onMicRecallButton();
+                editor.onMicStoreButton();
+                editor.onMicOpenButton();
+                editor.onMicSaveButton();
+                closeRefused = !editor.close() && editor.isVisible();
+            }, Qt::QueuedConnection);
+        };
         if (recall)
             editor.onMicRecallButton();
         else
             editor.onMicOpenButton();
+        m_transfers->host.onAttach = nullptr;
 
         QVERIFY(tried);
         QVERIFY(buttonsDisabled);

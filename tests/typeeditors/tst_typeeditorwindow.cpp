@@ -4,7 +4,9 @@
 #include "MainWidget.h"
 #include "MicEQEditDialog.h"
 #include "MicWidget.h"
+#include "ParamIds.h"
 #include "PresetItem.h"
+#include "QueuedMessages.h"
 #include "SimDevice.h"
 #include "SpeakerEQEditDialog.h"
 #include "TL450Application.h"
@@ -150,6 +152,53 @@ private slots:
         QCOMPARE(answerer.boxes().last().text, QStringLiteral("Mic type: Mervik-1 can not be edited!"));
         QCOMPARE(g_pApp->deviceData.micList.currentIndex(), 1);
         QVERIFY(micPage()->micTypeBox()->isEnabled());
+    }
+
+    // While connected the chosen channel is queued before the readable check, whether the
+    // editor then opens or not; offline nothing is queued.
+    void micChannelQueuedWhileConnected_data()
+    {
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QVector<qint32>>("queued");
+        QTest::newRow("MIC A connected") << "MIC A" << 4 << true << true << QVector<qint32>{1};
+        QTest::newRow("MIC B unreadable connected") << "MIC B" << 1 << true << false << QVector<qint32>{2};
+        QTest::newRow("MIC B offline") << "MIC B" << 5 << false << true << QVector<qint32>{};
+    }
+
+    void micChannelQueuedWhileConnected()
+    {
+        QFETCH(QString, channel);
+        QFETCH(int, type);
+        QFETCH(bool, connected);
+        QFETCH(bool, opened);
+        QFETCH(QVector<qint32>, queued);
+        MicPresetList &list = g_pApp->deviceData.micList;
+        (channel == QStringLiteral("MIC A") ? list.micAIndex : list.micBIndex) = type;
+        g_pApp->deviceData.connected = connected;
+        takeQueuedMessages();
+        BoxAnswerer answerer;
+        answerer.setPolicy(answers(channel));
+        WhileOpen seen;
+        QVector<QByteArray> sentBeforeOpen;
+        answerer.onDialog<MicEQEditDialog>([&seen, &sentBeforeOpen](MicEQEditDialog *editor) {
+            seen.seen = true;
+            sentBeforeOpen = takeQueuedMessages();
+            editor->close();
+        });
+        m_window->onEditMic();
+        const QVector<QByteArray> sent = opened ? sentBeforeOpen : takeQueuedMessages();
+        QVERIFY(takeQueuedMessages().isEmpty());
+        g_pApp->deviceData.connected = false;
+
+        QCOMPARE(seen.seen, opened);
+        QCOMPARE(list.currentIndex(), type);
+        QCOMPARE(sent.size(), queued.size());
+        for (int i = 0; i < sent.size(); ++i)
+            QCOMPARE(sent[i], setParamInt(quint8(sent[i].at(1)), PARAM_ID_MIC_CHANNEL_SELECT, queued[i]));
+        QCOMPARE(answerer.titles().last(), opened ? QStringLiteral("Exit MIC Type Editor") : QStringLiteral("warning"));
     }
 
     void speakerEditorOpens()
