@@ -11,6 +11,7 @@
 #include "OnlineWindow.h"
 #include "ParamIds.h"
 #include "RadioButton.h"
+#include "Senders.h"
 #include "LongParamIds.h"
 #include "SimDevice.h"
 #include "SimLink.h"
@@ -698,8 +699,10 @@ void TestConnection::deviceSettingSendsTheChosenInitialPreset()
             ids << m.paramId();
         return ids;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(sentIds().contains(PARAM_ID_AUTOLOCK_TIMEOUT), WAIT_MS);
-    QTest::qWait(200);
+    // A second auto-lock flag queued behind what OK queued (never its last message, so it
+    // replaces none): once it has arrived, all of that has.
+    sendAutolockFlag(g_pApp->deviceData.setting.autoLockEnabled ? 1 : 0);
+    QTRY_COMPARE_WITH_TIMEOUT(sentIds().count(PARAM_ID_AUTOLOCK_FLAG), 2, WAIT_MS);
     QList<quint32> presets;
     for (const SimMessage &m : SimDevice::instance().messagesOf(CMD_SET_PARAM)) {
         if (m.paramId() == PARAM_ID_INITIAL_TL450_PRESET)
