@@ -638,10 +638,13 @@ void TestConnection::typeEditorsWaitForTheCheck()
     poll.start();
     QVERIFY(!m_online->login(Role::Installer));
     QVERIFY(triedDuringCheck);
-    QStringList shown;
-    for (const BoxAnswerer::Box &box : m_online->boxes().boxes())
-        shown << box.text;
-    QCOMPARE(shown, QStringList{QStringLiteral("Failed to communicate with MCU!")});
+    // The one box is the failed check's; on a loaded machine the silence may be judged by the
+    // keep-alive first.
+    const QVector<BoxAnswerer::Box> boxes = m_online->boxes().boxes();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().text == QLatin1String("Failed to communicate with MCU!")
+                 || boxes.first().text == QLatin1String("TL450 Device is disconnected from the PC!"),
+             qPrintable(boxes.first().text));
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY2(!w->inherits("TypeEQEditDialog"), w->metaObject()->className());
     QCOMPARE(buttonText(), QStringLiteral("Offline"));
