@@ -271,7 +271,7 @@ private slots:
         compareSent(takeQueuedMessages(), sent);
     }
 
-    // The arrows and Page Up/Down still commit each step at once.
+    // The arrows, Page Up/Down and the wheel still commit each step at once.
     void boxStepsCommitAtOnce()
     {
         SectionPage page(kMusic);
@@ -279,13 +279,22 @@ private slots:
         EQFilter &band = sectionEQ(kMusic).groups[0].filters[0];
         band.gain = 0.0;
         page.refreshEQControls();
+        QDoubleSpinBox *box = page.m_pGainSpinBox;
         const struct
         {
-            Qt::Key key;
+            Qt::Key key; // Qt::Key_unknown: one notch of the wheel, up
             double gain;
-        } steps[] = {{Qt::Key_Up, 0.1}, {Qt::Key_Up, 0.2}, {Qt::Key_PageDown, -0.8}};
+        } steps[] = {{Qt::Key_Up, 0.1}, {Qt::Key_Up, 0.2}, {Qt::Key_PageDown, -0.8},
+                     {Qt::Key_unknown, -0.7}, {Qt::Key_Down, -0.8}};
         for (const auto &step : steps) {
-            QTest::keyClick(page.m_pGainSpinBox, step.key);
+            if (step.key == Qt::Key_unknown) {
+                const QPoint at = box->rect().center();
+                QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(box, &wheel);
+            } else {
+                QTest::keyClick(box, step.key);
+            }
             QCOMPARE(band.gain, step.gain);
             compareSent(takeQueuedMessages(), {f32(0x010E0002, float(step.gain))});
         }

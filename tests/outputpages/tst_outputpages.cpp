@@ -299,7 +299,6 @@ private slots:
         }
     }
 
-    // A page's twin control follows with the flag held off, so one change sends once.
     // A value typed into a level, delay or limiter box reaches the model and the device once,
     // when ended, with no prefix before it (typing -10 over -6 never sends -1).
     void typedValues_data()
@@ -369,6 +368,69 @@ private slots:
                           [&] { return *stored == before && takeQueuedMessages().isEmpty(); }));
         QCOMPARE(*stored, value);
         QCOMPARE(box->value(), value);
+        compareSent(takeQueuedMessages(), sent);
+    }
+
+    // The same for the sing/dance boxes of the subwoofer page: 3.5 arrives as 3.5, not as the
+    // 3 its first key makes.
+    void typedSingDanceValues_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("commit");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QVector<QByteArray>>("sent");
+        const int sing = SingDanceSing;
+        const int dance = SingDanceDance;
+        QTest::newRow("sing release 3.5") << sing << "value 2" << "3.5" << int(Commit::Return) << 3.5
+                                          << QVector<QByteArray>{f32(0x07020700, 3.5f)};
+        QTest::newRow("sing attack 150, Tab") << sing << "value 1" << "150" << int(Commit::FocusOut) << 150.0
+                                              << QVector<QByteArray>{f32(0x07020600, 150.0f)};
+        QTest::newRow("sing reduced gain -10.5") << sing << "gain" << "-10.5" << int(Commit::Enter) << -10.5
+                                                 << QVector<QByteArray>{f32(0x07020800, -10.5f)};
+        QTest::newRow("dance boost gain 3.5") << dance << "gain" << "3.5" << int(Commit::Return) << 3.5
+                                              << QVector<QByteArray>{f32(0x07020800, 3.5f)};
+        QTest::newRow("dance active time 150") << dance << "value 1" << "150" << int(Commit::Enter) << 150.0
+                                               << QVector<QByteArray>{f32(0x07020600, 150.0f)};
+        QTest::newRow("sing release unchanged") << sing << "value 2" << "2" << int(Commit::Return) << 2.0
+                                                << QVector<QByteArray>{};
+    }
+
+    void typedSingDanceValues()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(int, commit);
+        QFETCH(double, stored);
+        QFETCH(QVector<QByteArray>, sent);
+        resetModel(true);
+        SubSetting &s = getDeviceData().current.t7_sub;
+        s.sdMode = mode;
+        s.activeTimeS = 120;
+        s.attackMs = 5;
+        s.releaseS = 2.0f;
+        s.boostGainDb = 6.0;
+        s.reducedGainDb = -6.0;
+        SubProbe page;
+        page.refresh();
+        takeQueuedMessages();
+        QAbstractSpinBox *const boxes[] = {page.m_pValue1Box, page.m_pValue2Box, page.m_pModeGainBox};
+        const QStringList names{"value 1", "value 2", "gain"};
+        const bool dance = mode == SingDanceDance;
+        const auto value = [&]() -> double {
+            if (box == "value 1")
+                return dance ? s.activeTimeS : s.attackMs;
+            if (box == "value 2")
+                return s.releaseS;
+            return dance ? s.boostGainDb : s.reducedGainDb;
+        };
+        const double before = value();
+
+        QVERIFY(typeValue(boxes[names.indexOf(box)], typed, Commit(commit),
+                          [&] { return value() == before && takeQueuedMessages().isEmpty(); }));
+        QCOMPARE(value(), stored);
         compareSent(takeQueuedMessages(), sent);
     }
 
