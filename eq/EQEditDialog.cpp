@@ -1,7 +1,5 @@
 #include "EQEditDialog.h"
 
-#include "PagePlacement.h"
-
 #include "ButtonLabel.h"
 #include "ButtonSlider.h"
 #include "DeviceData.h"
