@@ -188,7 +188,10 @@ void fitSpinBoxes(QWidget &page)
                 done[j] = true;
             }
         }
-        placeRow(row, boxes[first].frame);
+        // A row whose boxes all show their texts stays as placed.
+        if (std::any_of(row.begin(), row.end(),
+                        [](const Box *b) { return b->width > b->placed.width(); }))
+            placeRow(row, boxes[first].frame);
     }
 }
 

@@ -21,7 +21,7 @@ StoreDialog::StoreDialog(QWidget *parent)
     , m_rows(m_pTable, tr("Preset"), tr("Name"), 185)
 {
     m_pTable->setGeometry(10, 10, 280, 211);
-    m_pNameLabel->setGeometry(10, 230, 66, 16);
+    m_pNameLabel->setGeometry(10, 230, 62, 16);
     // Ends with the table, inside the dialog.
     m_pNameEdit->setGeometry(82, 230, 208, 20);
     m_pOKButton->setGeometry(30, 260, 75, 23);

@@ -329,7 +329,6 @@ struct AcceptedCut
 };
 const AcceptedCut kAcceptedCuts[] = {
     {"\"MIC A\"", "the letters' side bearings, not their ink, pass the 0.032 W label by a pixel"},
-    {"\"MIC B\"", "the letters' side bearings, not their ink, pass the 0.032 W label by a pixel"},
 };
 
 // Every text of the window cut by its widget or touching a slider's handle, and every widget

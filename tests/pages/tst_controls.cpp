@@ -5,6 +5,7 @@
 #include "LEDWidget.h"
 #include "LevelMeter.h"
 #include "MarkButton.h"
+#include "PagePlacement.h"
 #include "PaneFrame.h"
 #include "RadioButton.h"
 #include "TypedValue.h"
@@ -12,6 +13,7 @@
 
 #include <QPainter>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -138,6 +140,7 @@ private slots:
     void meterRepaintsOnlyChanges();
     void tinyFramesPaintNoBackground();
     void paneFramePicture();
+    void fitSpinBoxesMovesOnlyRowsThatNeedRoom();
 };
 
 void TestControls::imagesEmbedded()
@@ -528,6 +531,38 @@ void TestControls::paneFramePicture()
     QCOMPARE(image.pixelColor(25, 30), QColor(0, 0, 255));
     QVERIFY(image.pixelColor(18, 30) != QColor(0, 0, 255));
     QVERIFY(image.pixelColor(10, 30) != QColor(255, 0, 0));
+}
+
+// A row whose boxes show their texts keeps its geometry, even a box in the frame's bevel; a row
+// with a box too narrow for its texts makes room for it inside the frame.
+void TestControls::fitSpinBoxesMovesOnlyRowsThatNeedRoom()
+{
+    QWidget page;
+    page.resize(400, 200);
+    GroupFrame frame(&page, false);
+    frame.setGeometry(10, 10, 300, 120);
+    auto box = [&page](int x, int y, int width, int maximum, const char *suffix) {
+        auto *b = new QSpinBox(&page);
+        b->setRange(0, maximum);
+        b->setSuffix(QLatin1String(suffix));
+        b->setGeometry(x, y, width, 20);
+        return b;
+    };
+    QSpinBox *left = box(20, 30, 80, 9, " dB");
+    QSpinBox *inBevel = box(228, 30, 80, 9, " dB");
+    QSpinBox *narrow = box(100, 80, 40, 20000, " Hz");
+    QSpinBox *beside = box(142, 80, 40, 20000, " Hz");
+    QVERIFY(PagePlacement::spinBoxWidth(*left) <= 80);
+    QVERIFY(PagePlacement::spinBoxWidth(*narrow) > 40);
+
+    PagePlacement::fitSpinBoxes(page);
+    QCOMPARE(left->geometry(), QRect(20, 30, 80, 20));
+    QCOMPARE(inBevel->geometry(), QRect(228, 30, 80, 20));
+    QCOMPARE(narrow->width(), PagePlacement::spinBoxWidth(*narrow));
+    QCOMPARE(beside->width(), PagePlacement::spinBoxWidth(*beside));
+    QVERIFY(narrow->geometry().right() < beside->geometry().left());
+    QVERIFY(frame.geometry().contains(narrow->geometry()));
+    QVERIFY(frame.geometry().contains(beside->geometry()));
 }
 
 QTEST_MAIN(TestControls)
