@@ -12,5 +12,6 @@ BalanceRow::BalanceRow(EQFilterWidget *page, qint32 *balance, quint32 id)
 void BalanceRow::show()
 {
     ValueRow::show();
-    box()->setSuffix(QString::asprintf(":%d", 100 - value()));
+    // The box holds the value within 0 to 100, whatever the model was given.
+    box()->setSuffix(QString::asprintf(":%d", 100 - box()->value()));
 }

@@ -781,6 +781,7 @@ void TestConnection::reportRefreshesTheShownPage_data()
     QTest::newRow("centre delay") << 5 << PARAM_ID_CENTER_DELAY << f(7.0f) << "7 ms";
     QTest::newRow("sub music level") << 6 << PARAM_ID_SUB_MUSIC_LEVEL << f(-17.0f) << "-17 dB";
     QTest::newRow("surround balance") << 7 << PARAM_ID_SUR_BALANCE << f(30.0f) << "30:70";
+    QTest::newRow("surround balance far beyond the range") << 7 << PARAM_ID_SUR_BALANCE << f(3.0e9f) << "100:0";
     QTest::newRow("sing/dance mode") << 6 << PARAM_ID_SUB_SD_MODE << i(2) << "Sing";
     QTest::newRow("input source") << 0 << PARAM_ID_MUSIC_CURRENT_INPUT_SOURCE << i(2) << "Coaxial Gain";
     QTest::newRow("music EQ frequency") << 0 << PARAM_ID_MUSIC_PEQ_FREQ_4 << f(1234.0f) << "1234.0 Hz";
