@@ -34,7 +34,7 @@ class EQEditDialog : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr int BandButtonCount = 15;
+    static constexpr int BandButtonCount = EQControlPanel::BandButtonCount;
 
     EQEditDialog();
     ~EQEditDialog() override;

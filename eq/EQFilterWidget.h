@@ -41,7 +41,7 @@ class EQFilterWidget : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int BandButtonCount = 15;
+    static constexpr int BandButtonCount = EQControlPanel::BandButtonCount;
 
     explicit EQFilterWidget(QWidget *parent);
     ~EQFilterWidget() override;
