@@ -55,9 +55,17 @@ QRect frameBehind(const QWidget &page, const QRect &box)
     return page.rect();
 }
 
+// A spin box as placed, the frame behind it and the width it takes.
+struct Box
+{
+    QAbstractSpinBox *box;
+    QRect placed;
+    QRect frame;
+    int width;
+};
+
 // Puts a row of boxes of the given widths side by side, kBoxGap apart and inside the frame,
 // each as near its placed centre as the others let it be (least squares over the row).
-template <typename Box>
 void placeRow(const std::vector<Box *> &row, const QRect &frame)
 {
     // With off the widths and gaps left of a box, z = x - off must not fall from box to box;
@@ -155,13 +163,6 @@ int spinBoxWidth(const QAbstractSpinBox &box)
 
 void fitSpinBoxes(QWidget &page)
 {
-    struct Box
-    {
-        QAbstractSpinBox *box;
-        QRect placed;
-        QRect frame;
-        int width;
-    };
     std::vector<Box> boxes;
     for (QObject *child : page.children()) {
         auto *box = qobject_cast<QAbstractSpinBox *>(child);
