@@ -47,3 +47,11 @@ void BoxButtons::tell(QWidget *parent, QMessageBox::Icon icon, const QString &ti
     translate(box);
     box.exec();
 }
+
+bool BoxButtons::confirm(QWidget *parent, const QString &title, const QString &question)
+{
+    QMessageBox box(QMessageBox::Information, title, question, QMessageBox::Yes | QMessageBox::No, parent);
+    translate(box);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}

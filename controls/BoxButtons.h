@@ -17,4 +17,7 @@ public:
     static void translate(QDialogButtonBox &buttons);
     // A modal box with the icon, title and text, shown as written, and one OK.
     static void tell(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text);
+    // A modal information box with the title and question, answered Yes (true) or No; the
+    // Escape key and the window's close button answer No.
+    static bool confirm(QWidget *parent, const QString &title, const QString &question);
 };

@@ -56,12 +56,15 @@ quint32 EQControlPanel::bandId(int tab, const EQSet &set, quint32 PeqIdRow::*fie
     return row ? row->*field : 0;
 }
 
-void EQControlPanel::editNextBand(EQSet &set, int deleted)
+void EQControlPanel::deleteBand(EQSet &set, int band)
 {
-    const EQGroup &g = set.currentGroup();
+    EQGroup &g = set.currentGroup();
+    EQFilter &f = g.filters[size_t(band)];
+    f.gain = 0.0;
+    f.enabled = false;
     int next = 0;
     for (int i = 0; i < EQCurve::peqSlots(g); ++i) {
-        if (i != deleted && g.filters[size_t(i)].gain != 0.0) {
+        if (i != band && g.filters[size_t(i)].gain != 0.0) {
             next = i;
             break;
         }

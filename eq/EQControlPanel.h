@@ -47,9 +47,9 @@ public:
     static int bandIndex(const EQGroup &g);
     // One identifier of the edited band's row for the tab; 0 when the lookups know none.
     static quint32 bandId(int tab, const EQSet &set, quint32 PeqIdRow::*field);
-    // After band deleted was deleted: the first other band with a gain becomes the edited and
-    // selected one, band 1 when there is none.
-    static void editNextBand(EQSet &set, int deleted);
+    // Deletes band of the edited group (gain 0, bypassed); the first other band with a gain
+    // becomes the edited and selected one, band 1 when there is none. Sends nothing.
+    static void deleteBand(EQSet &set, int band);
     // The controls' senders: nothing while offline or for an identifier of 0.
     static void sendInt(quint32 id, int value);
     static void sendFloat(quint32 id, double value);

@@ -19,7 +19,6 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 
@@ -358,22 +357,15 @@ void EQEditDialog::onDeleteClicked()
 {
     if (!m_signalsLive || !m_pEQSet)
         return;
-    EQFilter &f = band();
     const int peq = bandIndex();
-    if (f.enabled) {
-        QMessageBox box(QMessageBox::Information, tr("Warning"),
-                        tr("Do you want to delete the EQ Filter-%1?").arg(peq + 1),
-                        QMessageBox::Yes | QMessageBox::No, this);
-        BoxButtons::translate(box);
-        box.setEscapeButton(QMessageBox::No);
-        if (box.exec() != QMessageBox::Yes)
-            return;
-    }
-    f.gain = 0.0;
-    f.enabled = false;
-    EQControlPanel::sendInt(bandId(&PeqIdRow::enableId), 0);
-    EQControlPanel::sendFloat(bandId(&PeqIdRow::gainId), 0.0);
-    EQControlPanel::editNextBand(*m_pEQSet, peq);
+    if (band().enabled
+        && !BoxButtons::confirm(this, tr("Warning"), tr("Do you want to delete the EQ Filter-%1?").arg(peq + 1)))
+        return;
+    const quint32 enableId = bandId(&PeqIdRow::enableId);
+    const quint32 gainId = bandId(&PeqIdRow::gainId);
+    EQControlPanel::deleteBand(*m_pEQSet, peq);
+    EQControlPanel::sendInt(enableId, 0);
+    EQControlPanel::sendFloat(gainId, 0.0);
     refreshEQ();
 }
 

@@ -3,7 +3,6 @@
 #include "BoxButtons.h"
 #include "ButtonLabel.h"
 #include "ButtonSlider.h"
-#include "DeviceData.h"
 #include "EQApplication.h"
 #include "EQButton.h"
 #include "EQControlRules.h"
@@ -14,12 +13,10 @@
 #include "GroupFrame.h"
 #include "MarkButton.h"
 #include "PagePlacement.h"
-#include "Senders.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 
 using namespace EQControls;
@@ -328,19 +325,11 @@ void EQFilterWidget::onDeleteClicked()
         return;
     const quint32 enableId = bandId(&PeqIdRow::enableId);
     const quint32 gainId = bandId(&PeqIdRow::gainId);
-    EQFilter &f = band();
     const int peq = bandIndex();
-    if (f.enabled) {
-        QMessageBox box(QMessageBox::Information, tr("Warning"),
-                        tr("Do you want to delete the EQ Filter-%1?").arg(peq + 1),
-                        QMessageBox::Yes | QMessageBox::No, this);
-        BoxButtons::translate(box);
-        if (box.exec() != QMessageBox::Yes)
-            return;
-    }
-    f.gain = 0.0;
-    f.enabled = false;
-    EQControlPanel::editNextBand(*m_pEQSet, peq);
+    if (band().enabled
+        && !BoxButtons::confirm(this, tr("Warning"), tr("Do you want to delete the EQ Filter-%1?").arg(peq + 1)))
+        return;
+    EQControlPanel::deleteBand(*m_pEQSet, peq);
     refreshSection();
     EQControlPanel::sendInt(enableId, 0);
     EQControlPanel::sendInt(gainId, 0);

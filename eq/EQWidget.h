@@ -217,7 +217,6 @@ private:
     void cycleSelection(bool forward);
     void stepFrequency(int columns);
     void stepGain(double db);
-    bool confirm(const QString &question);
     // Shows one channel (0 first group, 1 second), unlinking when linked.
     void showChannel(int channel);
     // The other group becomes a copy of group from; nothing is sent.

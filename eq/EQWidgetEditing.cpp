@@ -1,6 +1,7 @@
 #include "EQWidget.h"
 
 #include "BoxButtons.h"
+#include "EQControlPanel.h"
 #include "EQCurveLimits.h"
 #include "EQResponse.h"
 #include "EQSet.h"
@@ -11,7 +12,6 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
@@ -547,14 +547,6 @@ void EQWidget::fillContextMenu()
     }
 }
 
-bool EQWidget::confirm(const QString &question)
-{
-    QMessageBox box(QMessageBox::Information, tr("Warning"), question,
-                    QMessageBox::Yes | QMessageBox::No, this);
-    BoxButtons::translate(box);
-    return box.exec() == QMessageBox::Yes;
-}
-
 void EQWidget::onBypassClicked()
 {
     EQSet *set = eqSet();
@@ -571,7 +563,7 @@ void EQWidget::onDeleteAllClicked()
     EQSet *set = eqSet();
     if (!set)
         return;
-    if (confirm(tr("Do you want to delete all of the EQ Filters?"))) {
+    if (BoxButtons::confirm(this, tr("Warning"), tr("Do you want to delete all of the EQ Filters?"))) {
         set->currentGroup().deleteAll();
         sendDeleteAll();
     }
@@ -588,20 +580,11 @@ void EQWidget::onDeleteClicked()
     EQFilter *f = bandAt(g, band);
     if (!f)
         return;
-    if (f->enabled && !confirm(tr("Do you want to delete the EQ Filter-%1?").arg(band + 1)))
+    if (f->enabled
+        && !BoxButtons::confirm(this, tr("Warning"), tr("Do you want to delete the EQ Filter-%1?").arg(band + 1)))
         return;
-    f->gain = 0.0;
-    f->enabled = false;
+    EQControlPanel::deleteBand(*set, band);
     sendDeleteFilter(band);
-    int next = 0;
-    for (int i = 0; i < peqSlots(g); ++i) {
-        if (i != band && g.filters[size_t(i)].gain != 0.0) {
-            next = i;
-            break;
-        }
-    }
-    set->setCurrentPeq(next);
-    set->setSelectedCurve(next);
     refreshEQControls();
 }
 
