@@ -75,11 +75,6 @@ ParamTask task(const char *text, int type, quint32 id, void *data, int size)
     return t;
 }
 
-void warn(QWidget *parent, const QString &title, const QString &text)
-{
-    BoxButtons::tell(parent, QMessageBox::Warning, title, text);
-}
-
 // A box without parent that closes by itself when the device is plugged in.
 void tellUntilDetected(const QString &title, const QString &text)
 {
@@ -395,7 +390,7 @@ bool MainWidget::checkDevice()
         disconnectDevice();
     detach(&dialog);
     if (!interrupted)
-        warn(this, title, failure);
+        BoxButtons::tell(this, QMessageBox::Warning, title, failure);
     return false;
 }
 
@@ -431,8 +426,7 @@ bool MainWidget::readDevice()
     detach(&dialog);
     if (result != 1) {
         if (!readingInterrupted())
-            warn(this, QStringLiteral("Warning"),
-                 QStringLiteral("Loading current preset failed, we need to disconnect the TL450"));
+            showWarningBox(QStringLiteral("Loading current preset failed, we need to disconnect the TL450"));
         if (data.isConnected())
             disconnectDevice();
         return false;
