@@ -137,6 +137,10 @@ private:
     static const MeterRow s_meters[];
     template <auto operation, auto... pages>
     static bool runOn(MainWidget &window, int tab);
+    template <auto operation>
+    static bool runOnVolumePages(MainWidget &window, int tab);
+    template <auto operation>
+    static bool runOnEveryPage(MainWidget &window, int tab);
     template <auto page, auto first, auto second>
     static bool writeMeter(MainWidget &window, int tab, int meter, int count);
     static const ActionRow s_actions[];

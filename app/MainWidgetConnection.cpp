@@ -75,11 +75,6 @@ ParamTask task(const char *text, int type, quint32 id, void *data, int size)
     return t;
 }
 
-void warn(QWidget *parent, const QString &title, const QString &text)
-{
-    BoxButtons::tell(parent, QMessageBox::Warning, title, text);
-}
-
 // A box without parent that closes by itself when the device is plugged in.
 void tellUntilDetected(const QString &title, const QString &text)
 {
@@ -109,19 +104,37 @@ bool MainWidget::runOn(MainWidget &window, int tab)
     return (... || ((window.*pages)->getTabType() == tab && (((window.*pages)->*operation)(), true)));
 }
 
+// The pages with the general volume frame.
+template <auto operation>
+bool MainWidget::runOnVolumePages(MainWidget &window, int tab)
+{
+    return runOn<operation, &MainWidget::m_pMusicWidget, &MainWidget::m_pMicWidget, &MainWidget::m_pEchoWidget,
+                 &MainWidget::m_pReverbWidget>(window, tab);
+}
+
+// An operation all pages have.
+template <auto operation>
+bool MainWidget::runOnEveryPage(MainWidget &window, int tab)
+{
+    EQFilterWidget *page = window.pageOf(tab);
+    return page && ((page->*operation)(), true);
+}
+
 const MainWidget::RefreshRow MainWidget::s_refreshes[] = {
-    {Refresh::MusicVolume, &runOn<&GACWidget::updateMusicVolume, &MainWidget::m_pMusicWidget, &MainWidget::m_pMicWidget, &MainWidget::m_pEchoWidget, &MainWidget::m_pReverbWidget>},
-    {Refresh::MusicMute, &runOn<&GACWidget::updateMusicMute, &MainWidget::m_pMusicWidget, &MainWidget::m_pMicWidget, &MainWidget::m_pEchoWidget, &MainWidget::m_pReverbWidget>},
-    {Refresh::MicVolume, &runOn<&GACWidget::updateMicVolume, &MainWidget::m_pMusicWidget, &MainWidget::m_pMicWidget, &MainWidget::m_pEchoWidget, &MainWidget::m_pReverbWidget>},
-    {Refresh::MicMute, &runOn<&GACWidget::updateMicMute, &MainWidget::m_pMusicWidget, &MainWidget::m_pMicWidget, &MainWidget::m_pEchoWidget, &MainWidget::m_pReverbWidget>},
-    {Refresh::EffectVolume, &runOn<&GACWidget::updateEffectVolume, &MainWidget::m_pMusicWidget, &MainWidget::m_pMicWidget, &MainWidget::m_pEchoWidget, &MainWidget::m_pReverbWidget>},
-    {Refresh::EffectMute, &runOn<&GACWidget::updateEffectMute, &MainWidget::m_pMusicWidget, &MainWidget::m_pMicWidget, &MainWidget::m_pEchoWidget, &MainWidget::m_pReverbWidget>},
+    {Refresh::MusicVolume, &runOnVolumePages<&GACWidget::updateMusicVolume>},
+    {Refresh::MusicMute, &runOnVolumePages<&GACWidget::updateMusicMute>},
+    {Refresh::MicVolume, &runOnVolumePages<&GACWidget::updateMicVolume>},
+    {Refresh::MicMute, &runOnVolumePages<&GACWidget::updateMicMute>},
+    {Refresh::EffectVolume, &runOnVolumePages<&GACWidget::updateEffectVolume>},
+    {Refresh::EffectMute, &runOnVolumePages<&GACWidget::updateEffectMute>},
     {Refresh::SourceControls, &runOn<&MusicWidget::updateSourceControls, &MainWidget::m_pMusicWidget>},
     {Refresh::AFSControls, &runOn<&MicWidget::updateAFSControls, &MainWidget::m_pMicWidget>},
-    {Refresh::Controls, &runOn<&EffectPage::updateControls, &MainWidget::m_pEchoWidget, &MainWidget::m_pReverbWidget>},
-    {Refresh::Controls, &runOn<&OutputPage::updateControls, &MainWidget::m_pLRWidget, &MainWidget::m_pCenterWidget, &MainWidget::m_pSubWidget, &MainWidget::m_pSurWidget>},
+    {Refresh::Controls,
+     &runOn<&EffectPage::updateControls, &MainWidget::m_pEchoWidget, &MainWidget::m_pReverbWidget>},
+    {Refresh::Controls, &runOn<&OutputPage::updateControls, &MainWidget::m_pLRWidget, &MainWidget::m_pCenterWidget,
+                               &MainWidget::m_pSubWidget, &MainWidget::m_pSurWidget>},
     {Refresh::SDModeControls, &runOn<&SubWidget::updateSDModeControls, &MainWidget::m_pSubWidget>},
-    {Refresh::EQControls, &runOn<&EQFilterWidget::refreshEQControls, &MainWidget::m_pMusicWidget, &MainWidget::m_pMicWidget, &MainWidget::m_pEchoWidget, &MainWidget::m_pReverbWidget, &MainWidget::m_pLRWidget, &MainWidget::m_pCenterWidget, &MainWidget::m_pSubWidget, &MainWidget::m_pSurWidget>},
+    {Refresh::EQControls, &runOnEveryPage<&EQFilterWidget::refreshEQControls>},
     {Refresh::LevelMeter, &runOn<&MusicWidget::updateLevelMeter, &MainWidget::m_pMusicWidget>},
     {Refresh::LevelMeter, &runOn<&MicWidget::updateLevelMeter, &MainWidget::m_pMicWidget>},
 };
@@ -377,7 +390,7 @@ bool MainWidget::checkDevice()
         disconnectDevice();
     detach(&dialog);
     if (!interrupted)
-        warn(this, title, failure);
+        BoxButtons::tell(this, QMessageBox::Warning, title, failure);
     return false;
 }
 
@@ -413,8 +426,7 @@ bool MainWidget::readDevice()
     detach(&dialog);
     if (result != 1) {
         if (!readingInterrupted())
-            warn(this, QStringLiteral("Warning"),
-                 QStringLiteral("Loading current preset failed, we need to disconnect the TL450"));
+            showWarningBox(QStringLiteral("Loading current preset failed, we need to disconnect the TL450"));
         if (data.isConnected())
             disconnectDevice();
         return false;

@@ -13,7 +13,6 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMessageBox>
-#include <QPushButton>
 
 namespace {
 
@@ -43,16 +42,13 @@ void MainWidget::closeEvent(QCloseEvent *event)
 
     QMessageBox box(QMessageBox::Question, tr("Exit TL450 Application"),
                     tr("Warning: Do you want to save the current preset or device setting before exiting"),
-                    QMessageBox::NoButton, this);
-    QAbstractButton *yes = box.addButton(QMessageBox::Yes);
-    QAbstractButton *no = box.addButton(QMessageBox::No);
-    QAbstractButton *cancel = box.addButton(QMessageBox::Cancel);
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     BoxButtons::translate(box);
-    box.setDefaultButton(qobject_cast<QPushButton *>(yes));
-    box.setEscapeButton(cancel);
-    box.exec();
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    const int answer = box.exec();
     // A failed save keeps the program open, so the user can choose another file or answer No.
-    if (box.clickedButton() != no && (box.clickedButton() != yes || !saveAtExit())) {
+    if (answer != QMessageBox::No && (answer != QMessageBox::Yes || !saveAtExit())) {
         event->ignore();
         return;
     }
