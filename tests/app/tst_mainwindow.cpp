@@ -42,6 +42,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -86,13 +87,20 @@ QColor average(const QImage &image, const QRect &area)
     return QColor(int(r / n), int(g / n), int(b / n));
 }
 
+// The window's widgets of type W that are shown.
+template <typename W>
+QList<W *> shownChildren(QWidget *window)
+{
+    QList<W *> shown = window->findChildren<W *>();
+    shown.erase(std::remove_if(shown.begin(), shown.end(), [](W *w) { return !w->isVisible(); }), shown.end());
+    return shown;
+}
+
 // Combo boxes shown whose current text is wider than the field it is drawn in.
 QStringList clippedCombos(QWidget *window)
 {
     QStringList clipped;
-    for (QComboBox *box : window->findChildren<QComboBox *>()) {
-        if (!box->isVisible())
-            continue;
+    for (QComboBox *box : shownChildren<QComboBox>(window)) {
         QStyleOptionComboBox option;
         option.initFrom(box);
         option.currentText = box->currentText();
@@ -125,9 +133,7 @@ QStringList endTexts(Box *box)
 QStringList clippedSpinBoxes(QWidget *window)
 {
     QStringList clipped;
-    for (QAbstractSpinBox *box : window->findChildren<QAbstractSpinBox *>()) {
-        if (!box->isVisible())
-            continue;
+    for (QAbstractSpinBox *box : shownChildren<QAbstractSpinBox>(window)) {
         QStringList texts;
         if (auto *spin = qobject_cast<QSpinBox *>(box))
             texts = endTexts(spin);
@@ -160,8 +166,8 @@ QString cut(const QString &text, const QSize &needed, const QRect &room)
 QStringList clippedLabels(QWidget *window)
 {
     QStringList clipped;
-    for (QLabel *label : window->findChildren<QLabel *>()) {
-        if (!label->isVisible() || label->text().isEmpty())
+    for (QLabel *label : shownChildren<QLabel>(window)) {
+        if (label->text().isEmpty())
             continue;
         const int margin = label->margin();
         const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
@@ -179,8 +185,8 @@ QStringList clippedLabels(QWidget *window)
 QStringList clippedButtons(QWidget *window)
 {
     QStringList clipped;
-    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-        if (!button->isVisible() || button->text().isEmpty())
+    for (QAbstractButton *button : shownChildren<QAbstractButton>(window)) {
+        if (button->text().isEmpty())
             continue;
         QStyleOptionButton option;
         option.initFrom(button);
@@ -208,9 +214,7 @@ QStringList clippedButtons(QWidget *window)
 QStringList clippedTabs(QWidget *window)
 {
     QStringList clipped;
-    for (QTabBar *bar : window->findChildren<QTabBar *>()) {
-        if (!bar->isVisible())
-            continue;
+    for (QTabBar *bar : shownChildren<QTabBar>(window)) {
         for (int i = 0; i < bar->count(); ++i) {
             const QRect room = bar->tabRect(i);
             const QSize needed(bar->fontMetrics().horizontalAdvance(bar->tabText(i)),
@@ -271,8 +275,8 @@ QRect room(QWidget *child)
 QStringList outsideParent(QWidget *window)
 {
     QStringList outside;
-    for (QWidget *child : window->findChildren<QWidget *>()) {
-        if (!child->isVisible() || child->isWindow() || !child->parentWidget())
+    for (QWidget *child : shownChildren<QWidget>(window)) {
+        if (child->isWindow() || !child->parentWidget())
             continue;
         const QRect shown = shownRect(child);
         const QRect inside = room(child);
@@ -295,9 +299,7 @@ QStringList outsideParent(QWidget *window)
 QStringList touchingHandles(QWidget *window)
 {
     QStringList touching;
-    for (QSlider *slider : window->findChildren<QSlider *>()) {
-        if (!slider->isVisible())
-            continue;
+    for (QSlider *slider : shownChildren<QSlider>(window)) {
         QStyleOptionSlider option;
         option.initFrom(slider);
         option.orientation = slider->orientation();

@@ -91,6 +91,20 @@ bool longReadStarted(quint16 id)
     return false;
 }
 
+// action runs once, from the polling timer, as soon as holds() does.
+void onceItHolds(QTimer &poll, int intervalMs, const std::function<bool()> &holds,
+                 const std::function<void()> &action)
+{
+    poll.setInterval(intervalMs);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&poll, holds, action] {
+        if (!holds())
+            return;
+        poll.stop();
+        action();
+    });
+    poll.start();
+}
+
 // The fourth read of a login stalls until something ends it; action runs once, when it has
 // started, from the polling timer.
 void onceTheFourthReadStalls(QTimer &poll, const std::function<void()> &action)
@@ -99,14 +113,7 @@ void onceTheFourthReadStalls(QTimer &poll, const std::function<void()> &action)
     drop.kind = SimLongFault::Drop;
     drop.id = LONG_PARAM_ID_MIC_A_CURRENT_DATA;
     SimDevice::instance().longParams().setFault(drop);
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, &poll, [&poll, action] {
-        if (!longReadStarted(LONG_PARAM_ID_MIC_A_CURRENT_DATA))
-            return;
-        poll.stop();
-        action();
-    });
-    poll.start();
+    onceItHolds(poll, 5, [] { return longReadStarted(LONG_PARAM_ID_MIC_A_CURRENT_DATA); }, action);
 }
 
 // What a page shows: the texts of its visible labels, boxes and combo boxes, trimmed.
@@ -186,6 +193,15 @@ private slots:
 
 private:
     MainWidget &window() { return m_online->window(); }
+
+    // action runs once, from the polling timer, while the login's hidden check runs with no
+    // dialog open.
+    void onceTheCheckRuns(QTimer &poll, const std::function<void()> &action)
+    {
+        onceItHolds(poll, 20, [this] { return window().isTransferRunning() && !QApplication::activeModalWidget(); },
+                    action);
+    }
+
     QString buttonText() { return m_online->connectButton().text(); }
 
     std::unique_ptr<OnlineWindow> m_online;
@@ -482,15 +498,11 @@ void TestConnection::reentryDuringTheCheck()
     g_pApp->loginRole = 2;
     bool pressedDuringCheck = false;
     QTimer poll;
-    poll.setInterval(20);
-    connect(&poll, &QTimer::timeout, this, [&] {
-        if (pressedDuringCheck || !window().isTransferRunning() || QApplication::activeModalWidget())
-            return;
+    onceTheCheckRuns(poll, [&] {
         pressedDuringCheck = true;
         QTest::mouseClick(&m_online->connectButton(), Qt::LeftButton);
         SimDevice::instance().unplug();
     });
-    poll.start();
     QVERIFY(!m_online->login(Role::DJ));
     QVERIFY(pressedDuringCheck);
     QTRY_COMPARE_WITH_TIMEOUT(m_online->boxes().boxes().size(), 1, WAIT_MS);
@@ -627,15 +639,11 @@ void TestConnection::typeEditorsWaitForTheCheck()
     SimDevice::instance().setSilent(true);
     bool triedDuringCheck = false;
     QTimer poll;
-    poll.setInterval(20);
-    connect(&poll, &QTimer::timeout, this, [&] {
-        if (triedDuringCheck || !window().isTransferRunning() || QApplication::activeModalWidget())
-            return;
+    onceTheCheckRuns(poll, [&] {
         triedDuringCheck = true;
         window().onEditMic();
         window().onEditSpeaker();
     });
-    poll.start();
     QVERIFY(!m_online->login(Role::Installer));
     QVERIFY(triedDuringCheck);
     // The one box is the failed check's; on a loaded machine the silence may be judged by the

@@ -11,12 +11,12 @@
 #include "PaneFrame.h"
 #include "QueuedMessages.h"
 #include "TL450Application.h"
+#include "TypedEQValue.h"
 #include "TypedValue.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
-#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -334,31 +334,15 @@ void TestEQEditDialog::typedValues()
     QFETCH(QByteArray, sent);
 
     EQSet set = typeEQ(tab);
-    EQFilter &band = set.groups[0].filters[0];
-    band.freq = 1000.0;
-    band.gain = 0.0;
-    band.q = 2.0;
-    band.type = 0;
-    set.setHpfFrequency(100.0);
-    set.setLpfFrequency(10000.0);
+    setTypingStart(set);
     TypeEditor editor(tab, &set);
     takeQueuedMessages();
-    const QMap<QString, QDoubleSpinBox *> boxes{{"freq", editor.m_pFreqBox}, {"gain", editor.m_pGainBox},
-                                               {"q", editor.m_pQBox},       {"hpf", editor.m_pHPFBox},
-                                               {"lpf", editor.m_pLPFBox}};
-    QDoubleSpinBox *box = boxes.value(control);
+    QDoubleSpinBox *box =
+        EQBoxes{editor.m_pFreqBox, editor.m_pGainBox, editor.m_pQBox, editor.m_pHPFBox, editor.m_pLPFBox}.named(control);
     QVERIFY(box);
-    const auto value = [&] {
-        return control == "freq" ? band.freq
-               : control == "gain" ? band.gain
-               : control == "q"    ? band.q
-               : control == "hpf"  ? set.hpfFrequency()
-                                   : set.lpfFrequency();
-    };
-    const double before = value();
+    const auto value = [&] { return typedEQValue(set, control); };
 
-    QVERIFY(typeValue(box, typed, Commit(commit),
-                      [&] { return value() == before && takeQueuedMessages().isEmpty(); }));
+    QVERIFY(typeValue(box, typed, Commit(commit), value));
     QCOMPARE(value(), stored);
     QCOMPARE(box->value(), stored);
     QCOMPARE(sentWithoutSeq().toHex(' '), sent.toHex(' '));

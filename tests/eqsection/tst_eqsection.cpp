@@ -9,12 +9,12 @@
 #include "MarkButton.h"
 #include "PresetEQWidget.h"
 #include "TL450Application.h"
+#include "TypedEQValue.h"
 #include "TypedValue.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
-#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -237,33 +237,15 @@ private slots:
         show(page, connected);
         EQSet &set = sectionEQ(tab);
         set.editMode = mode;
-        EQFilter &band = set.currentGroup().filters[0];
-        band.freq = 1000.0;
-        band.gain = 0.0;
-        band.q = 2.0;
-        band.type = 0;
-        set.setHpfFrequency(100.0);
-        if (set.currentGroup().lpfFilter())
-            set.setLpfFrequency(10000.0);
+        setTypingStart(set);
         page.refreshEQControls();
-        const QMap<QString, QDoubleSpinBox *> boxes{{"freq", page.m_pFreqSpinBox},
-                                                   {"gain", page.m_pGainSpinBox},
-                                                   {"q", page.m_pQBox},
-                                                   {"hpf", page.m_pHPFBox},
-                                                   {"lpf", page.m_pLPFBox}};
-        QDoubleSpinBox *box = boxes.value(control);
+        QDoubleSpinBox *box = EQBoxes{page.m_pFreqSpinBox, page.m_pGainSpinBox, page.m_pQBox, page.m_pHPFBox,
+                                      page.m_pLPFBox}
+                                  .named(control);
         QVERIFY(box);
-        const auto value = [&] {
-            return control == "freq" ? band.freq
-                   : control == "gain" ? band.gain
-                   : control == "q"    ? band.q
-                   : control == "hpf"  ? set.hpfFrequency()
-                                       : set.lpfFrequency();
-        };
-        const double before = value();
+        const auto value = [&] { return typedEQValue(set, control); };
 
-        QVERIFY(typeValue(box, typed, Commit(commit),
-                          [&] { return value() == before && takeQueuedMessages().isEmpty(); }));
+        QVERIFY(typeValue(box, typed, Commit(commit), value));
         QCOMPARE(value(), stored);
         QCOMPARE(box->value(), stored);
         if (control != "gain")

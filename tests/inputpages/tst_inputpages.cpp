@@ -206,10 +206,8 @@ private slots:
             qint32 *level = levels[v];
             value = [level] { return double(*level); };
         }
-        const double before = value();
 
-        QVERIFY(typeValue(box, typed, Commit(commit),
-                          [&] { return value() == before && takeQueuedMessages().isEmpty(); }));
+        QVERIFY(typeValue(box, typed, Commit(commit), value));
         QCOMPARE(value(), stored);
         compareSent(takeQueuedMessages(), sent);
     }

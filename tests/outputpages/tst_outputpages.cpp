@@ -362,17 +362,16 @@ private slots:
         };
         QSpinBox *box = rows.value(control)->box();
         qint32 *stored = fields.value(field);
-        const qint32 before = *stored;
 
-        QVERIFY(typeValue(box, typed, Commit(commit),
-                          [&] { return *stored == before && takeQueuedMessages().isEmpty(); }));
+        QVERIFY(typeValue(box, typed, Commit(commit), [stored] { return double(*stored); }));
         QCOMPARE(*stored, value);
         QCOMPARE(box->value(), value);
         compareSent(takeQueuedMessages(), sent);
     }
 
-    // The same for the sing/dance boxes of the subwoofer page: 3.5 arrives as 3.5, not as the
-    // 3 its first key makes.
+    // The same for the sing/dance boxes of the subwoofer page, shown: the typed value reaches
+    // the field of the page's mode, 3.5 as 3.5, not as the 3 its first key makes; the other
+    // fields and the mode stay.
     void typedSingDanceValues_data()
     {
         QTest::addColumn<int>("mode");
@@ -383,17 +382,28 @@ private slots:
         QTest::addColumn<QVector<QByteArray>>("sent");
         const int sing = SingDanceSing;
         const int dance = SingDanceDance;
-        QTest::newRow("sing release 3.5") << sing << "value 2" << "3.5" << int(Commit::Return) << 3.5
+        const int enter = int(Commit::Enter);
+        const int ret = int(Commit::Return);
+        const int tab = int(Commit::FocusOut);
+        QTest::newRow("sing release 3.5") << sing << "value 2" << "3.5" << ret << 3.5
                                           << QVector<QByteArray>{f32(0x07020700, 3.5f)};
-        QTest::newRow("sing attack 150, Tab") << sing << "value 1" << "150" << int(Commit::FocusOut) << 150.0
+        QTest::newRow("sing release 3") << sing << "value 2" << "3" << ret << 3.0
+                                        << QVector<QByteArray>{f32(0x07020700, 3.0f)};
+        QTest::newRow("sing attack 150, Tab") << sing << "value 1" << "150" << tab << 150.0
                                               << QVector<QByteArray>{f32(0x07020600, 150.0f)};
-        QTest::newRow("sing reduced gain -10.5") << sing << "gain" << "-10.5" << int(Commit::Enter) << -10.5
+        QTest::newRow("sing reduced gain -10.5") << sing << "gain" << "-10.5" << enter << -10.5
                                                  << QVector<QByteArray>{f32(0x07020800, -10.5f)};
-        QTest::newRow("dance boost gain 3.5") << dance << "gain" << "3.5" << int(Commit::Return) << 3.5
+        QTest::newRow("sing reduced gain -3") << sing << "gain" << "-3" << ret << -3.0
+                                              << QVector<QByteArray>{f32(0x07020800, -3.0f)};
+        QTest::newRow("dance boost gain 3.5") << dance << "gain" << "3.5" << ret << 3.5
                                               << QVector<QByteArray>{f32(0x07020800, 3.5f)};
-        QTest::newRow("dance active time 150") << dance << "value 1" << "150" << int(Commit::Enter) << 150.0
+        QTest::newRow("dance boost gain 4") << dance << "gain" << "4" << ret << 4.0
+                                            << QVector<QByteArray>{f32(0x07020800, 4.0f)};
+        QTest::newRow("dance active time 150") << dance << "value 1" << "150" << enter << 150.0
                                                << QVector<QByteArray>{f32(0x07020600, 150.0f)};
-        QTest::newRow("sing release unchanged") << sing << "value 2" << "2" << int(Commit::Return) << 2.0
+        QTest::newRow("dance active time 300") << dance << "value 1" << "300" << ret << 300.0
+                                               << QVector<QByteArray>{f32(0x07020600, 300.0f)};
+        QTest::newRow("sing release unchanged") << sing << "value 2" << "2" << ret << 2.0
                                                 << QVector<QByteArray>{};
     }
 
@@ -415,22 +425,27 @@ private slots:
         s.reducedGainDb = -6.0;
         SubProbe page;
         page.refresh();
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
         takeQueuedMessages();
         QAbstractSpinBox *const boxes[] = {page.m_pValue1Box, page.m_pValue2Box, page.m_pModeGainBox};
         const QStringList names{"value 1", "value 2", "gain"};
-        const bool dance = mode == SingDanceDance;
-        const auto value = [&]() -> double {
-            if (box == "value 1")
-                return dance ? s.activeTimeS : s.attackMs;
-            if (box == "value 2")
-                return s.releaseS;
-            return dance ? s.boostGainDb : s.reducedGainDb;
+        const auto fields = [&s] {
+            return QVector<double>{double(s.activeTimeS), double(s.attackMs), double(s.releaseS), s.boostGainDb,
+                                   s.reducedGainDb};
         };
-        const double before = value();
+        const bool dance = mode == SingDanceDance;
+        const int edited = box == "value 1" ? (dance ? 0 : 1) : box == "value 2" ? 2 : (dance ? 3 : 4);
+        QVector<double> expected = fields();
+        expected[edited] = stored;
+        QAbstractSpinBox *typedInto = boxes[names.indexOf(box)];
+        typedInto->setFocus();
 
-        QVERIFY(typeValue(boxes[names.indexOf(box)], typed, Commit(commit),
-                          [&] { return value() == before && takeQueuedMessages().isEmpty(); }));
-        QCOMPARE(value(), stored);
+        QVERIFY(typeValue(typedInto, typed, Commit(commit), [&] { return fields()[edited]; }));
+        const QVector<double> after = fields();
+        for (int i = 0; i < after.size(); ++i)
+            QCOMPARE(after[i], expected[i]);
+        QCOMPARE(s.sdMode, mode);
         compareSent(takeQueuedMessages(), sent);
     }
 
@@ -603,57 +618,6 @@ private slots:
         } else if (mode == 2) {
             QCOMPARE(page.m_pModeGainBox->maximum(), 0.0);
         }
-    }
-
-    // What a user types into a mode's boxes, then Enter: the field of that mode and its message.
-    void singDanceBoxEdits_data()
-    {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<int>("box"); // 1 value 1, 2 value 2, 3 gain
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<double>("stored");
-        QTest::addColumn<QByteArray>("message");
-        QTest::newRow("dance active time") << 1 << 1 << "300" << "activeTimeS" << 300.0 << f32(0x07020600, 300.0f);
-        QTest::newRow("sing release time") << 2 << 2 << "3" << "releaseS" << 3.0 << f32(0x07020700, 3.0f);
-        QTest::newRow("dance boost gain") << 1 << 3 << "4" << "boostGainDb" << 4.0 << f32(0x07020800, 4.0f);
-        QTest::newRow("sing reduced gain") << 2 << 3 << "-3" << "reducedGainDb" << -3.0 << f32(0x07020800, -3.0f);
-    }
-
-    void singDanceBoxEdits()
-    {
-        QFETCH(int, mode);
-        QFETCH(int, box);
-        QFETCH(QString, typed);
-        QFETCH(QString, field);
-        QFETCH(double, stored);
-        QFETCH(QByteArray, message);
-        resetModel(true);
-        SubSetting &s = getDeviceData().current.t7_sub;
-        s.sdMode = mode;
-        SubProbe page;
-        page.refresh();
-        QAbstractSpinBox *edited = box == 1 ? static_cast<QAbstractSpinBox *>(page.m_pValue1Box)
-                                 : box == 2 ? static_cast<QAbstractSpinBox *>(page.m_pValue2Box)
-                                            : static_cast<QAbstractSpinBox *>(page.m_pModeGainBox);
-        const SubSetting before = s;
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        edited->setFocus();
-        edited->selectAll();
-        QTest::keyClicks(edited, typed);
-        QTest::keyClick(edited, Qt::Key_Return);
-        const QVector<QByteArray> sent = takeQueuedMessages();
-        QVERIFY(!sent.isEmpty());
-        QCOMPARE(sent.last().mid(2), message.mid(2));
-        const double values[] = {double(s.activeTimeS), double(s.releaseS), s.boostGainDb, s.reducedGainDb};
-        const double previous[] = {double(before.activeTimeS), double(before.releaseS), before.boostGainDb,
-                                   before.reducedGainDb};
-        const QStringList fields = {"activeTimeS", "releaseS", "boostGainDb", "reducedGainDb"};
-        for (int i = 0; i < fields.size(); ++i)
-            QCOMPARE(values[i], fields[i] == field ? stored : previous[i]);
-        QCOMPARE(s.attackMs, before.attackMs);
-        QCOMPARE(s.sdMode, mode);
     }
 
     void unknownModeShownDisabled()

@@ -5,10 +5,10 @@
 // when the probe is preloaded too.
 #include "BoxAnswerer.h"
 #include "ProgramDriver.h"
+#include "ShownWindowWatch.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QEvent>
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -32,21 +32,6 @@ void answerBox()
     if (button)
         QTimer::singleShot(0, button, &QAbstractButton::click);
 }
-
-// Looks at the top modal widget, from the event loop, whenever a window is shown.
-class ShownBoxes : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
-            QMetaObject::invokeMethod(this, &answerBox, Qt::QueuedConnection);
-        return false;
-    }
-};
 
 void closeWindows(QSocketNotifier *input)
 {
@@ -90,7 +75,11 @@ void readInput(QSocketNotifier *input)
 
 void start()
 {
-    qApp->installEventFilter(new ShownBoxes(qApp));
+    // The top modal widget is looked at whenever a window is shown; the watch never ends.
+    new ShownWindowWatch([](QWidget *) {
+        answerBox();
+        return false;
+    });
     auto *input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(input, &QSocketNotifier::activated, [input] { readInput(input); });
 }

@@ -5,7 +5,6 @@
 #include "MessageDrain.h"
 #include "ParamDialog.h"
 
-
 RecvDrain::RecvDrain(DeviceManagerThread *thread, QObject *parent)
     : QObject(parent)
     , m_pThread(thread)

@@ -15,7 +15,9 @@ ShownWindowWatch::ShownWindowWatch(std::function<bool(QWidget *)> handler)
 
 ShownWindowWatch::~ShownWindowWatch()
 {
-    qApp->removeEventFilter(this);
+    // A watch still waiting goes with the application, which is then no longer there.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->removeEventFilter(this);
 }
 
 bool ShownWindowWatch::eventFilter(QObject *watched, QEvent *event)

@@ -3,6 +3,8 @@
 // A value typed into a spin box as a user types it: the box's value selected, the keys
 // typed one by one, then the value ended with Enter, Return or a move of the focus away.
 
+#include "QueuedMessages.h"
+
 #include <QAbstractSpinBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -28,13 +30,15 @@ inline void commitTyped(QAbstractSpinBox *box, Commit commit)
     }
 }
 
-// typeKeys, then commitTyped; returns whether untouched() held after the last key, before the
-// ending: that no prefix of the value reached the model or the device.
+// typeKeys, then commitTyped; returns whether, after the last key and before the ending, value()
+// was still what it was before the first key and nothing was queued for the device: that no
+// prefix of the value reached the model or the device.
 inline bool typeValue(QAbstractSpinBox *box, const QString &text, Commit commit,
-                      const std::function<bool()> &untouched)
+                      const std::function<double()> &value)
 {
+    const double before = value();
     typeKeys(box, text);
-    const bool held = untouched();
+    const bool held = value() == before && takeQueuedMessages().isEmpty();
     commitTyped(box, commit);
     return held;
 }

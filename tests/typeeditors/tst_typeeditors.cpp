@@ -31,7 +31,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -99,13 +98,6 @@ QByteArray setFloats(quint32 id, std::initializer_list<float> values)
     for (float v : values)
         m += QByteArray(reinterpret_cast<const char *>(&v), sizeof v);
     return m;
-}
-
-QByteArray setFloat(quint32 id, float value)
-{
-    quint32 bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return QByteArray(1, char(SetParam)) + SimMessage::u32Bytes(id) + SimMessage::u32Bytes(bits);
 }
 
 // The editor's gain box: the one box in dB.
@@ -765,7 +757,7 @@ private slots:
         QVERIFY(waitFor([] { return setParams().size() >= 2; }, 10000));
 
         const quint32 id = mic ? 0x0A0E0002 : 0x090E0002;
-        QCOMPARE(setParams(), (QVector<QByteArray>{setFloat(id, 3.0f), setFloat(id, 4.0f)}));
+        QCOMPARE(setParams(), (QVector<QByteArray>{setFloats(id, {3.0f}), setFloats(id, {4.0f})}));
         QCOMPARE(edited.groups[0].filters[0].gain, 4.0);
         QVERIFY(!edited.groups[0].bypass);
         QVERIFY(editor->isVisible());
