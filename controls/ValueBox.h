@@ -2,20 +2,66 @@
 
 #include <QDoubleSpinBox>
 #include <QSpinBox>
+#include <QValidator>
+
+#include <utility>
+
+class QLocale;
+
+// Reads a value box's text: without the prefix, the suffix and the spaces around it, a number is
+// an optional sign, digits and at most one decimal point, in the locale. Acceptable for a number,
+// which goes to *value rounded to decimals places (halves away from zero); Intermediate for what
+// may still become one (nothing, a sign or a point alone); Invalid for anything else.
+QValidator::State readTypedNumber(const QString &text, const QString &prefix, const QString &suffix,
+                                  const QLocale &locale, int decimals, double *value);
+
+// Commits the value box that has the focus in window as Enter would; a dialog that reads its
+// boxes on OK or on close calls this first, so a value still being typed is not lost.
+void commitFocusedValueBox(QWidget *window);
 
 // The value box of every page, EQ control and dialog: a typed value is committed once, when the
 // user presses Enter or the box loses focus, so no prefix of a number reaches the model or the
 // device; the arrows, the wheel and Page Up/Down commit each step at once. Enter on a box whose
 // value did not change commits nothing. Enter is then left to the window (a dialog's default
 // button).
+//
+// While typing, any number is kept as typed, also outside the range or with more decimals than
+// the box shows; the commit brings it to the nearest bound and rounds it to the box's decimals.
+// A text that is no number goes back to the value shown.
 template <typename Box>
 class ValueBox : public Box
 {
 public:
+    using Value = decltype(std::declval<const Box &>().value());
+
     explicit ValueBox(QWidget *parent)
         : Box(parent)
     {
         this->setKeyboardTracking(false);
+    }
+
+    QValidator::State validate(QString &text, int &) const override
+    {
+        double typed = 0.0;
+        return read(text, &typed);
+    }
+
+    Value valueFromText(const QString &text) const override
+    {
+        double typed = 0.0;
+        if (read(text, &typed) != QValidator::Acceptable)
+            return this->value();
+        return Value(qBound(double(this->minimum()), typed, double(this->maximum())));
+    }
+
+private:
+    static int decimalsOf(const QSpinBox &) { return 0; }
+    static int decimalsOf(const QDoubleSpinBox &box) { return box.decimals(); }
+
+    QValidator::State read(const QString &text, double *typed) const
+    {
+        return readTypedNumber(text, this->prefix(), this->suffix(), this->locale(), decimalsOf(*this),
+                               typed);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "TypedValue.h"
 #include "ValueBox.h"
 
+#include <QLocale>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -89,6 +90,20 @@ private slots:
         QTest::newRow("-6.5, Return") << "-6.5" << int(Commit::Return) << QList<double>{-6.5};
         QTest::newRow("200.1, focus away") << "200.1" << int(Commit::FocusOut) << QList<double>{200.1};
         QTest::newRow("unchanged") << "100" << int(Commit::Return) << QList<double>{};
+        // A number is taken whole: to the nearest bound, rounded to one decimal, halves away
+        // from zero; a text that is no number reverts.
+        QTest::newRow("25000 to the top") << "25000" << int(Commit::Enter) << QList<double>{20000.0};
+        QTest::newRow("-25 to the bottom") << "-25" << int(Commit::FocusOut) << QList<double>{-20.0};
+        QTest::newRow("345.67 rounded") << "345.67" << int(Commit::Enter) << QList<double>{345.7};
+        QTest::newRow("345.65, a half, up") << "345.65" << int(Commit::Enter) << QList<double>{345.7};
+        QTest::newRow("-0.05, a half, down") << "-0.05" << int(Commit::Enter) << QList<double>{-0.1};
+        QTest::newRow("-0.04 is 0") << "-0.04" << int(Commit::Enter) << QList<double>{0.0};
+        QTest::newRow(".5") << ".5" << int(Commit::Enter) << QList<double>{0.5};
+        QTest::newRow("19.99 carries") << "19.99" << int(Commit::Enter) << QList<double>{20.0};
+        QTest::newRow("100.04 is unchanged") << "100.04" << int(Commit::Enter) << QList<double>{};
+        QTest::newRow("no number") << "abc" << int(Commit::Enter) << QList<double>{};
+        QTest::newRow("a sign alone") << "-" << int(Commit::FocusOut) << QList<double>{};
+        QTest::newRow("nothing") << "" << int(Commit::Enter) << QList<double>{};
     }
 
     void valueBoxCommits()
@@ -108,6 +123,75 @@ private slots:
         for (const QList<QVariant> &args : spy)
             values << args.first().toDouble();
         QCOMPARE(values, reported);
+        QCOMPARE(box.text(), box.textFromValue(box.value()));
+    }
+
+    // A whole-number box keeps a decimal point, a sign and digits beyond its range while typing
+    // and commits the number rounded (halves away from zero) and brought to the range.
+    void wholeNumberBoxTakesTheNumber_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QList<int>>("reported");
+        QTest::newRow("7.5") << "7.5" << QList<int>{8};
+        QTest::newRow("-3.5") << "-3.5" << QList<int>{-4};
+        QTest::newRow("2.4") << "2.4" << QList<int>{2};
+        QTest::newRow("60") << "60" << QList<int>{20};
+        QTest::newRow("-50") << "-50" << QList<int>{-40};
+        QTest::newRow("a long number") << "123456789012345678901234567890" << QList<int>{20};
+        QTest::newRow("-6.4 is unchanged") << "-6.4" << QList<int>{};
+        QTest::newRow("two points") << "1.2.3" << QList<int>{1};
+    }
+
+    void wholeNumberBoxTakesTheNumber()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QList<int>, reported);
+        IntValueBox box(nullptr);
+        box.setRange(-40, 20);
+        box.setSuffix(QStringLiteral(" ms"));
+        box.setValue(-6);
+        QSignalSpy spy(&box, qOverload<int>(&QSpinBox::valueChanged));
+        typeKeys(&box, keys);
+        QCOMPARE(spy.count(), 0);
+        commitTyped(&box, Commit::Enter);
+        QList<int> values;
+        for (const QList<QVariant> &args : spy)
+            values << args.first().toInt();
+        QCOMPARE(values, reported);
+        QCOMPARE(box.value(), reported.isEmpty() ? -6 : reported.last());
+    }
+
+    // The number is read in the box's locale.
+    void valueBoxReadsItsLocale()
+    {
+        DoubleValueBox box(nullptr);
+        box.setLocale(QLocale(QLocale::German, QLocale::Germany));
+        box.setRange(0.0, 10.0);
+        box.setDecimals(1);
+        box.setValue(2.0);
+        typeKeys(&box, QStringLiteral("3,45"));
+        commitTyped(&box, Commit::Return);
+        QCOMPARE(box.value(), 3.5);
+        QCOMPARE(box.text(), QStringLiteral("3,5"));
+    }
+
+    // The dialogs' commit of the box that has the focus: as Enter, once.
+    void focusedValueBoxCommitted()
+    {
+        QWidget window;
+        auto *box = new IntValueBox(&window);
+        box->setRange(0, 40);
+        auto *other = new IntValueBox(&window);
+        box->setFocus();
+        QSignalSpy spy(box, qOverload<int>(&QSpinBox::valueChanged));
+        QSignalSpy otherSpy(other, qOverload<int>(&QSpinBox::valueChanged));
+        typeKeys(box, QStringLiteral("7.5"));
+        commitFocusedValueBox(&window);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(box->value(), 8);
+        commitFocusedValueBox(&window);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(otherSpy.count(), 0);
     }
 
     void valueBoxStepsAtOnce()

@@ -1,0 +1,78 @@
+#include "ValueBox.h"
+
+#include <QLocale>
+#include <QWidget>
+
+namespace {
+
+// Adds one to the last digit of the decimal digits, carrying to the left.
+void addOneAtEnd(QString &digits)
+{
+    for (int i = digits.size() - 1; i >= 0; --i) {
+        if (digits[i] != QLatin1Char('9')) {
+            digits[i] = QChar(digits[i].unicode() + 1);
+            return;
+        }
+        digits[i] = QLatin1Char('0');
+    }
+    digits.prepend(QLatin1Char('1'));
+}
+
+} // namespace
+
+QValidator::State readTypedNumber(const QString &text, const QString &prefix, const QString &suffix,
+                                  const QLocale &locale, int decimals, double *value)
+{
+    QStringRef number(&text);
+    if (number.startsWith(prefix))
+        number = number.mid(prefix.size());
+    if (number.endsWith(suffix))
+        number.chop(suffix.size());
+    number = number.trimmed();
+
+    int at = 0;
+    bool negative = false;
+    if (!number.isEmpty() && (number.at(0) == locale.negativeSign() || number.at(0) == locale.positiveSign())) {
+        negative = number.at(0) == locale.negativeSign();
+        ++at;
+    }
+    QString whole;
+    QString fraction;
+    bool point = false;
+    for (; at < number.size(); ++at) {
+        const QChar c = number.at(at);
+        const int digit = c.unicode() - locale.zeroDigit().unicode();
+        if (digit >= 0 && digit <= 9)
+            (point ? fraction : whole).append(QLatin1Char(char('0' + digit)));
+        else if (c == locale.decimalPoint() && !point)
+            point = true;
+        else
+            return QValidator::Invalid;
+    }
+    if (whole.isEmpty() && fraction.isEmpty())
+        return QValidator::Intermediate;
+    if (whole.isEmpty())
+        whole = QStringLiteral("0");
+
+    // Rounded on the digits as typed, so a half is a half whatever its binary form.
+    QString digits = whole + fraction.leftRef(decimals);
+    digits += QString(qMax(0, decimals - fraction.size()), QLatin1Char('0'));
+    if (fraction.size() > decimals && fraction.at(decimals) >= QLatin1Char('5'))
+        addOneAtEnd(digits);
+    if (decimals > 0)
+        digits.insert(digits.size() - decimals, QLatin1Char('.'));
+    const double magnitude = digits.toDouble();
+    // Plus zero, so a typed -0 is the 0 the box already has.
+    *value = (negative ? -magnitude : magnitude) + 0.0;
+    return QValidator::Acceptable;
+}
+
+void commitFocusedValueBox(QWidget *window)
+{
+    for (QWidget *w = window->focusWidget(); w && w != window; w = w->parentWidget()) {
+        if (auto *box = qobject_cast<QAbstractSpinBox *>(w)) {
+            box->interpretText();
+            return;
+        }
+    }
+}
