@@ -284,6 +284,7 @@ void DeviceSettingDialog::onClickLockPassword()
 
 void DeviceSettingDialog::onClickOK()
 {
+    commitFocusedValueBox(this);
     applySettings();
     accept();
 }

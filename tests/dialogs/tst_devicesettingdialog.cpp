@@ -9,6 +9,7 @@
 #include "PasswordSettingDialog.h"
 #include "QueuedMessages.h"
 #include "TL450Application.h"
+#include "TypedValue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,6 +66,8 @@ private slots:
     void initialLevelStaysAtTheMaximum();
     void endings_data();
     void endings();
+    void typedValueNotYetEndedIsStored_data();
+    void typedValueNotYetEndedIsStored();
     void currentLevelsClampedOnOk();
     void initialPreset();
     void chosenInitialPresetSurvivesLevelChanges_data();
@@ -242,6 +245,48 @@ void TestDeviceSettingDialog::endings()
     QCOMPARE(s.initialPreset, written ? 14 : 0);
     // The dialog itself sends none of it.
     QVERIFY(takeQueuedMessages().isEmpty());
+}
+
+// A value typed into a box and not ended (no Enter, the focus still in the box) is stored by
+// the window's close button and by OK alike, taken whole: brought to the box's range and
+// rounded; a text that is no number leaves the stored value.
+void TestDeviceSettingDialog::typedValueNotYetEndedIsStored_data()
+{
+    QTest::addColumn<bool>("ok"); // OK clicked without taking the focus; else the close button
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored");
+
+    QTest::newRow("close button, effect maximum -3") << false << int(EffectMax) << "-3" << -3;
+    QTest::newRow("close button, mic maximum 7.5") << false << int(MicMax) << "7.5" << 6;
+    QTest::newRow("close button, music initial -2.5") << false << int(MusicInit) << "-2.5" << -3;
+    QTest::newRow("close button, no number") << false << int(MusicInit) << "-" << -6;
+    QTest::newRow("OK, effect maximum -3") << true << int(EffectMax) << "-3" << -3;
+}
+
+void TestDeviceSettingDialog::typedValueNotYetEndedIsStored()
+{
+    QFETCH(bool, ok);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+
+    DeviceSettingDialog dialog(nullptr);
+    dialog.m_pOKButton->setFocusPolicy(Qt::NoFocus);
+    QCOMPARE(runDialog(dialog, [&] {
+                 QSpinBox *box = dialog.m_levelSpinBoxes[size_t(row)];
+                 box->setFocus();
+                 typeKeys(box, typed);
+                 if (ok)
+                     dialog.m_pOKButton->click();
+                 else
+                     dialog.close();
+             }),
+             int(QDialog::Accepted));
+    const DeviceSetting &s = modelSetting();
+    const int fields[] = {s.maxMicLevel,   s.initialMicLevel, s.maxEffectLevel,
+                          s.initialEffectLevel, s.maxMusicLevel,   s.initialMusicLevel};
+    QCOMPARE(fields[row], stored);
 }
 
 void TestDeviceSettingDialog::currentLevelsClampedOnOk()

@@ -253,6 +253,72 @@ private slots:
         compareSent(takeQueuedMessages(), sent);
     }
 
+    // A frequency typed over one already stored: the no-change test looks at the typed value,
+    // the model and the box get the substitute (200.1 as 201, 2001 as 2010), and it is sent
+    // again; the step follows the typed value. Typing the stored value sends nothing.
+    void typedFrequencyOverStored_data()
+    {
+        addConnectedColumn();
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<double>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<double>("step");
+        QTest::addColumn<QVector<QByteArray>>("sent");
+        using Sent = QVector<QByteArray>;
+        QTest::newRow("2000 steps by 1") << true << "freq" << 1000.0 << "2000" << 2000.0 << 1.0
+                                         << Sent{f32(0x010E0003, 2000.0f)};
+        QTest::newRow("HPF 200.1 over 201 connected") << true << "hpf" << 201.0 << "200.1" << 201.0 << 1.0
+                                                      << Sent{f32(0x010E0803, 201.0f)};
+        QTest::newRow("HPF 200.1 over 201 offline") << false << "hpf" << 201.0 << "200.1" << 201.0 << 1.0
+                                                    << Sent{};
+        QTest::newRow("HPF 2001 over 2010") << true << "hpf" << 2010.0 << "2001" << 2010.0 << 10.0
+                                            << Sent{f32(0x010E0803, 2010.0f)};
+        QTest::newRow("HPF 2001 over 100") << true << "hpf" << 100.0 << "2001" << 2010.0 << 10.0
+                                           << Sent{f32(0x010E0803, 2010.0f)};
+        QTest::newRow("LPF 200.1 over 201") << true << "lpf" << 201.0 << "200.1" << 201.0 << 1.0
+                                            << Sent{f32(0x010E0903, 201.0f)};
+        QTest::newRow("LPF 2001 over 2010 connected") << true << "lpf" << 2010.0 << "2001" << 2010.0 << 10.0
+                                                      << Sent{f32(0x010E0903, 2010.0f)};
+        QTest::newRow("LPF 2001 over 2010 offline") << false << "lpf" << 2010.0 << "2001" << 2010.0 << 10.0
+                                                    << Sent{};
+        QTest::newRow("HPF unchanged") << true << "hpf" << 150.0 << "150" << 150.0 << 1.0 << Sent{};
+        QTest::newRow("LPF unchanged") << true << "lpf" << 5000.0 << "5000.0" << 5000.0 << 1.0 << Sent{};
+    }
+
+    void typedFrequencyOverStored()
+    {
+        QFETCH(bool, connected);
+        QFETCH(QString, control);
+        QFETCH(double, before);
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        QFETCH(double, step);
+        QFETCH(QVector<QByteArray>, sent);
+        SectionPage page(kMusic);
+        show(page, connected);
+        EQSet &set = sectionEQ(kMusic);
+        setTypingStart(set);
+        if (control == "freq")
+            set.currentGroup().filters[0].freq = before;
+        else if (control == "hpf")
+            set.setHpfFrequency(before);
+        else
+            set.setLpfFrequency(before);
+        page.refreshEQControls();
+        QDoubleSpinBox *box = EQBoxes{page.m_pFreqSpinBox, page.m_pGainSpinBox, page.m_pQBox, page.m_pHPFBox,
+                                      page.m_pLPFBox}
+                                  .named(control);
+        QCOMPARE(box->singleStep(), 1.0);
+        const auto value = [&] { return typedEQValue(set, control); };
+
+        QVERIFY(typeValue(box, typed, Commit::Enter, value));
+        QCOMPARE(value(), stored);
+        QCOMPARE(box->value(), stored);
+        QCOMPARE(box->singleStep(), step);
+        compareSent(takeQueuedMessages(), sent);
+    }
+
     // The arrows, Page Up/Down and the wheel still commit each step at once.
     void boxStepsCommitAtOnce()
     {

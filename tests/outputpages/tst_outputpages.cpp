@@ -4,10 +4,12 @@
 #include "ButtonSlider.h"
 #include "CenterWidget.h"
 #include "DelayRow.h"
+#include "EchoWidget.h"
 #include "EQSet.h"
 #include "LRWidget.h"
 #include "LevelRow.h"
 #include "LimiterGroup.h"
+#include "MusicWidget.h"
 #include "OutputControls.h"
 #include "PolarityRow.h"
 #include "PresetEQWidget.h"
@@ -16,6 +18,7 @@
 #include "SurWidget.h"
 #include "SwitchRow.h"
 #include "TL450Application.h"
+#include "TypedEQValue.h"
 #include "TypedValue.h"
 #include "ValueRow.h"
 
@@ -25,6 +28,8 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QtTest>
+
+#include <cmath>
 
 #include <memory>
 
@@ -143,6 +148,87 @@ void act(OutputControls *c, const QString &action)
         c->balance()->slider()->setValue(100);
 }
 
+
+// The music and echo pages with the boxes the typed-number table types into.
+struct MusicBoxes : MusicWidget
+{
+    MusicBoxes() : MusicWidget(nullptr) { resize(1200, 420); }
+    using EQFilterWidget::m_pFreqSpinBox;
+    using EQFilterWidget::m_pGainSpinBox;
+    using EQFilterWidget::m_pHPFBox;
+    using EQFilterWidget::m_pQBox;
+    using GACWidget::m_volumes;
+};
+
+struct EchoBoxes : EchoWidget
+{
+    EchoBoxes() : EchoWidget(nullptr) { resize(1200, 420); }
+    using EffectPage::m_rowControls;
+};
+
+// The volume record and the device setting as they were, put back when it goes.
+struct KeptVolumeAndSetting
+{
+    CurrentVolume volume = getDeviceData().volume;
+    DeviceSetting setting = getDeviceData().setting;
+    ~KeptVolumeAndSetting()
+    {
+        getDeviceData().volume = volume;
+        getDeviceData().setting = setting;
+    }
+};
+
+// The page of a kind of value box, built and shown over the model's start values, and the box.
+struct KindBox
+{
+    std::unique_ptr<QWidget> page;
+    QAbstractSpinBox *box = nullptr;
+};
+
+KindBox kindBox(const QString &kind)
+{
+    DeviceData &data = getDeviceData();
+    PresetData &c = data.current;
+    setTypingStart(c.t1_music.eq);
+    c.t5_main.musicLevel = -6;
+    c.t5_main.lDelayMs = 10;
+    c.t5_main.limiter.attackMs = 50;
+    c.t3_echo.repeatPct = 50;
+    c.t7_sub.sdMode = SingDanceSing;
+    c.t7_sub.attackMs = 50;
+    c.t7_sub.releaseS = 2.0f;
+    data.volume.musicLevel = -6;
+    data.setting.maxMusicLevel = 5;
+    KindBox k;
+    if (kind.startsWith("EQ") || kind == "general volume") {
+        auto *music = new MusicBoxes;
+        k.page.reset(music);
+        TL450Application::setCurrentEQWidget(music);
+        k.box = kind == "EQ frequency" ? music->m_pFreqSpinBox
+                : kind == "EQ gain"    ? music->m_pGainSpinBox
+                : kind == "EQ Q"       ? music->m_pQBox
+                : kind == "EQ HPF"     ? music->m_pHPFBox
+                                       : static_cast<QAbstractSpinBox *>(music->m_volumes[0].box);
+    } else if (kind == "echo repeat") {
+        auto *echo = new EchoBoxes;
+        k.page.reset(echo);
+        k.box = echo->m_rowControls[4].box;
+    } else if (kind.startsWith("sing")) {
+        auto *sub = new SubProbe;
+        k.page.reset(sub);
+        k.box = kind == "sing attack" ? static_cast<QAbstractSpinBox *>(sub->m_pValue1Box) : sub->m_pValue2Box;
+    } else {
+        auto *main = new Probe<LRWidget>;
+        k.page.reset(main);
+        OutputControls *controls = main->m_pOutput;
+        k.box = kind == "level"   ? controls->levels()[0]->box()
+                : kind == "delay" ? controls->delays().front()->box()
+                                  : controls->limiter()->attack()->box();
+    }
+    static_cast<EQFilterWidget *>(k.page.get())->refresh();
+    k.page->show();
+    return k;
+}
 } // namespace
 
 class TestOutputPages : public QObject
@@ -447,6 +533,80 @@ private slots:
             QCOMPARE(after[i], expected[i]);
         QCOMPARE(s.sdMode, mode);
         compareSent(takeQueuedMessages(), sent);
+    }
+
+    // A number typed into any kind of value box is taken whole: on Enter it is brought to the
+    // box's range and rounded to its decimals (halves away from zero), then the page's own
+    // conversions run (the pass-filter limit, the volume maximum, the /100 of a percentage).
+    // A text that is no number and an unchanged value send nothing.
+    void typedNumberTakenWhole_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QVector<QByteArray>>("sent");
+        // Per kind: its identifier, the value shown, and what 7.5, -3.5, 25000, -5 and 345.67 send.
+        const struct
+        {
+            const char *kind;
+            quint32 id;
+            const char *shown;
+            float sent[5];
+        } kinds[] = {
+            {"EQ frequency", 0x010E0003, "1000", {20.0f, 20.0f, 20000.0f, 20.0f, 345.7f}},
+            {"EQ gain", 0x010E0002, "0", {7.5f, -3.5f, 18.0f, -5.0f, 18.0f}},
+            {"EQ Q", 0x010E0004, "2", {7.5f, 0.1f, 25.0f, 0.1f, 25.0f}},
+            // Above the LPF at 10000 Hz the HPF is pulled back to it.
+            {"EQ HPF", 0x010E0803, "100", {20.0f, 20.0f, 10000.0f, 20.0f, 345.7f}},
+            {"level", 0x05010100, "-6", {6.0f, -4.0f, 6.0f, -5.0f, 6.0f}},
+            {"delay", 0x05010600, "10", {8.0f, 0.0f, 40.0f, 0.0f, 40.0f}},
+            {"attack", 0x050D0200, "50", {8.0f, 5.0f, 200.0f, 5.0f, 200.0f}},
+            {"echo repeat", 0x03010201, "50", {0.08f, 0.0f, 1.0f, 0.0f, 1.0f}},
+            // The music volume's maximum is 5.
+            {"general volume", 0x00010000, "-6", {5.0f, -4.0f, 5.0f, -5.0f, 5.0f}},
+            {"sing attack", 0x07020600, "50", {8.0f, 5.0f, 2000.0f, 5.0f, 346.0f}},
+            {"sing release", 0x07020700, "2", {7.5f, 0.2f, 10.0f, 0.2f, 10.0f}},
+        };
+        const char *const typed[] = {"7.5", "-3.5", "25000", "-5", "345.67"};
+        for (const auto &k : kinds) {
+            for (int t = 0; t < 5; ++t)
+                QTest::addRow("%s %s", k.kind, typed[t]) << k.kind << typed[t]
+                                                         << QVector<QByteArray>{f32(k.id, k.sent[t])};
+            QTest::addRow("%s no number", k.kind) << k.kind << "abc" << QVector<QByteArray>{};
+            QTest::addRow("%s sign alone", k.kind) << k.kind << "-" << QVector<QByteArray>{};
+            QTest::addRow("%s unchanged", k.kind) << k.kind << k.shown << QVector<QByteArray>{};
+        }
+        QTest::newRow("delay 45") << "delay" << "45" << QVector<QByteArray>{f32(0x05010600, 40.0f)};
+        QTest::newRow("EQ frequency 1234.5") << "EQ frequency" << "1234.5"
+                                             << QVector<QByteArray>{f32(0x010E0003, 1234.5f)};
+        QTest::newRow("EQ frequency 345.65, a half") << "EQ frequency" << "345.65"
+                                                     << QVector<QByteArray>{f32(0x010E0003, 345.7f)};
+        QTest::newRow("EQ gain -0.04") << "EQ gain" << "-0.04" << QVector<QByteArray>{};
+        QTest::newRow("EQ Q 1.2345") << "EQ Q" << "1.2345" << QVector<QByteArray>{f32(0x010E0004, 1.235f)};
+        QTest::newRow("sing release 3.45") << "sing release" << "3.45"
+                                           << QVector<QByteArray>{f32(0x07020700, 3.5f)};
+        QTest::newRow("level -39.5") << "level" << "-39.5" << QVector<QByteArray>{f32(0x05010100, -40.0f)};
+        QTest::newRow("level 2.5") << "level" << "2.5" << QVector<QByteArray>{f32(0x05010100, 3.0f)};
+    }
+
+    void typedNumberTakenWhole()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, typed);
+        QFETCH(QVector<QByteArray>, sent);
+        resetModel(true);
+        const KeptVolumeAndSetting kept;
+        KindBox k = kindBox(kind);
+        QVERIFY(QTest::qWaitForWindowExposed(k.page.get()));
+        QVERIFY(k.box->isEnabled());
+        const QString shown = k.box->text();
+        takeQueuedMessages();
+
+        typeKeys(k.box, typed);
+        QVERIFY(takeQueuedMessages().isEmpty());
+        commitTyped(k.box, Commit::Enter);
+        compareSent(takeQueuedMessages(), sent);
+        if (sent.isEmpty())
+            QCOMPARE(k.box->text(), shown);
     }
 
     void twinControlFollows()
