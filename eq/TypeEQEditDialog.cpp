@@ -14,6 +14,7 @@
 #include "RecallDialog.h"
 #include "Senders.h"
 #include "StoreDialog.h"
+#include "ValueBox.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -292,6 +293,7 @@ void TypeEQEditDialog::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    commitFocusedValueBox(this);
     QMessageBox box(QMessageBox::Question, text(m_table.closeTitle), text(m_table.closeText),
                     QMessageBox::NoButton, this);
     QPushButton *yes = box.addButton(QMessageBox::Yes);

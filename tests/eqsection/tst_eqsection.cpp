@@ -57,6 +57,12 @@ public:
     using EQFilterWidget::m_pTypeComboBox;
     using EQFilterWidget::m_signalsLive;
 
+    // The EQ box of that name ("freq", "gain", "q", "hpf", "lpf").
+    QDoubleSpinBox *box(const QString &control) const
+    {
+        return EQBoxes{m_pFreqSpinBox, m_pGainSpinBox, m_pQBox, m_pHPFBox, m_pLPFBox}.named(control);
+    }
+
     int m_tab;
 };
 
@@ -102,6 +108,24 @@ class TestEQSection : public QObject
         page.setEQData(&sectionEQ(page.m_tab));
         TL450Application::setCurrentEQWidget(&page);
         takeQueuedMessages();
+    }
+
+    // Types into the page's box of that name as a user types, then checks what it edits, the
+    // box, its step (the gain's is fixed) and exactly what was sent.
+    static void checkTyped(SectionPage &page, const QString &control, const QString &typed, Commit commit,
+                           double stored, double step, const QVector<QByteArray> &sent)
+    {
+        QDoubleSpinBox *box = page.box(control);
+        QVERIFY(box);
+        const EQSet &set = sectionEQ(page.m_tab);
+        const auto value = [&] { return typedEQValue(set, control); };
+
+        QVERIFY(typeValue(box, typed, commit, value));
+        QCOMPARE(value(), stored);
+        QCOMPARE(box->value(), stored);
+        if (control != "gain")
+            QCOMPARE(box->singleStep(), step);
+        compareSent(takeQueuedMessages(), sent);
     }
 
     // Sent exactly expected while connected; nothing offline.
@@ -239,18 +263,7 @@ private slots:
         set.editMode = mode;
         setTypingStart(set);
         page.refreshEQControls();
-        QDoubleSpinBox *box = EQBoxes{page.m_pFreqSpinBox, page.m_pGainSpinBox, page.m_pQBox, page.m_pHPFBox,
-                                      page.m_pLPFBox}
-                                  .named(control);
-        QVERIFY(box);
-        const auto value = [&] { return typedEQValue(set, control); };
-
-        QVERIFY(typeValue(box, typed, Commit(commit), value));
-        QCOMPARE(value(), stored);
-        QCOMPARE(box->value(), stored);
-        if (control != "gain")
-            QCOMPARE(box->singleStep(), step);
-        compareSent(takeQueuedMessages(), sent);
+        checkTyped(page, control, typed, Commit(commit), stored, step, sent);
     }
 
     // A frequency typed over one already stored: the no-change test looks at the typed value,
@@ -306,17 +319,8 @@ private slots:
         else
             set.setLpfFrequency(before);
         page.refreshEQControls();
-        QDoubleSpinBox *box = EQBoxes{page.m_pFreqSpinBox, page.m_pGainSpinBox, page.m_pQBox, page.m_pHPFBox,
-                                      page.m_pLPFBox}
-                                  .named(control);
-        QCOMPARE(box->singleStep(), 1.0);
-        const auto value = [&] { return typedEQValue(set, control); };
-
-        QVERIFY(typeValue(box, typed, Commit::Enter, value));
-        QCOMPARE(value(), stored);
-        QCOMPARE(box->value(), stored);
-        QCOMPARE(box->singleStep(), step);
-        compareSent(takeQueuedMessages(), sent);
+        QCOMPARE(page.box(control)->singleStep(), 1.0);
+        checkTyped(page, control, typed, Commit::Enter, stored, step, sent);
     }
 
     // The arrows, Page Up/Down and the wheel still commit each step at once.

@@ -478,6 +478,28 @@ private slots:
         QVERIFY(takeQueuedMessages().isEmpty());
     }
 
+    // A gain typed and not yet ended is part of what the close saves.
+    void closeSavesTheTypedValue()
+    {
+        MicEQEditDialog editor;
+        editor.setMicChannel(1);
+        model().micAEQ = typeWithGain(true, -9.0);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QDoubleSpinBox *gain = gainBox(editor);
+        QVERIFY(gain);
+        gain->setFocus();
+        typeKeys(gain, QStringLiteral("3.5"));
+        BoxAnswerer answerer;
+        answerer.setPolicy([](const BoxAnswerer::Box &) { return BoxAnswerer::Answer("Yes"); });
+        driveSaveDialog(answerer, 5, QStringLiteral("TYPED"), QString());
+
+        QVERIFY(editor.close());
+
+        QCOMPARE(model().micAEQ.groups[0].filters[0].gain, 3.5);
+        QCOMPARE(micType(5).eq.groups[0].filters[0].gain, 3.5);
+    }
+
     void closeStoresBeforeWritingWhileConnected()
     {
         QVERIFY(m_link->open());
