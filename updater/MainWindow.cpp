@@ -2,6 +2,7 @@
 
 #include "AppMessage.h"
 #include "DeviceManagerThread.h"
+#include "FitLabel.h"
 #include "HexDump.h"
 #include "LinkOptions.h"
 #include "Log.h"
@@ -44,6 +45,8 @@ const char kBusyAnimation[] = ":/images/deviceBusy.gif";
 
 constexpr int kWindowWidth = 720;
 constexpr int kMenuBarHeight = 23;
+// The 32 x 32 status pictures are shown scaled to fit within the menu bar.
+constexpr int kStatusIconSize = kMenuBarHeight - 2;
 constexpr int kPollStepMs = 100;
 constexpr int kPollSteps = 50;
 constexpr int kImageTimeout = 5;
@@ -71,6 +74,12 @@ bool sendsMcu(int mode)
 bool sendsDsp(int mode)
 {
     return mode == UPGRADE_DSP || mode == UPGRADE_MCU_DSP;
+}
+
+QPixmap statusPicture(const char *resource)
+{
+    return QPixmap(QString::fromLatin1(resource))
+        .scaled(kStatusIconSize, kStatusIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 QString translated(const char *text)
@@ -141,7 +150,7 @@ MainWindow::MainWindow(const FirmwareFiles &files)
     ParamDialog::setQuitSource(this);
     createMenu();
 
-    m_pWarningLabel = new QLabel(tr("Connect TL450 with USB to Enter Firmware Upgrade Mode"), this);
+    m_pWarningLabel = new FitLabel(tr("Connect TL450 with USB to Enter Firmware Upgrade Mode"), this);
     m_pWarningLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_pWarningLabel->setObjectName(QStringLiteral("WarningLabel"));
 
@@ -149,7 +158,8 @@ MainWindow::MainWindow(const FirmwareFiles &files)
     m_pStatusLabel->setObjectName(QStringLiteral("StatusLabel"));
     m_pStatusLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_pStatusIconLabel = new QLabel(m_pUpdateMenuBar);
-    m_pStatusIconLabel->setPixmap(QPixmap(QString::fromLatin1(kDisconnectedIcon)));
+    m_pStatusIconLabel->setAlignment(Qt::AlignCenter);
+    m_pStatusIconLabel->setPixmap(statusPicture(kDisconnectedIcon));
 
     m_pProgressBar = new QProgressBar(this);
     m_pProgressBar->setAlignment(Qt::AlignCenter);
@@ -233,12 +243,14 @@ void MainWindow::updateStatus()
         if (m_pBusyMovie)
             m_pBusyMovie->stop();
         const char *icon = m_upgradeState == STATE_CONNECTED ? kConnectedIcon : kDisconnectedIcon;
-        m_pStatusIconLabel->setPixmap(QPixmap(QString::fromLatin1(icon)));
+        m_pStatusIconLabel->setPixmap(statusPicture(icon));
         m_pProgressBar->setValue(0);
         return;
     }
-    if (!m_pBusyMovie)
+    if (!m_pBusyMovie) {
         m_pBusyMovie = new QMovie(QString::fromLatin1(kBusyAnimation), QByteArray(), this);
+        m_pBusyMovie->setScaledSize(QSize(kStatusIconSize, kStatusIconSize));
+    }
     if (m_pStatusIconLabel->movie() != m_pBusyMovie)
         m_pStatusIconLabel->setMovie(m_pBusyMovie);
     if (m_pBusyMovie->state() == QMovie::NotRunning)
@@ -256,7 +268,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     const int menuWidth = w - lw;
     m_pUpdateMenuBar->setGeometry(lw, 0, menuWidth, kMenuBarHeight);
     m_pStatusLabel->setGeometry(menuWidth - 140, -5, 105, 30);
-    m_pStatusIconLabel->setGeometry(menuWidth - 35, -4, 30, 30);
+    m_pStatusIconLabel->setGeometry(menuWidth - 35, 0, 30, kMenuBarHeight);
     m_pWarningLabel->setGeometry(lw + 5, lh - 75, w - lw - 10, 20);
     m_pProgressBar->setGeometry(lw + 5, lh - 40, w - lw - 10, 20);
 }

@@ -7,6 +7,7 @@
 struct APP_MESSAGE;
 struct FirmwareKind;
 class DeviceManagerThread;
+class FitLabel;
 class QDockWidget;
 class QLabel;
 class QMenu;
@@ -90,7 +91,7 @@ private:
     quint32 m_dspVersion = 0;
     QLabel *m_pStatusLabel = nullptr;
     QLabel *m_pStatusIconLabel = nullptr;
-    QLabel *m_pWarningLabel = nullptr;
+    FitLabel *m_pWarningLabel = nullptr;
     UpgradeState m_upgradeState = STATE_DISCONNECTED;
     QProgressBar *m_pProgressBar = nullptr;
     QDockWidget *m_pLogoDock = nullptr;

@@ -6,6 +6,7 @@
 #include "ModelFiles.h"
 #include "ModelReset.h"
 #include "OnlineWindow.h"
+#include "PixmapImage.h"
 #include "TL450Application.h"
 #include "TL450TabWidget.h"
 #include "YesNoQuestion.h"
@@ -14,6 +15,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -379,14 +381,14 @@ void TestWindowShell::aboutShowsProgramIcon()
     QImage shown;
     m_online->boxes().setPolicy([&shown](const BoxAnswerer::Box &) {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            shown = box->iconPixmap().toImage();
+            shown = pixmapImage(box->iconPixmap());
         return BoxAnswerer::Accept;
     });
     window().about();
     QCOMPARE(m_online->boxes().titles(), QStringList{QStringLiteral("About TL450")});
-    const QImage icon = QImage(QStringLiteral(":tl450.png")).convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(icon.size(), QSize(64, 64));
-    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), icon);
+    const QSize size = QImage(QStringLiteral(":tl450.png")).size();
+    QCOMPARE(size, QSize(64, 64));
+    QCOMPARE(shown, iconImage(QIcon(QStringLiteral(":tl450.png")), size));
 }
 
 int main(int argc, char **argv)

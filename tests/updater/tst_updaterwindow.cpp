@@ -1,14 +1,21 @@
 #include "UpgradeHarness.h"
 
+#include "LinkOptions.h"
+#include "PixmapImage.h"
 #include "SimDevice.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMovie>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
 
 namespace {
 
@@ -24,6 +31,73 @@ void pressChord(MainWindow &w)
     QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
 }
 
+constexpr int kStyleWarningPixels = 14;  // the style sheet's size of the warning
+
+QLabel *warningLabel(const MainWindow &w)
+{
+    return w.findChild<QLabel *>(QStringLiteral("WarningLabel"));
+}
+
+// The width a label's text may take.
+int textRoom(const QLabel *label)
+{
+    return label->contentsRect().width() - 2 * label->margin();
+}
+
+QLabel *statusIconLabel(const MainWindow &w)
+{
+    for (QLabel *label : w.findChild<QMenuBar *>()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label->objectName() != QLatin1String("StatusLabel"))
+            return label;
+    }
+    return nullptr;
+}
+
+// What does not fit: a shown label's text wider or taller than the label in its own font, or the
+// status picture reaching out of the menu bar.
+QStringList fitProblems(const MainWindow &w)
+{
+    QStringList problems;
+    for (const QLabel *label : w.findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const QFontMetrics metrics(label->font());
+        if (metrics.horizontalAdvance(label->text()) > textRoom(label) || metrics.height() > label->contentsRect().height())
+            problems << QStringLiteral("\"%1\" is larger than its label").arg(label->text());
+    }
+    const QLabel *icon = statusIconLabel(w);
+    const QSize picture = icon->movie() ? icon->movie()->currentPixmap().size() : icon->pixmap(Qt::ReturnByValue).size();
+    const QRect drawn = QStyle::alignedRect(icon->layoutDirection(), icon->alignment(), picture, icon->contentsRect())
+                            .translated(icon->pos());
+    if (picture.isEmpty() || !icon->parentWidget()->rect().contains(drawn))
+        problems << QStringLiteral("the status picture is not inside the menu bar");
+    return problems;
+}
+
+// The mean colour of a widget's picture inside its frame.
+QColor meanColour(QWidget &widget)
+{
+    const QImage image = widget.grab().toImage();
+    const QRect inside = image.rect().adjusted(3, 3, -3, -3);
+    qint64 red = 0, green = 0, blue = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            red += qRed(p);
+            green += qGreen(p);
+            blue += qBlue(p);
+        }
+    }
+    const qint64 n = qint64(inside.width()) * inside.height();
+    return QColor(int(red / n), int(green / n), int(blue / n));
+}
+
+void grabForLook(QWidget &widget, const QString &name)
+{
+    if (qEnvironmentVariableIsSet("TL450_GRAB"))
+        widget.grab().save(QStringLiteral("/tmp/%1.png").arg(name));
+}
+
 } // namespace
 
 // The window without a device: its layout, status display, hidden menu and progress bar.
@@ -33,8 +107,12 @@ class TestUpdaterWindow : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void cleanupTestCase();
     void disconnectedDisplay();
+    void disconnectedFits();
+    void upgradingFits();
+    void disabledButtonLooksDisabled();
     void chordTogglesMenu();
     void progressStaysWithinRange();
     void closesWhenNotUpgrading();
@@ -44,16 +122,32 @@ private slots:
     void gradientBackground();
 
 private:
+    void openIdleWindow();
+
     std::unique_ptr<MainWindow> m_window;
 };
 
-void TestUpdaterWindow::initTestCase()
+// The window with no device, once the device thread has seen it go.
+void TestUpdaterWindow::openIdleWindow()
 {
     sim().unplug();
-    g_pApp->applyStyle();  // as main() does before it builds the window
+    QVERIFY(QTest::qWaitFor([] { return !g_deviceDetected; }, LONG_WAIT_MS));
     m_window = std::make_unique<MainWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestUpdaterWindow::initTestCase()
+{
+    g_pApp->applyStyle();  // as main() does before it builds the window
+    openIdleWindow();
+}
+
+// A test that ran an upgrade leaves the idle window rebuilt, even when it failed.
+void TestUpdaterWindow::init()
+{
+    if (!m_window)
+        openIdleWindow();
 }
 
 void TestUpdaterWindow::cleanupTestCase()
@@ -82,9 +176,86 @@ void TestUpdaterWindow::disconnectedDisplay()
     QVERIFY(!menuAction(w)->isVisible());
 }
 
+void TestUpdaterWindow::disconnectedFits()
+{
+    grabForLook(*m_window, QStringLiteral("updater-disconnected"));
+    QCOMPARE(fitProblems(*m_window).join(QLatin1String("; ")), QString());
+    QCOMPARE(QFontInfo(warningLabel(*m_window)->font()).pixelSize(), kStyleWarningPixels);
+    const QLabel *icon = statusIconLabel(*m_window);
+    QCOMPARE(icon->geometry(), QRect(567, 0, 30, 23));
+}
+
+// While upgrading, the long warning shrinks only as far as it must to fit, and the busy
+// animation stays inside the bar; afterwards the warning is back at the style's size.
+void TestUpdaterWindow::upgradingFits()
+{
+    m_window.reset();
+    {
+        UpgradeHarness h;
+        MainWindow *w = h.openWindow({h.writeImage("mcu.bin", makeImage(5203, 1)),
+                                      h.writeImage("dsp.ldr", makeImage(3001, 2))});
+        QVERIFY(w);
+        h.answerer.setPolicy([](const BoxAnswerer::Box &) { return BoxAnswerer::Accept; });
+        QStringList busyProblems{QStringLiteral("never upgrading")};
+        int busyPixels = 0;
+        int widerPixelsWidth = 0;
+        connect(w->findChild<QProgressBar *>(), &QProgressBar::valueChanged, w, [&](int value) {
+            if (value == 0 || w->upgradeState() != MainWindow::STATE_UPGRADING || busyPixels)
+                return;
+            grabForLook(*w, QStringLiteral("updater-upgrading"));
+            busyProblems = fitProblems(*w);
+            if (!statusOf(*w).busyRunning)
+                busyProblems << QStringLiteral("the busy animation is not running");
+            QFont wider = warningLabel(*w)->font();
+            busyPixels = QFontInfo(wider).pixelSize();
+            wider.setPixelSize(busyPixels + 1);
+            widerPixelsWidth = QFontMetrics(wider).horizontalAdvance(warningLabel(*w)->text());
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(h.runsEnded(), 1, LONG_WAIT_MS);
+        QCOMPARE(h.answerer.titles().last(), QStringLiteral("TL450 Upgrade"));
+        QCOMPARE(busyProblems.join(QLatin1String("; ")), QString());
+        QVERIFY(busyPixels <= kStyleWarningPixels);
+        QVERIFY(busyPixels == kStyleWarningPixels || widerPixelsWidth > textRoom(warningLabel(*w)));
+
+        QCOMPARE(w->upgradeState(), MainWindow::STATE_CONNECTED);
+        grabForLook(*w, QStringLiteral("updater-connected"));
+        QCOMPARE(fitProblems(*w).join(QLatin1String("; ")), QString());
+        QCOMPARE(QFontInfo(warningLabel(*w)->font()).pixelSize(), kStyleWarningPixels);
+    }
+}
+
+// A file picker's "Open" is grey until an existing file is named, then it is red like the others.
+void TestUpdaterWindow::disabledButtonLooksDisabled()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("mcu.bin")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QFileDialog picker(m_window.get(), QStringLiteral("Select MCU Firmware File"), dir.path(),
+                       QStringLiteral("MCU Firmware File(*.bin);; All files (*.*)"));
+    picker.setOption(QFileDialog::DontUseNativeDialog);
+    picker.setFileMode(QFileDialog::ExistingFile);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    QPushButton *open = picker.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open);
+    QVERIFY(open && !open->isEnabled());
+    grabForLook(picker, QStringLiteral("updater-picker"));
+    const QColor disabled = meanColour(*open);
+
+    QTest::keyClicks(picker.findChild<QLineEdit *>(QStringLiteral("fileNameEdit")), QStringLiteral("mcu.bin"));
+    QTRY_VERIFY(open->isEnabled());
+    const QColor enabled = meanColour(*open);
+    // Red with white text when enabled; grey with no red cast when disabled.
+    QVERIFY2(enabled.red() - enabled.green() > 0x60, qPrintable(enabled.name()));
+    QVERIFY2(qAbs(disabled.red() - disabled.green()) < 0x20 && qAbs(disabled.red() - disabled.blue()) < 0x20,
+             qPrintable(disabled.name()));
+    picker.reject();
+}
+
 void TestUpdaterWindow::chordTogglesMenu()
 {
     MainWindow &w = *m_window;
+    w.activateWindow();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QAction *menu = menuAction(w);
@@ -152,10 +323,9 @@ void TestUpdaterWindow::embeddedPictures()
 // The desktop entry's icon is the window's.
 void TestUpdaterWindow::windowCarriesIcon()
 {
-    const QImage icon = QImage(QStringLiteral(":tl450-utility.png")).convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(icon.size(), QSize(64, 64));
-    const QImage shown = m_window->windowIcon().pixmap(icon.size()).toImage();
-    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), icon);
+    const QSize size = QImage(QStringLiteral(":tl450-utility.png")).size();
+    QCOMPARE(size, QSize(64, 64));
+    QCOMPARE(iconImage(m_window->windowIcon(), size), iconImage(QIcon(QStringLiteral(":tl450-utility.png")), size));
 }
 
 // The style sheet paints the window's background as a grey gradient, darker at the top.
