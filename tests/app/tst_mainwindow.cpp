@@ -952,9 +952,12 @@ void TestMainWindow::boxTextsOutlastAPendingLanguageChange()
         QCoreApplication::processEvents();
     }
     BoxAnswerer answerer;
+    // Read while the box stays open, once the events that were pending have run.
+    int asked = 0;
     QStringList shown;
-    answerer.setPolicy([&shown](const BoxAnswerer::Box &) {
-        shown.clear();
+    answerer.setPolicy([&](const BoxAnswerer::Box &) {
+        if (++asked == 1)
+            return BoxAnswerer::Leave;
         for (const QAbstractButton *b : QApplication::activeModalWidget()->findChildren<QPushButton *>())
             shown << b->text();
         return BoxAnswerer::Accept;
