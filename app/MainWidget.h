@@ -64,7 +64,7 @@ public:
     void disconnectDevice() override;
 
     // A login waits for the link, or a check, a read or another transfer runs (see TransferGuard);
-    // the connect button and the device commands then do nothing.
+    // the connect button and the device commands then do nothing, and a close waits for its end.
     bool isTransferRunning() const { return m_transfers > 0 || m_loginPending || TypeTransfer::running(); }
 
     // The pages by TabType, for the update slots.

@@ -1,6 +1,5 @@
 #include "BoxButtons.h"
 
-#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QPushButton>
