@@ -64,7 +64,7 @@ public:
     void disconnectDevice() override;
 
     // A login waits for the link, or a check, a read or another transfer runs (see TransferGuard);
-    // the connect button and the device commands then do nothing.
+    // the connect button and the device commands then do nothing, and a close waits for its end.
     bool isTransferRunning() const { return m_transfers > 0 || m_loginPending || TypeTransfer::running(); }
 
     // The pages by TabType, for the update slots.
@@ -167,9 +167,8 @@ private:
     bool readDevice();
     // The login has failed: the role is the one from before it.
     void endLogin();
-    // A run that ended because the connection closed or the program is quitting says nothing.
-    bool readingInterrupted() const;
-    // The last transfer has ended: a plug-in seen meanwhile is handled now, as any other.
+    // The last transfer has ended: a close asked for meanwhile runs now, then a plug-in seen
+    // meanwhile is handled as any other.
     void onTransferEnded();
     struct AFSCommand;
     void runAFSCommand(const AFSCommand &command);
@@ -257,6 +256,9 @@ private:
     bool m_quitting = false;
     // The device appeared while a transfer ran (an unplug ends it, a replug may come first).
     bool m_detectedDuringTransfer = false;
+    // The window was closed while a transfer ran; the close runs once it has ended.
+    bool m_closeHeld = false;
+    bool m_heldEventsPosted = false;
 
     // File commands (MainWidgetFiles.cpp), exit and the offline meters (MainWidgetExit.cpp).
 public:

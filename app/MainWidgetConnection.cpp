@@ -250,12 +250,15 @@ void MainWidget::detach(ParamDialog *dialog)
 
 void MainWidget::disconnectDevice()
 {
+    const bool loginWasPending = m_loginPending;
     m_pConnectButton->setText(tr("Offline"));
     g_pApp->deviceData.connected = false;
     m_loginPending = false;
     wipe(g_loginPassword);
     m_pConnectButton->setMarkFlag(false);
     g_pDeviceThread->post(EVENT_DEVICE_DISCONNECT);
+    if (loginWasPending)
+        onTransferEnded();
 }
 
 void MainWidget::onDeviceDetected()
@@ -269,13 +272,24 @@ void MainWidget::onDeviceDetected()
 
 void MainWidget::onTransferEnded()
 {
-    if (!m_detectedDuringTransfer || isTransferRunning())
+    if (m_heldEventsPosted || (!m_closeHeld && !m_detectedDuringTransfer) || isTransferRunning())
         return;
-    m_detectedDuringTransfer = false;
+    m_heldEventsPosted = true;
     // After the commands that held the transfer have returned; the device may have gone again.
     QMetaObject::invokeMethod(
         this,
         [this] {
+            m_heldEventsPosted = false;
+            if (isTransferRunning())
+                return;
+            if (m_closeHeld) {
+                m_closeHeld = false;
+                if (close())
+                    return;
+            }
+            if (!m_detectedDuringTransfer)
+                return;
+            m_detectedDuringTransfer = false;
             if (!m_quitting && g_deviceDetected && !g_pApp->deviceData.isConnected())
                 onDeviceDetected();
         },
@@ -294,7 +308,7 @@ void MainWidget::onClickConnectButton()
     const TransferGuard guard(*this);
     if (wasConnected) {
         if (YesNoQuestion::ask(this, QMessageBox::Information, tr("Warning"),
-                               tr("Do you want to disconnect the device?"))
+                               tr("Do you want to disconnect the device?"), std::nullopt)
             != YesNoQuestion::Yes)
             return;
         disconnectDevice();
@@ -334,11 +348,6 @@ void MainWidget::endLogin()
     if (m_loggingIn)
         g_pApp->loginRole = m_roleBeforeLogin;
     m_loggingIn = false;
-}
-
-bool MainWidget::readingInterrupted() const
-{
-    return m_quitting || !g_pApp->deviceData.isConnected();
 }
 
 void MainWidget::onDeviceConnected()
@@ -385,11 +394,10 @@ bool MainWidget::checkDevice()
         detach(&dialog);
         return true;
     }
-    const bool interrupted = readingInterrupted();
     if (g_pApp->deviceData.isConnected())
         disconnectDevice();
     detach(&dialog);
-    if (!interrupted)
+    if (!m_quitting)
         BoxButtons::tell(this, QMessageBox::Warning, title, failure);
     return false;
 }
@@ -425,7 +433,7 @@ bool MainWidget::readDevice()
     const int result = dialog.run(true);
     detach(&dialog);
     if (result != 1) {
-        if (!readingInterrupted())
+        if (!m_quitting)
             showWarningBox(QStringLiteral("Loading current preset failed, we need to disconnect the TL450"));
         if (data.isConnected())
             disconnectDevice();

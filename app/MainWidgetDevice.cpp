@@ -182,7 +182,8 @@ void MainWidget::runAFSCommand(const AFSCommand &command)
     if (isTransferRunning())
         return;
     const TransferGuard guard(*this);
-    if (YesNoQuestion::ask(this, QMessageBox::Warning, QStringLiteral("TL450"), tr(command.question))
+    if (YesNoQuestion::ask(this, QMessageBox::Warning, QStringLiteral("TL450"), tr(command.question),
+                           std::nullopt)
             != YesNoQuestion::Yes
         || !g_pApp->deviceData.isConnected())
         return;

@@ -23,8 +23,9 @@ constexpr int kMeterSteps = 9;
 
 void MainWidget::closeEvent(QCloseEvent *event)
 {
-    // A hidden transfer still takes input; the program ends only once it has finished.
+    // A transfer may leave the model half-read: the close waits until it has ended.
     if (isTransferRunning()) {
+        m_closeHeld = true;
         event->ignore();
         return;
     }
@@ -45,7 +46,7 @@ void MainWidget::closeEvent(QCloseEvent *event)
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     BoxButtons::translate(box);
     box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::Cancel);
+    BoxButtons::withoutEscape(box);
     const int answer = box.exec();
     // A failed save keeps the program open, so the user can choose another file or answer No.
     if (answer != QMessageBox::No && (answer != QMessageBox::Yes || !saveAtExit())) {

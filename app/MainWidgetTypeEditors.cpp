@@ -35,8 +35,9 @@ int askMicChannel(QWidget *parent)
                     MainWidget::tr("Which MIC EQs do you want to edit?"), QMessageBox::NoButton, parent);
     QPushButton *micA = box.addButton(MainWidget::tr("MIC A"), QMessageBox::AcceptRole);
     QPushButton *micB = box.addButton(MainWidget::tr("MIC B"), QMessageBox::AcceptRole);
-    box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+    box.addButton(QMessageBox::Cancel);
     BoxButtons::translate(box);
+    BoxButtons::withoutEscape(box);
     box.setDefaultButton(micA);
     box.exec();
     return box.clickedButton() == micA ? 1 : box.clickedButton() == micB ? 2 : 0;

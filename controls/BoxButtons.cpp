@@ -1,43 +1,93 @@
 #include "BoxButtons.h"
 
-#include <QPushButton>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QPushButton>
 
 namespace {
 
 struct ButtonText
 {
-    QMessageBox::StandardButton button;
+    QDialogButtonBox::StandardButton button;
     const char *text;
 };
 
 const ButtonText kTexts[] = {
-    {QMessageBox::Ok, QT_TRANSLATE_NOOP("BoxButtons", "OK")},
-    {QMessageBox::Yes, QT_TRANSLATE_NOOP("BoxButtons", "Yes")},
-    {QMessageBox::No, QT_TRANSLATE_NOOP("BoxButtons", "No")},
-    {QMessageBox::Cancel, QT_TRANSLATE_NOOP("BoxButtons", "Cancel")},
+    {QDialogButtonBox::Ok, QT_TRANSLATE_NOOP("BoxButtons", "OK")},
+    {QDialogButtonBox::Yes, QT_TRANSLATE_NOOP("BoxButtons", "Yes")},
+    {QDialogButtonBox::No, QT_TRANSLATE_NOOP("BoxButtons", "No")},
+    {QDialogButtonBox::Cancel, QT_TRANSLATE_NOOP("BoxButtons", "Cancel")},
 };
 
-// The same values name the standard buttons of both kinds of box.
-template <typename Box, typename Button>
-void translateButtons(Box &box)
+void setTexts(const QDialogButtonBox &buttons)
 {
     for (const ButtonText &row : kTexts) {
-        if (QAbstractButton *button = box.button(Button(row.button)))
+        if (QPushButton *button = buttons.button(row.button))
             button->setText(BoxButtons::tr(row.text));
     }
 }
+
+// A button box puts Qt's own texts back on a language change; ours follow at once.
+class TextKeeper : public QObject
+{
+public:
+    static constexpr char Name[] = "boxButtonTexts";
+
+    explicit TextKeeper(QDialogButtonBox &buttons)
+        : QObject(&buttons)
+    {
+        setObjectName(QLatin1String(Name));
+        buttons.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::LanguageChange)
+            return false;
+        watched->event(event);
+        setTexts(*static_cast<QDialogButtonBox *>(watched));
+        return true;
+    }
+};
+
+// Takes the Escape key and the window's close from a box that has no escape answer.
+class EscapeBlocker : public QObject
+{
+public:
+    explicit EscapeBlocker(QMessageBox &box)
+        : QObject(&box)
+    {
+        box.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        return event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel);
+    }
+};
 
 } // namespace
 
 void BoxButtons::translate(QMessageBox &box)
 {
-    translateButtons<QMessageBox, QMessageBox::StandardButton>(box);
+    if (auto *buttons = box.findChild<QDialogButtonBox *>())
+        translate(*buttons);
 }
 
 void BoxButtons::translate(QDialogButtonBox &buttons)
 {
-    translateButtons<QDialogButtonBox, QDialogButtonBox::StandardButton>(buttons);
+    setTexts(buttons);
+    if (!buttons.findChild<QObject *>(QLatin1String(TextKeeper::Name), Qt::FindDirectChildrenOnly))
+        new TextKeeper(buttons);
+}
+
+void BoxButtons::withoutEscape(QMessageBox &box)
+{
+    new EscapeBlocker(box);
 }
 
 void BoxButtons::tell(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)

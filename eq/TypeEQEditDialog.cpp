@@ -298,8 +298,9 @@ void TypeEQEditDialog::closeEvent(QCloseEvent *event)
                     QMessageBox::NoButton, this);
     QPushButton *yes = box.addButton(QMessageBox::Yes);
     QPushButton *no = box.addButton(QMessageBox::No);
-    box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+    box.addButton(QMessageBox::Cancel);
     BoxButtons::translate(box);
+    BoxButtons::withoutEscape(box);
     box.exec();
     const QAbstractButton *answer = box.clickedButton();
     if ((answer != yes && answer != no) || (answer == yes && !saveOnClose())) {

@@ -16,8 +16,6 @@ namespace {
 TransferHost *g_host = nullptr;
 bool g_running = false;
 
-enum class Outcome { Refused, Failed, Done };
-
 void reportFailure(QWidget *parent, const QString &text)
 {
     if (g_host)
@@ -25,30 +23,45 @@ void reportFailure(QWidget *parent, const QString &text)
     BoxButtons::tell(parent, QMessageBox::Warning, QStringLiteral("Warning"), text);
 }
 
-// One run at a time, its acknowledgements delivered by the host.
-Outcome transfer(QWidget *parent, const ParamTask &task, bool shown)
+// Marks the one transfer as running from its start until its failure box, if any, is closed:
+// nothing its end lets start (a login after a replug) opens over the box.
+class Running
 {
-    if (g_running) {
-        logWarning() << "Type transfer refused: another one is running";
-        return Outcome::Refused;
-    }
-    g_running = true;
-    emit TypeTransfer::notifier()->runningChanged(true);
-    int result = 0;
+public:
+    Running()
     {
-        ParamDialog dialog(parent);
-        dialog.addTask(task);
-        if (g_host) {
-            g_host->attach(&dialog);
-            result = dialog.run(shown);
-            g_host->detach(&dialog);
-        } else {
-            logWarning() << "Type transfer refused: no window delivers the acknowledgements";
-        }
+        g_running = true;
+        emit TypeTransfer::notifier()->runningChanged(true);
     }
-    g_running = false;
-    emit TypeTransfer::notifier()->runningChanged(false);
-    return result == 1 ? Outcome::Done : Outcome::Failed;
+    ~Running()
+    {
+        g_running = false;
+        emit TypeTransfer::notifier()->runningChanged(false);
+    }
+    Running(const Running &) = delete;
+    Running &operator=(const Running &) = delete;
+};
+
+bool refused()
+{
+    if (g_running)
+        logWarning() << "Type transfer refused: another one is running";
+    return g_running;
+}
+
+// Runs the task, its acknowledgements delivered by the host; true when it succeeded.
+bool transfer(QWidget *parent, const ParamTask &task, bool shown)
+{
+    ParamDialog dialog(parent);
+    dialog.addTask(task);
+    if (!g_host) {
+        logWarning() << "Type transfer refused: no window delivers the acknowledgements";
+        return false;
+    }
+    g_host->attach(&dialog);
+    const int result = dialog.run(shown);
+    g_host->detach(&dialog);
+    return result == 1;
 }
 
 } // namespace
@@ -76,10 +89,13 @@ TypeTransfer::Notifier *TypeTransfer::notifier()
 
 bool TypeTransfer::runTask(QWidget *parent, const ParamTask &task, bool shown, const QString &failureText)
 {
-    const Outcome outcome = transfer(parent, task, shown);
-    if (outcome == Outcome::Failed)
+    if (refused())
+        return false;
+    const Running running;
+    const bool done = transfer(parent, task, shown);
+    if (!done)
         reportFailure(parent, failureText);
-    return outcome == Outcome::Done;
+    return done;
 }
 
 bool TypeTransfer::run(QWidget *parent, const Request &request,
@@ -89,6 +105,9 @@ bool TypeTransfer::run(QWidget *parent, const Request &request,
         logWarning() << "Type transfer refused: no type " << request.index;
         return false;
     }
+    if (refused())
+        return false;
+    const Running running;
     const bool mic = request.kind == Kind::Microphone;
     QVector<quint8> block(mic ? EQSet::MicBlockSize : EQSet::SpeakerBlockSize);
     ParamTask task;
@@ -98,10 +117,7 @@ bool TypeTransfer::run(QWidget *parent, const Request &request,
     task.data = block.data();
     task.size = block.size();
     task.timeout = 5;
-    const Outcome outcome = transfer(parent, task, request.shown);
-    if (outcome == Outcome::Refused)
-        return false;
-    const bool loaded = outcome == Outcome::Done && load(block.constData(), block.size());
+    const bool loaded = transfer(parent, task, request.shown) && load(block.constData(), block.size());
     if (!loaded)
         reportFailure(parent, QStringLiteral("Loading preset failed, we need to disconnect the TL450"));
     else if (getDeviceData().isConnected())

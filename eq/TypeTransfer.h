@@ -43,10 +43,12 @@ struct Request
     quint32 loadId; // the load request, sent with index
 };
 
-// Whether a transfer is running; its hidden run processes events meanwhile.
+// Whether a transfer is running, its failure box included; its hidden run processes events
+// meanwhile.
 bool running();
 
-// Tells when a transfer starts and when it has ended, so what could start another one waits.
+// Tells when a transfer starts and when it has ended (after its failure box), so what could
+// start another one waits.
 class Notifier : public QObject
 {
     Q_OBJECT

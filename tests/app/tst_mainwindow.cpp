@@ -1,5 +1,6 @@
 #include "AppSaveDialog.h"
 #include "AppStyle.h"
+#include "BoxButtons.h"
 #include "ButtonLabel.h"
 #include "BoxAnswerer.h"
 #include "DeviceSettingDialog.h"
@@ -20,6 +21,7 @@
 #include "TL450Application.h"
 #include "TL450TabWidget.h"
 #include "UserLoginDialog.h"
+#include "YesNoQuestion.h"
 
 #include "DeviceManagerThread.h"
 
@@ -460,6 +462,8 @@ private slots:
     void subCaptionsOnOneLine();
     void languageKeysDrawTheirPictureOnce_data();
     void languageKeysDrawTheirPictureOnce();
+    void boxTextsOutlastAPendingLanguageChange_data();
+    void boxTextsOutlastAPendingLanguageChange();
 
 private:
     std::unique_ptr<LogCapture> m_log;
@@ -922,6 +926,49 @@ void TestMainWindow::languageKeysDrawTheirPictureOnce()
     const QImage image(picture);
     QVERIFY(image.width() < pressed->width());
     QCOMPARE(paintedColumns(pressed->grab().toImage()), paintedColumns(image));
+}
+
+void TestMainWindow::boxTextsOutlastAPendingLanguageChange_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("Chinese, question") << false << true << QStringList{QStringLiteral("是"), QStringLiteral("否")};
+    QTest::newRow("Chinese, notice") << false << false << QStringList{QStringLiteral("确定")};
+    QTest::newRow("English, question") << true << true << QStringList{QStringLiteral("Yes"), QStringLiteral("No")};
+    QTest::newRow("English, notice") << true << false << QStringList{QStringLiteral("OK")};
+}
+
+// The language changes and a box opens before the change has reached the windows: the box shows
+// the new language's texts while it is open.
+void TestMainWindow::boxTextsOutlastAPendingLanguageChange()
+{
+    QFETCH(bool, english);
+    QFETCH(bool, question);
+    QFETCH(QStringList, texts);
+    MainWidget &w = *m_window;
+    if (!english) {
+        QTest::mouseClick(button(&w, "m_pEnglishButton"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    BoxAnswerer answerer;
+    // Read while the box stays open, once the events that were pending have run.
+    int asked = 0;
+    QStringList shown;
+    answerer.setPolicy([&](const BoxAnswerer::Box &) {
+        if (++asked == 1)
+            return BoxAnswerer::Leave;
+        for (const QAbstractButton *b : QApplication::activeModalWidget()->findChildren<QPushButton *>())
+            shown << b->text();
+        return BoxAnswerer::Accept;
+    });
+    QTest::mouseClick(button(&w, english ? "m_pEnglishButton" : "m_pChineseButton"), Qt::LeftButton);
+    if (question)
+        YesNoQuestion::ask(&w, QMessageBox::Question, QStringLiteral("T"), QStringLiteral("Q?"));
+    else
+        BoxButtons::tell(&w, QMessageBox::Warning, QStringLiteral("T"), QStringLiteral("Note"));
+    QCOMPARE(answerer.boxes().size(), 1);
+    QCOMPARE(shown, texts);
 }
 
 int main(int argc, char **argv)

@@ -1,4 +1,5 @@
 #include "AppMessage.h"
+#include "AppSaveDialog.h"
 #include "DeviceManagerThread.h"
 #include "DeviceSettingDialog.h"
 #include "EchoWidget.h"
@@ -13,6 +14,7 @@
 #include "RadioButton.h"
 #include "Senders.h"
 #include "LongParamIds.h"
+#include "ModelFiles.h"
 #include "SimDevice.h"
 #include "SimLink.h"
 #include "SimLongParam.h"
@@ -24,12 +26,14 @@
 #include "UserLoginDialog.h"
 #include "YesNoQuestion.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDataStream>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -136,6 +140,36 @@ QStringList shownTexts(QWidget *page)
 const QStringList kReads = {QStringLiteral("get 1000000a"), QStringLiteral("long 100"), QStringLiteral("long 0"),
                             QStringLiteral("long 10"),      QStringLiteral("long 11"),  QStringLiteral("long 20")};
 
+// The texts of the message boxes open now, whichever window is on top.
+QStringList openBoxTexts()
+{
+    QStringList texts;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+            texts << box->text();
+    }
+    return texts;
+}
+
+// The texts of the boxes shown so far, in order.
+QStringList shownBoxTexts(const BoxAnswerer &boxes)
+{
+    QStringList texts;
+    for (const BoxAnswerer::Box &box : boxes.boxes())
+        texts << box.text;
+    return texts;
+}
+
+QByteArray streamed(const EQSet &eq)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    eq.write(out);
+    return bytes;
+}
+
+const QString kDisconnected = QStringLiteral("TL450 Device is disconnected from the PC!");
+
 // Presses key on the next message box that opens.
 void pressOnNextBox(Qt::Key key)
 {
@@ -179,6 +213,7 @@ private slots:
     void readingEndedFromOutside_data();
     void readingEndedFromOutside();
     void replugAfterAnUnplugMidReading();
+    void replugDuringATypeTransfersBox();
     void guardQuietsTheConnectButton();
     void commandsWaitForTheLinkToOpen();
     void typeEditorsWaitForTheCheck();
@@ -188,6 +223,10 @@ private slots:
     void reportsThroughTheWindow();
     void reportRefreshesTheShownPage_data();
     void reportRefreshesTheShownPage();
+    void boxesWithoutEscape_data();
+    void boxesWithoutEscape();
+    void closeDuringADeviceFileSave_data();
+    void closeDuringADeviceFileSave();
     void yesNoQuestion_data();
     void yesNoQuestion();
 
@@ -215,6 +254,9 @@ void TestConnection::init()
 
 void TestConnection::cleanup()
 {
+    // A test whose window closed has ended the device thread; the next window needs it.
+    if (g_pDeviceThread->isFinished())
+        g_pDeviceThread->start();
     m_online.reset();
     QVERIFY(SimDevice::instance().violations().isEmpty());
 }
@@ -409,27 +451,19 @@ void TestConnection::presetIndexOutsideTheList()
 
 void TestConnection::disconnectQuestion_data()
 {
-    QTest::addColumn<int>("key");      // 0: the answer is a click
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("offline");
-    QTest::newRow("Yes") << 0 << "Yes" << true;
-    QTest::newRow("No") << 0 << "No" << false;
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << QString() << false;
+    QTest::newRow("Yes") << "Yes" << true;
+    QTest::newRow("No") << "No" << false;
 }
 
 void TestConnection::disconnectQuestion()
 {
-    QFETCH(int, key);
     QFETCH(QString, answer);
     QFETCH(bool, offline);
     QVERIFY(m_online->login(Role::DJ));
     const QByteArray before = modelSnapshot();
-    if (key) {
-        m_online->boxes().setPolicy([](const BoxAnswerer::Box &) { return BoxAnswerer::Leave; });
-        pressOnNextBox(Qt::Key(key));
-    } else {
-        m_online->boxes().setPolicy([answer](const BoxAnswerer::Box &) { return BoxAnswerer::Answer(answer); });
-    }
+    m_online->boxes().setPolicy([answer](const BoxAnswerer::Box &) { return BoxAnswerer::Answer(answer); });
     QTest::mouseClick(&m_online->connectButton(), Qt::LeftButton);
     QCOMPARE(m_online->boxes().boxes().size(), 1);
     const BoxAnswerer::Box question = m_online->boxes().boxes()[0];
@@ -491,7 +525,8 @@ void TestConnection::loginDialogClosesWhenTheDeviceLeaves()
     QVERIFY(m_online->boxes().boxes().isEmpty());
 }
 
-// While the hidden check runs, the connect button does nothing, and an unplug shows one box.
+// While the hidden check runs, the connect button does nothing; an unplug shows its box, then
+// the failed check's.
 void TestConnection::reentryDuringTheCheck()
 {
     SimDevice::instance().setSilent(true);
@@ -505,20 +540,21 @@ void TestConnection::reentryDuringTheCheck()
     });
     QVERIFY(!m_online->login(Role::DJ));
     QVERIFY(pressedDuringCheck);
-    QTRY_COMPARE_WITH_TIMEOUT(m_online->boxes().boxes().size(), 1, WAIT_MS);
-    QCOMPARE(m_online->boxes().boxes()[0].text, QStringLiteral("TL450 Device is disconnected from the PC!"));
-    QTest::qWait(500);
-    QCOMPARE(m_online->boxes().boxes().size(), 1);
+    QCOMPARE(shownBoxTexts(m_online->boxes()),
+             QStringList({kDisconnected, QStringLiteral("Failed to communicate with MCU!")}));
     QCOMPARE(buttonText(), QStringLiteral("Offline"));
     QCOMPARE(g_pApp->loginRole, 2);
 }
 
-// A reading ended by an unplug or by the program's shutdown tells no more than the unplug does.
+// A reading ended by an unplug shows the unplug's box, then the failed reading's; one ended by
+// the program's shutdown shows nothing.
 void TestConnection::readingEndedFromOutside_data()
 {
     QTest::addColumn<bool>("unplug");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("unplug") << true << QStringList{QStringLiteral("TL450 Device is disconnected from the PC!")};
+    QTest::newRow("unplug") << true
+                            << QStringList({kDisconnected, QStringLiteral("Loading current preset failed, we need "
+                                                                          "to disconnect the TL450")});
     QTest::newRow("shutdown") << false << QStringList();
 }
 
@@ -539,19 +575,16 @@ void TestConnection::readingEndedFromOutside()
     });
     QVERIFY(!m_online->login(Role::DJ));
     QVERIFY(ended);
-    QTest::qWait(500);
-    QStringList shown;
-    for (const BoxAnswerer::Box &box : m_online->boxes().boxes())
-        shown << box.text;
-    QCOMPARE(shown, texts);
+    QCOMPARE(shownBoxTexts(m_online->boxes()), texts);
     QCOMPARE(buttonText(), QStringLiteral("Offline"));
     QVERIFY(!g_pApp->deviceData.isConnected());
     QCOMPARE(g_pApp->loginRole, 2);
     QCOMPARE(modelSnapshot(), before);
 }
 
-// The device back while the failed reading unwinds: once it has ended the unplug's box closes
-// and the login dialog opens, as for any plug-in.
+// The device back while the failed reading unwinds: the unplug's box closes by itself, the
+// failed reading's box follows, and once that is closed the login dialog opens, as for any
+// plug-in.
 void TestConnection::replugAfterAnUnplugMidReading()
 {
     bool unplugged = false;
@@ -560,37 +593,96 @@ void TestConnection::replugAfterAnUnplugMidReading()
         unplugged = true;
         SimDevice::instance().unplug();
     });
-    // The unplug's box stays open until the device is back; the login dialog the replug opens
-    // is cancelled.
     int loginsShown = 0;
-    bool boxOpenAtLogin = true;
-    bool replugged = false;
+    QStringList openAtLogin;
+    QStringList shownAtLogin;
     BoxAnswerer &boxes = m_online->boxes();
     boxes.setPolicy([&](const BoxAnswerer::Box &box) {
-        if (!replugged && box.text == QStringLiteral("TL450 Device is disconnected from the PC!")) {
-            replugged = true;
-            const QString title = box.title;
-            boxes.onDialog<UserLoginDialog>([&, title](UserLoginDialog *dialog) {
+        if (box.text != kDisconnected)
+            return BoxAnswerer::Answer(BoxAnswerer::Accept);
+        if (!SimDevice::instance().isPlugged()) {
+            boxes.onDialog<UserLoginDialog>([&](UserLoginDialog *dialog) {
                 ++loginsShown;
-                boxOpenAtLogin = boxes.isOpen(title);
+                openAtLogin = openBoxTexts();
+                shownAtLogin = shownBoxTexts(boxes);
                 dialog->m_pCancelButton->click();
             });
-            QTimer::singleShot(200, [] { SimDevice::instance().plug(); });
+            SimDevice::instance().plug();
         }
-        return BoxAnswerer::Leave;
+        return BoxAnswerer::Answer(BoxAnswerer::Leave);
     });
     QVERIFY(!m_online->login(Role::DJ));
     QVERIFY(unplugged);
     QTRY_COMPARE_WITH_TIMEOUT(loginsShown, 1, WAIT_MS);
-    QVERIFY(!boxOpenAtLogin);
+    const QStringList both = {kDisconnected,
+                              QStringLiteral("Loading current preset failed, we need to disconnect the TL450")};
+    QCOMPARE(shownAtLogin, both);
+    QCOMPARE(openAtLogin, QStringList());
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), WAIT_MS);
-    QStringList shown;
-    for (const BoxAnswerer::Box &box : m_online->boxes().boxes())
-        shown << box.text;
-    QCOMPARE(shown, QStringList{QStringLiteral("TL450 Device is disconnected from the PC!")});
-    QCOMPARE(m_online->boxes().pendingDialogHandlers(), 0);
+    QCOMPARE(shownBoxTexts(boxes), both);
+    QCOMPARE(boxes.pendingDialogHandlers(), 0);
     QCOMPARE(buttonText(), QStringLiteral("Offline"));
     QVERIFY(!g_pApp->deviceData.isConnected());
+}
+
+// An unplug during a microphone type's read, the device back while the read's failure box is
+// open: the login waits until the box is closed, and the reading it starts has the last word
+// on the channel's EQ.
+void TestConnection::replugDuringATypeTransfersBox()
+{
+    DeviceData device = g_pApp->deviceData;
+    device.current.t2_mic.eq.editMode = 0;
+    device.micAEQ.groups[0].filters[1].gain = 7.0;
+    QVERIFY(seedSimDevice(device));
+    QVERIFY(m_online->login(Role::DJ));
+    const QByteArray loaded = streamed(g_pApp->deviceData.micAEQ);
+
+    window().selectTab(1);
+    auto *mic = window().findChild<MicWidget *>();
+    QComboBox *typeBox = mic->micTypeBox();
+    QVERIFY(typeBox->isEnabled());
+    const int type = typeBox->currentIndex() + 1;
+    const auto *item = dynamic_cast<const MSPresetItem *>(g_pApp->deviceData.micList.item(type));
+    QVERIFY(item);
+    QVERIFY(streamed(item->eq) != loaded);
+    SimLongFault drop;
+    drop.kind = SimLongFault::Drop;
+    drop.id = LONG_PARAM_ID_MIC_PRESET1 + type;
+    SimDevice::instance().longParams().setFault(drop);
+    QTimer poll;
+    onceItHolds(poll, 5, [&] { return longReadStarted(quint16(drop.id)); },
+                [] { SimDevice::instance().unplug(); });
+
+    // The window has seen the device back once this later connection to the same signal runs.
+    bool backSeen = false;
+    const QMetaObject::Connection seen = connect(g_pDeviceThread, &DeviceManagerThread::deviceDetected, this,
+                                                 [&backSeen] { backSeen = true; });
+    const QString failure = QStringLiteral("Loading preset failed, we need to disconnect the TL450");
+    int loginsShown = 0;
+    QStringList openAtLogin;
+    BoxAnswerer &boxes = m_online->boxes();
+    boxes.setPolicy([&](const BoxAnswerer::Box &box) {
+        if (box.text != failure)
+            return BoxAnswerer::Answer(BoxAnswerer::Accept);
+        if (!SimDevice::instance().isPlugged()) {
+            boxes.onDialog<UserLoginDialog>([&](UserLoginDialog *dialog) {
+                ++loginsShown;
+                openAtLogin = openBoxTexts();
+                dialog->m_pConnectButton->click();
+            });
+            SimDevice::instance().plug();
+        }
+        return backSeen ? BoxAnswerer::Answer(BoxAnswerer::Accept) : BoxAnswerer::Answer(BoxAnswerer::Leave);
+    });
+    SimDevice::instance().clearRecords();
+    typeBox->setFocus();
+    QTest::keyClick(typeBox, Qt::Key_Down);
+    QTRY_VERIFY_WITH_TIMEOUT(loginsShown == 1 && m_online->isOnline() && longReadStarted(LONG_PARAM_ID_SPEAKER_CURRENT_DATA),
+                             WAIT_MS);
+    disconnect(seen);
+    QCOMPARE(shownBoxTexts(boxes), QStringList({kDisconnected, failure}));
+    QCOMPARE(openAtLogin, QStringList());
+    QCOMPARE(streamed(g_pApp->deviceData.micAEQ), loaded);
 }
 
 void TestConnection::guardQuietsTheConnectButton()
@@ -646,13 +738,12 @@ void TestConnection::typeEditorsWaitForTheCheck()
     });
     QVERIFY(!m_online->login(Role::Installer));
     QVERIFY(triedDuringCheck);
-    // The one box is the failed check's; on a loaded machine the silence may be judged by the
-    // keep-alive first.
-    const QVector<BoxAnswerer::Box> boxes = m_online->boxes().boxes();
-    QCOMPARE(boxes.size(), 1);
-    QVERIFY2(boxes.first().text == QLatin1String("Failed to communicate with MCU!")
-                 || boxes.first().text == QLatin1String("TL450 Device is disconnected from the PC!"),
-             qPrintable(boxes.first().text));
+    // The last box is the failed check's; on a loaded machine the silence may be judged by the
+    // keep-alive first, whose box then comes before it.
+    const QStringList shown = shownBoxTexts(m_online->boxes());
+    const QString failed = QStringLiteral("Failed to communicate with MCU!");
+    QVERIFY2(shown == QStringList{failed} || shown == QStringList({kDisconnected, failed}),
+             qPrintable(shown.join(QLatin1Char('|'))));
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY2(!w->inherits("TypeEQEditDialog"), w->metaObject()->className());
     QCOMPARE(buttonText(), QStringLiteral("Offline"));
@@ -809,6 +900,153 @@ void TestConnection::reportRefreshesTheShownPage()
     QVERIFY(SimDevice::instance().sendParamReport(id, value));
     QTRY_VERIFY_WITH_TIMEOUT(shownTexts(page).contains(shown), WAIT_MS);
     QCOMPARE(window().currentTab(), tab);
+}
+
+void TestConnection::boxesWithoutEscape_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("answer"); // the button that then answers it
+    QTest::newRow("disconnect question") << 0 << "Warning" << "No";
+    QTest::newRow("save AFE question") << 1 << "TL450" << "No";
+    QTest::newRow("clear AFE question") << 2 << "TL450" << "No";
+    QTest::newRow("exit question") << 3 << "Exit TL450 Application" << "Cancel";
+    QTest::newRow("MIC EQ question") << 4 << "Information" << "Cancel";
+    QTest::newRow("mic type editor's close question") << 5 << "Exit MIC Type Editor" << "No";
+    QTest::newRow("speaker type editor's close question") << 6 << "Exit Speaker Type Editor" << "No";
+}
+
+// The Escape key on the box's focused button and the window's close leave the box open; it is
+// answered through a button.
+void TestConnection::boxesWithoutEscape()
+{
+    QFETCH(int, box);
+    QFETCH(QString, title);
+    QFETCH(QString, answer);
+    if (box == 0)
+        QVERIFY(m_online->login(Role::DJ));
+    int tried = 0;
+    bool stayedOpen = false;
+    QPointer<QMessageBox> tested;
+    m_online->boxes().setPolicy([&](const BoxAnswerer::Box &shown) {
+        if (shown.title != title)
+            return shown.buttons.contains(QStringLiteral("MIC A")) ? BoxAnswerer::Answer(QStringLiteral("MIC A"))
+                                                                  : BoxAnswerer::Answer(BoxAnswerer::Accept);
+        auto *open = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (tested != open) {
+            tested = open;
+            ++tried;
+            QTest::keyClick(open->focusWidget() ? open->focusWidget() : open, Qt::Key_Escape);
+            const bool refused = !open->close();
+            stayedOpen = refused && open->isVisible() && !open->clickedButton();
+            return BoxAnswerer::Answer(BoxAnswerer::Leave);
+        }
+        return BoxAnswerer::Answer(answer);
+    });
+    // The type editor, once open, is closed with the window's close.
+    const auto closeEditor = [](const char *type) {
+        return [type](QWidget *editor) {
+            if (!editor->inherits(type))
+                return false;
+            editor->close();
+            return true;
+        };
+    };
+    switch (box) {
+    case 0:
+        QTest::mouseClick(&m_online->connectButton(), Qt::LeftButton);
+        QVERIFY(g_pApp->deviceData.isConnected());
+        break;
+    case 1:
+        window().onSaveAFS();
+        break;
+    case 2:
+        window().onClearAFS();
+        break;
+    case 3:
+        QVERIFY(!window().close());
+        QVERIFY(window().isVisible());
+        break;
+    case 4:
+        window().onEditMic();
+        break;
+    case 5:
+        m_online->boxes().onDialog(closeEditor("MicEQEditDialog"));
+        window().onEditMic();
+        break;
+    default:
+        m_online->boxes().onDialog(closeEditor("SpeakerEQEditDialog"));
+        window().onEditSpeaker();
+    }
+    QCOMPARE(tried, 1);
+    QVERIFY(stayedOpen);
+    QCOMPARE(m_online->boxes().titles().count(title), 1);
+    QCOMPARE(m_online->boxes().pendingDialogHandlers(), 0);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(window().isVisible());
+}
+
+void TestConnection::closeDuringADeviceFileSave_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("exitFile"); // the exit's save dialog writes a device file
+    QTest::newRow("Cancel") << "Cancel" << false << false;
+    QTest::newRow("No") << "No" << true << false;
+    QTest::newRow("Yes, device file") << "Yes" << true << true;
+}
+
+// The window closed twice while a device-file save reads the device: nothing happens until the
+// save has ended, then the exit question is asked once and its answer runs as usual.
+void TestConnection::closeDuringADeviceFileSave()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, closes);
+    QFETCH(bool, exitFile);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString saved = dir.filePath(QStringLiteral("saved.device"));
+    const QString atExit = dir.filePath(QStringLiteral("exit.device"));
+    QVERIFY(m_online->login(Role::DJ));
+    SimDevice::instance().clearRecords();
+
+    const QString exitTitle = QStringLiteral("Exit TL450 Application");
+    BoxAnswerer &boxes = m_online->boxes();
+    boxes.setPolicy([&](const BoxAnswerer::Box &box) {
+        return box.title == exitTitle ? BoxAnswerer::Answer(answer) : BoxAnswerer::Answer(BoxAnswerer::Accept);
+    });
+    boxes.setNextFile(saved);
+    if (exitFile) {
+        boxes.onDialog<AppSaveDialog>([atExit](AppSaveDialog *dialog) {
+            dialog->m_pPresetCheckBox->setChecked(false);
+            dialog->m_pDeviceFileCheckBox->setChecked(true);
+            QTest::keyClicks(dialog->m_pDeviceFileEdit, atExit);
+            dialog->m_pSaveButton->click();
+        });
+    }
+    QList<bool> closedDuringSave;
+    int questionsDuringSave = -1;
+    QTimer poll;
+    onceItHolds(poll, 5, [] { return !SimDevice::instance().messagesOf(CMD_GET_LONG_PARAM_START).isEmpty(); },
+                [&] {
+                    closedDuringSave << window().close() << window().close();
+                    questionsDuringSave = boxes.titles().count(exitTitle);
+                });
+    window().onSaveDeviceFile();
+    QCOMPARE(closedDuringSave, QList<bool>({false, false}));
+    QCOMPARE(questionsDuringSave, 0);
+    DeviceData read;
+    initDefaultPresets(read);
+    QCOMPARE(readDeviceFile(saved, read), ModelFileResult::Ok);
+
+    QTRY_VERIFY_WITH_TIMEOUT(boxes.titles().contains(exitTitle) && !QApplication::activeModalWidget(), WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(window().isVisible(), !closes, WAIT_MS);
+    QCOMPARE(boxes.titles().count(exitTitle), 1);
+    QCOMPARE(boxes.pendingDialogHandlers(), 0);
+    QCOMPARE(g_pDeviceThread->isFinished(), closes);
+    QCOMPARE(QFile::exists(atExit), exitFile);
+    if (exitFile)
+        QCOMPARE(readDeviceFile(atExit, read), ModelFileResult::Ok);
 }
 
 void TestConnection::yesNoQuestion_data()
