@@ -78,8 +78,8 @@ const EQSectionLayout kEQLayout = {0.6333334, 0.17, 0.807, 0.18, {0.6833334, 0.7
 const MeterLayout kMeterLayout = {0.4196666, 0.4386666, 0.4686666, 0.019, 0.03, 112, 19, 9};
 // Left edges of the "Mic Control" frame's column and its controls.
 constexpr double kControlX = 0.5303332;
-constexpr double kSwitchX = 0.5243332;
-constexpr double kSwitchWidth = 0.089667;
+constexpr double kSwitchX = 0.5223332;
+constexpr double kSwitchWidth = 0.093667;
 
 QStringList meterScale()
 {
