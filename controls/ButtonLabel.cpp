@@ -8,6 +8,8 @@ namespace {
 
 // The smallest size a title is drawn at to keep it whole.
 constexpr int kSmallestPixelSize = 9;
+// Between the text and the bar's border on each side, besides the style's padding.
+constexpr int kTextPadding = 3;
 
 } // namespace
 
@@ -52,7 +54,7 @@ void ButtonLabel::paintEvent(QPaintEvent *event)
 
 QFont ButtonLabel::titleFont() const
 {
-    const int room = contentsRect().width();
+    const int room = contentsRect().width() - 2 * kTextPadding;
     QFont shown = font();
     if (fontMetrics().horizontalAdvance(text()) <= room)
         return shown;

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 // Section title: a centred label with a soft shadow strip along its right and bottom edges. A
-// text wider than the label is drawn in a smaller size.
+// text that would come nearer its bar's border than a few pixels is drawn in a smaller size.
 class ButtonLabel : public QLabel
 {
 public:

@@ -13,12 +13,13 @@
 
 namespace {
 
-// Inside the bevel of a frame.
-constexpr int kFrameInset = 4;
+// A frame's bevel and the margin a box keeps from it.
+constexpr int kFrameInset = 4 + 3;
 // Between two boxes side by side.
-constexpr int kBoxGap = 2;
-// The line edit inside a box keeps 2 px on each side and one for the cursor.
-constexpr int kTextMargins = 5;
+constexpr int kBoxGap = 6;
+// The line edit's margin left of the text, and the room right of it: the cursor and a clearance
+// from the arrows.
+constexpr int kTextMargins = 2 + 4;
 
 QString intText(const QSpinBox &box, int value)
 {
@@ -100,6 +101,21 @@ void placeRow(const std::vector<Box *> &row, const QRect &frame)
             b->box->setGeometry(z + offsets[i], b->placed.y(), b->width, b->placed.height());
         }
     }
+}
+
+// A row stays as placed where every box shows its texts, keeps its margin from the frame and
+// its gap from the next one.
+bool fitsAsPlaced(const std::vector<Box *> &row)
+{
+    for (size_t i = 0; i < row.size(); ++i) {
+        const Box &b = *row[i];
+        if (b.width > b.placed.width() || b.placed.left() < b.frame.left()
+            || b.placed.right() > b.frame.right())
+            return false;
+        if (i + 1 < row.size() && row[i + 1]->placed.left() - b.placed.right() - 1 < kBoxGap)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -189,9 +205,7 @@ void fitSpinBoxes(QWidget &page)
                 done[j] = true;
             }
         }
-        // A row whose boxes all show their texts stays as placed.
-        if (std::any_of(row.begin(), row.end(),
-                        [](const Box *b) { return b->width > b->placed.width(); }))
+        if (!fitsAsPlaced(row))
             placeRow(row, boxes[first].frame);
     }
 }

@@ -28,13 +28,15 @@ void centred(const QWidget &page, QWidget *w, const QWidget *slider, double widt
 void underSlider(const QWidget &page, QWidget *button, const QWidget *slider, double w,
                  int inset);
 
-// Width a spin box needs to show the widest text of its range with the current style.
+// Width a spin box needs to show the widest text of its range with the current style, the
+// text a few pixels clear of the arrows.
 int spinBoxWidth(const QAbstractSpinBox &box);
 
 // Widens the page's spin boxes that are narrower than their texts need. The boxes of a row
-// (same frame behind them, same height) stand side by side inside that frame, each as near
-// its placed centre as the others let it be; where they fit as placed nothing moves. A page
-// that is itself a group frame keeps its boxes inside its own bevel.
+// (same frame behind them, same height) stand side by side inside that frame, a margin clear
+// of its bevel and a gap apart, each as near its placed centre as the others let it be; a row
+// that fits so as placed does not move. A page that is itself a group frame keeps its boxes
+// inside its own bevel.
 void fitSpinBoxes(QWidget &page);
 
 } // namespace PagePlacement

@@ -30,6 +30,8 @@ using PagePlacement::pixels;
 namespace {
 
 constexpr Qt::Alignment kPlain = Qt::AlignLeft | Qt::AlignVCenter;
+// Pixels the band-pass frame needs beyond its share of the pane for its two frequency boxes.
+constexpr int kBandPassExtra = 12;
 
 QPushButton *pushButton(QWidget *parent)
 {
@@ -459,13 +461,15 @@ void EQEditDialog::layOutControlPane()
 {
     QWidget *pane = m_pControlPane;
     const int P = pane->width();
-    setRelativeGeometry(m_pBandPassFilterFrame, pane, 0.325, 85, 0.3, 275);
-    setRelativeGeometry(m_EQFilterFrame, pane, 0.65, 85, 0.3, 275);
+    // The band-pass frame is wider by the room its two boxes keep around them; the EQ filter
+    // column moves right by as much.
+    setRelativeGeometry(m_pBandPassFilterFrame, pane, 0.325, 85, 0.3 * P + kBandPassExtra, 275);
+    setRelativeGeometry(m_EQFilterFrame, pane, 0.65 * P + kBandPassExtra, 85, 0.3, 275);
     setRelativeGeometry(m_pPresetFrame, pane, 0.05, 85, 0.25, 160);
     setRelativeGeometry(m_pFileFrame, pane, 0.05, 255, 0.25, 105);
     setRelativeGeometry(m_pTypeSettingTitle, pane, 0.05, 45, 0.25 * P + 8, 35);
-    setRelativeGeometry(m_pBandPassTitle, pane, 0.325, 45, 0.3 * P + 8, 35);
-    setRelativeGeometry(m_pEQFilterTitle, pane, 0.65, 45, 0.3 * P + 8, 35);
+    setRelativeGeometry(m_pBandPassTitle, pane, 0.325, 45, 0.3 * P + kBandPassExtra + 8, 35);
+    setRelativeGeometry(m_pEQFilterTitle, pane, 0.65 * P + kBandPassExtra, 45, 0.3 * P + 8, 35);
 
     const int n = m_pEQSet ? std::min(EQCurve::peqSlots(group()), int(BandButtonCount)) : 0;
     const int bw = m_buttonWidth;
@@ -490,15 +494,17 @@ void EQEditDialog::layOutControlPane()
     m_pGainBox->setGeometry(85, 248, 60, 20);
 
     // The LPF column stands 8 px right of the HPF one's 70 px pitch so that "(Hz)" clears its
-    // handle.
-    m_pHPFLabel->setGeometry(13, 11, 60, 20);
-    m_pLPFLabel->setGeometry(91, 11, 60, 20);
-    m_pHzLabel->setGeometry(61, 32, 60, 20);
-    m_pHPFSlider->setGeometry(25, 29, 50, 216);
-    m_pLPFSlider->setGeometry(103, 29, 50, 216);
-    m_pHPFBox->setGeometry(13, 248, 60, 20);
-    m_pLPFBox->setGeometry(93, 248, 60, 20);
+    // handle; the columns stand in the middle of the widened frame.
+    const int c = kBandPassExtra / 2;
+    m_pHPFLabel->setGeometry(c + 13, 11, 60, 20);
+    m_pLPFLabel->setGeometry(c + 91, 11, 60, 20);
+    m_pHzLabel->setGeometry(c + 61, 32, 60, 20);
+    m_pHPFSlider->setGeometry(c + 25, 29, 50, 216);
+    m_pLPFSlider->setGeometry(c + 103, 29, 50, 216);
+    m_pHPFBox->setGeometry(c + 13, 248, 60, 20);
+    m_pLPFBox->setGeometry(c + 93, 248, 60, 20);
     PagePlacement::fitSpinBoxes(*m_pBandPassFilterFrame);
+    PagePlacement::fitSpinBoxes(*m_EQFilterFrame);
 
     const int x = (m_pPresetFrame->width() - 90) / 2;
     m_pCurrentPresetLabel->setGeometry(x, 20, 90, 20);

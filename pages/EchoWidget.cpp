@@ -22,8 +22,8 @@ const GeneralVolumeLayout kVolumeLayout = {0.247, {0.085, 0.155, 0.225}, -25, 0.
 // The echo rows stand 0.005 W left of and the echo frame ends 0.005 W before, the filter frame
 // begins 0.0045 W after where they would, so that the band-pass frame holds two boxes of
 // "20000.0 Hz" and "(Hz)" stands clear of the LPF handle.
-const EQSectionLayout kEQLayout = {0.684, 0.156, 0.8415, 0.1455, {0.73233, 0.81033, 0.957},
-                                   0.051, 10, 10, 0.848, 0.847, 0.05, 22};
+const EQSectionLayout kEQLayout = {0.684, 0.168, 0.8535, 0.1335, {0.73833, 0.81633, 0.958},
+                                   0.051, 10, 10, 0.86, 0.859, 0.088, 0.05, 22};
 const EffectLayout kLayout = {0.26067, 0.421, 0.03, 22, 10, 0.04, 8};
 
 } // namespace

@@ -216,8 +216,8 @@ void GACWidget::placeEQSection(const EQSectionLayout &layout)
     m_pFrequencyLabel->setGeometry(labelX, 143, 90, 15);
     m_pQLabel->setGeometry(labelX, 183, 90, 15);
     const int x = int(px(*this, layout.controlX));
-    m_pTypeComboBox->setGeometry(x, 120, int(px(*this, 0.088)), 20);
-    m_pFreqSpinBox->setGeometry(x, 160, int(px(*this, 0.088)), 20);
+    m_pTypeComboBox->setGeometry(x, 120, int(px(*this, layout.controlWidth)), 20);
+    m_pFreqSpinBox->setGeometry(x, 160, int(px(*this, layout.controlWidth)), 20);
     m_pQBox->setGeometry(x, 200, int(boxWidth), 20);
     const int buttonWidth = int(px(*this, layout.buttonWidth));
     m_pEnableButton->setGeometry(x, H - 120, buttonWidth, 20);

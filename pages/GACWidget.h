@@ -41,6 +41,7 @@ struct EQSectionLayout
     int gainBoxShift;
     double labelX;
     double controlX;
+    double controlWidth; // the type combo and the frequency box
     double buttonWidth;
     int hzShift; // the "(Hz)" label stands 0.07 W minus this right of the HPF caption
 };

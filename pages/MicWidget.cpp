@@ -74,12 +74,12 @@ constexpr int kAFSLevels = 3;
 
 const GeneralVolumeLayout kVolumeLayout = {0.385, {0.08, 0.2, 0.32}, 0, 0.08, 7, 0.055, 3, 7};
 const EQSectionLayout kEQLayout = {0.6333334, 0.17, 0.807, 0.18, {0.6833334, 0.7633334, 0.947},
-                                   0.08, 7, 8, 0.822, 0.822, 0.055, 13};
+                                   0.08, 7, 8, 0.822, 0.822, 0.088, 0.055, 13};
 const MeterLayout kMeterLayout = {0.4196666, 0.4386666, 0.4686666, 0.019, 0.03, 112, 19, 9};
 // Left edges of the "Mic Control" frame's column and its controls.
 constexpr double kControlX = 0.5303332;
-constexpr double kSwitchX = 0.5243332;
-constexpr double kSwitchWidth = 0.089667;
+constexpr double kSwitchX = 0.5223332;
+constexpr double kSwitchWidth = 0.093667;
 
 QStringList meterScale()
 {

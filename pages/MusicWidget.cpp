@@ -61,7 +61,7 @@ double shownTrim(float db)
 
 const GeneralVolumeLayout kVolumeLayout = {0.345, {0.075, 0.18, 0.29}, 0, 0.08, 7, 0.055, 3, 7};
 const EQSectionLayout kEQLayout = {0.628333, 0.175, 0.807, 0.18, {0.678333, 0.758333, 0.947},
-                                   0.08, 7, 7, 0.822, 0.822, 0.055, 13};
+                                   0.08, 7, 7, 0.822, 0.822, 0.088, 0.055, 13};
 const MeterLayout kMeterLayout = {0.458667, 0.478667, 0.508667, 0.02, 0.03, 77, 23, 10};
 
 QStringList meterScale()

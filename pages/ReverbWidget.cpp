@@ -19,8 +19,8 @@ std::vector<EffectMute> reverbMutes(PresetData &p)
 }
 
 const GeneralVolumeLayout kVolumeLayout = {0.275, {0.09, 0.17, 0.25}, -25, 0.08, 7, 0.045, 8, 7};
-const EQSectionLayout kEQLayout = {0.64833, 0.165, 0.817, 0.17, {0.69833, 0.77833, 0.952},
-                                   0.08, 7, 7, 0.832, 0.832, 0.055, 13};
+const EQSectionLayout kEQLayout = {0.64833, 0.169, 0.8213, 0.1657, {0.70033, 0.78033, 0.952},
+                                   0.08, 7, 7, 0.832, 0.832, 0.088, 0.055, 13};
 const EffectLayout kLayout = {0.28867, 0.356, 0.03, 32, 7, 0.045, 8};
 
 } // namespace

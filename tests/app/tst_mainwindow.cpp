@@ -40,6 +40,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyleOptionSlider>
+#include <QStyleOptionSpinBox>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -325,6 +326,138 @@ QStringList touchingHandles(QWidget *window)
     return touching;
 }
 
+// Room a text keeps from its widget's edges, and a value box from its frame and neighbours.
+constexpr int kTitlePadding = 3;  // a title's text from its bar's border, inside the style's padding
+constexpr int kButtonPadding = 3; // a button's text from its face's border
+constexpr int kFrameBevel = 4;    // the group frame's bevelled border
+constexpr int kBoxMargin = 3;     // a value box from that bevel
+constexpr int kBoxGap = 6;        // between two value boxes side by side
+constexpr int kTextLead = 2;      // the line edit's margin left of a box's text
+constexpr int kArrowClearance = 4; // a box's text, with its cursor, from the arrows
+
+// Titles whose text comes nearer their bar's border than the padding.
+QStringList titlesWithoutPadding(QWidget *window)
+{
+    QStringList tight;
+    for (QLabel *label : shownChildren<QLabel>(window)) {
+        auto *title = dynamic_cast<ButtonLabel *>(label);
+        if (!title)
+            continue;
+        const int needed =
+            QFontMetrics(title->titleFont()).horizontalAdvance(title->text()) + 2 * kTitlePadding;
+        if (!title->text().isEmpty() && needed > title->contentsRect().width())
+            tight << QStringLiteral("title \"%1\" needs %2 px in %3")
+                         .arg(title->text())
+                         .arg(needed)
+                         .arg(title->contentsRect().width());
+    }
+    return tight;
+}
+
+// Push buttons whose text comes nearer their face's border than the padding.
+QStringList buttonsWithoutPadding(QWidget *window)
+{
+    QStringList tight;
+    for (QPushButton *button : shownChildren<QPushButton>(window)) {
+        // The band keys are 20 px squares by design; their numbers stand clear of the key's
+        // bevel drawn in its picture.
+        if (button->text().isEmpty() || button->objectName() == QLatin1String("m_pEQButton"))
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const int needed =
+            button->fontMetrics().horizontalAdvance(button->text()) + 2 * kButtonPadding;
+        if (needed > room.width())
+            tight << QStringLiteral("button \"%1\" needs %2 px in %3")
+                         .arg(button->text())
+                         .arg(needed)
+                         .arg(room.width());
+    }
+    return tight;
+}
+
+// The inside of the group frame a value box stands on, clear of the bevel by the margin; a
+// null rectangle for a box on no frame.
+QRect frameInside(QAbstractSpinBox *box)
+{
+    QWidget *parent = box->parentWidget();
+    QRect frame;
+    if (dynamic_cast<GroupFrame *>(parent))
+        frame = parent->rect();
+    for (GroupFrame *f : parent->findChildren<GroupFrame *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (f->isVisible() && f->height() > box->height() && f->geometry().contains(box->geometry().center()))
+            frame = f->geometry();
+    }
+    const int inset = kFrameBevel + kBoxMargin;
+    return frame.isNull() ? frame : frame.adjusted(inset, inset, -inset, -inset);
+}
+
+QString place(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Value boxes nearer their frame's border than the margin or nearer the next box of their row
+// than the gap.
+QStringList boxesWithoutMargin(QWidget *window)
+{
+    QStringList tight;
+    const QList<QAbstractSpinBox *> boxes = shownChildren<QAbstractSpinBox>(window);
+    for (QAbstractSpinBox *box : boxes) {
+        const QRect r = box->geometry();
+        const QRect inside = frameInside(box);
+        if (!inside.isNull() && !inside.contains(r))
+            tight << QStringLiteral("box \"%1\" at %2 outside %3").arg(box->text(), place(r), place(inside));
+        for (QAbstractSpinBox *next : boxes) {
+            const QRect n = next->geometry();
+            if (next->parentWidget() == box->parentWidget() && n.left() > r.left()
+                && n.top() <= r.bottom() && n.bottom() >= r.top() && n.left() - r.right() - 1 < kBoxGap)
+                tight << QStringLiteral("boxes \"%1\" at %2 and \"%3\" at %4 too near")
+                             .arg(box->text(), place(r), next->text(), place(n));
+        }
+    }
+    return tight;
+}
+
+// Spin boxes whose texts at the ends of their range do not keep clear of the arrows in the
+// edit field the style gives them.
+QStringList textsOnTheArrows(QWidget *window)
+{
+    QStringList tight;
+    for (QAbstractSpinBox *box : shownChildren<QAbstractSpinBox>(window)) {
+        QStyleOptionSpinBox option;
+        option.initFrom(box);
+        option.frame = box->hasFrame();
+        option.buttonSymbols = box->buttonSymbols();
+        option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField
+                             | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+        const QRect field = box->style()->subControlRect(QStyle::CC_SpinBox, &option,
+                                                         QStyle::SC_SpinBoxEditField, box);
+        QStringList texts;
+        if (auto *spin = qobject_cast<QSpinBox *>(box))
+            texts = endTexts(spin);
+        else if (auto *spin = qobject_cast<QDoubleSpinBox *>(box))
+            texts = endTexts(spin);
+        for (const QString &text : texts) {
+            const int needed = kTextLead + box->fontMetrics().horizontalAdvance(text) + kArrowClearance;
+            if (needed > field.width())
+                tight << QStringLiteral("\"%1\" needs %2 px in a %3 px field").arg(text).arg(needed).arg(field.width());
+        }
+    }
+    return tight;
+}
+
+// Every text of the window that touches its edge and every value box on its frame's border or
+// its neighbour.
+QStringList touchingEdges(QWidget *window)
+{
+    return titlesWithoutPadding(window) + buttonsWithoutPadding(window) + boxesWithoutMargin(window)
+           + textsOnTheArrows(window);
+}
+
 // Texts measured wider than their widget that still show whole, and why.
 struct AcceptedCut
 {
@@ -464,6 +597,10 @@ private slots:
     void languageKeysDrawTheirPictureOnce();
     void boxTextsOutlastAPendingLanguageChange_data();
     void boxTextsOutlastAPendingLanguageChange();
+    void everyTabKeepsItsMargins_data();
+    void everyTabKeepsItsMargins();
+    void typeEditorsKeepTheirMargins_data();
+    void typeEditorsKeepTheirMargins();
 
 private:
     std::unique_ptr<LogCapture> m_log;
@@ -969,6 +1106,58 @@ void TestMainWindow::boxTextsOutlastAPendingLanguageChange()
         BoxButtons::tell(&w, QMessageBox::Warning, QStringLiteral("T"), QStringLiteral("Note"));
     QCOMPARE(answerer.boxes().size(), 1);
     QCOMPARE(shown, texts);
+}
+
+void TestMainWindow::everyTabKeepsItsMargins_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("tab");
+    for (int tab = 0; tab < 8; ++tab) {
+        QTest::addRow("zh %d", tab) << QStringLiteral("m_pChineseButton") << tab;
+        QTest::addRow("en %d", tab) << QStringLiteral("m_pEnglishButton") << tab;
+    }
+}
+
+// Each of the eight pages in both languages: titles, button texts and value boxes keep their
+// room.
+void TestMainWindow::everyTabKeepsItsMargins()
+{
+    QFETCH(QString, language);
+    QFETCH(int, tab);
+    MainWidget &w = *m_window;
+    QTest::mouseClick(button(&w, qPrintable(language)), Qt::LeftButton);
+    auto *tabs = w.findChild<TL450TabWidget *>(QStringLiteral("m_pTabWidget"));
+    QCOMPARE(tabs->count(), 8);
+    tabs->setCurrentIndex(tab);
+    const QStringList tight = touchingEdges(tabs->currentWidget());
+    QVERIFY2(tight.isEmpty(), qPrintable(tight.join(QLatin1Char('\n'))));
+}
+
+void TestMainWindow::typeEditorsKeepTheirMargins_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("editor");
+    for (const char *editor : {"mic type editor", "speaker type editor"}) {
+        QTest::addRow("%s zh", editor) << QStringLiteral("m_pChineseButton") << QString::fromLatin1(editor);
+        QTest::addRow("%s en", editor) << QStringLiteral("m_pEnglishButton") << QString::fromLatin1(editor);
+    }
+}
+
+// The type editors in both languages as they first show: titles, button texts and value boxes
+// keep their room.
+void TestMainWindow::typeEditorsKeepTheirMargins()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, editor);
+    QTest::mouseClick(button(m_window.get(), qPrintable(language)), Qt::LeftButton);
+    const DialogMaker *maker = std::find_if(std::begin(kDialogs), std::end(kDialogs),
+                                            [&](const DialogMaker &d) { return editor == QLatin1String(d.name); });
+    QVERIFY(maker != std::end(kDialogs));
+    const std::unique_ptr<QDialog> shown(maker->make(m_window.get()));
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    const QStringList tight = touchingEdges(shown.get());
+    QVERIFY2(tight.isEmpty(), qPrintable(tight.join(QLatin1Char('\n'))));
 }
 
 int main(int argc, char **argv)

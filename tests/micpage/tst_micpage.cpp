@@ -502,7 +502,8 @@ private slots:
         QCOMPARE(page.m_pMicTypeComboBox->geometry(),
                  QRect(1200 - page.eqAreaWidth() + 6, 20, 100, 20));
         QCOMPARE(page.eqAreaWidth(), 15 * 20 + 220);
-        QCOMPARE(page.m_pAFEBypassButton->geometry(), QRect(629, H - 82, 107, 20));
+        // The switches are wide enough for their texts and a padding: 0.093667 W at 0.5223332 W.
+        QCOMPARE(page.m_pAFEBypassButton->geometry(), QRect(626, H - 82, 112, 20));
         QCOMPARE(page.m_compressor[OpenMic::Attack].box->geometry(), QRect(636, 169, 93, 20));
     }
 };

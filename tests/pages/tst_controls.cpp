@@ -617,8 +617,9 @@ void TestControls::paneFramePicture()
     QVERIFY(image.pixelColor(10, 30) != QColor(255, 0, 0));
 }
 
-// A row whose boxes show their texts keeps its geometry, even a box in the frame's bevel; a row
-// with a box too narrow for its texts makes room for it inside the frame.
+// A row whose boxes show their texts clear of the frame's bevel keeps its geometry; a box in the
+// bevel moves in to keep its margin, the others of its row staying; a row with a box too narrow
+// for its texts makes room for it inside the frame, its boxes a gap apart.
 void TestControls::fitSpinBoxesMovesOnlyRowsThatNeedRoom()
 {
     QWidget page;
@@ -634,17 +635,22 @@ void TestControls::fitSpinBoxesMovesOnlyRowsThatNeedRoom()
     };
     QSpinBox *left = box(20, 30, 80, 9, " dB");
     QSpinBox *inBevel = box(228, 30, 80, 9, " dB");
+    QSpinBox *clear = box(40, 55, 80, 9, " dB");
+    QSpinBox *clearBeside = box(130, 55, 80, 9, " dB");
     QSpinBox *narrow = box(100, 80, 40, 20000, " Hz");
     QSpinBox *beside = box(142, 80, 40, 20000, " Hz");
     QVERIFY(PagePlacement::spinBoxWidth(*left) <= 80);
     QVERIFY(PagePlacement::spinBoxWidth(*narrow) > 40);
 
     PagePlacement::fitSpinBoxes(page);
+    QCOMPARE(clear->geometry(), QRect(40, 55, 80, 20));
+    QCOMPARE(clearBeside->geometry(), QRect(130, 55, 80, 20));
     QCOMPARE(left->geometry(), QRect(20, 30, 80, 20));
-    QCOMPARE(inBevel->geometry(), QRect(228, 30, 80, 20));
+    // The frame's right border ends at 309: 4 px of bevel and 3 px of margin.
+    QCOMPARE(inBevel->geometry(), QRect(223, 30, 80, 20));
     QCOMPARE(narrow->width(), PagePlacement::spinBoxWidth(*narrow));
     QCOMPARE(beside->width(), PagePlacement::spinBoxWidth(*beside));
-    QVERIFY(narrow->geometry().right() < beside->geometry().left());
+    QVERIFY(beside->geometry().left() - narrow->geometry().right() - 1 >= 6);
     QVERIFY(frame.geometry().contains(narrow->geometry()));
     QVERIFY(frame.geometry().contains(beside->geometry()));
 }

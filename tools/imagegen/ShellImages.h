@@ -4,10 +4,9 @@
 
 // The main window's pictures: the background behind the pages, the logo of the top bar
 // (its backing colour rgb(106, 106, 116) is keyed out when painted), the two language
-// buttons in both states, the system diagram of the signal chain, and the slider handles.
+// buttons in both states and the slider handles.
 QImage windowBackground();
 QImage markLogo();
 QImage chineseButton(bool checked);
 QImage englishButton(bool checked);
-QImage systemDiagram();
 QImage sliderHandle(bool vertical, bool selected);

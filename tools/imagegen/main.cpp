@@ -4,6 +4,7 @@
 #include "EQButtonImages.h"
 #include "ProgramIcons.h"
 #include "ShellImages.h"
+#include "SystemDiagram.h"
 #include "TableIcons.h"
 
 #include <QDir>
@@ -203,7 +204,7 @@ int main(int argc, char **argv)
         {"ChineseUnchecked.png", [] { return chineseButton(false); }},
         {"EnglishChecked.png", [] { return englishButton(true); }},
         {"EnglishUnchecked.png", [] { return englishButton(false); }},
-        {"SystemDiagram.png", systemDiagram},
+        {"SystemDiagram.png", [] { return systemDiagram(); }},
         {"QSlider-button.png", [] { return sliderHandle(true, false); }},
         {"QSlider-button-selected.png", [] { return sliderHandle(true, true); }},
         {"QSlider-horizontal-button.png", [] { return sliderHandle(false, false); }},

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <QVector>
+
+// A text of the system diagram: where it is drawn (its glyphs' bounding box in the font it is
+// drawn in) and the room it has, its box or, for a caption without one, the picture.
+struct DiagramText
+{
+    QString text;
+    QRectF drawn;
+    QRectF room;
+};
+
+// The block diagram of the signal chain, 1036 x 292; texts, when given, receives every text
+// drawn into it.
+QImage systemDiagram(QVector<DiagramText> *texts = nullptr);
