@@ -1,8 +1,13 @@
 #pragma once
 
+#include "EQResponse.h"
+
 #include <QColor>
 #include <QPixmap>
 #include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QVector>
 #include <QWidget>
 
 #include <array>
@@ -51,6 +56,18 @@ public:
     double xToFreq(int x) const;
     int gainToY(double db) const;
     double yToGain(int y) const;
+
+    // A text of the plot and the rectangle it covers as painted, centred in it.
+    struct PlacedText
+    {
+        QString text;
+        QRect rect;
+    };
+    // The axis labels of the grid layer: the gains at the left, the frequencies below.
+    QVector<PlacedText> axisLabels() const;
+    // The captions of the shown group's pass filters, above their handles, moved only as far
+    // as keeps them clear of each other and of the axis labels.
+    QVector<PlacedText> passCaptions();
 
     void buildFrequencyPoints();
     int pointCount() const { return m_pointCount; }
@@ -173,6 +190,7 @@ private:
     // A band's number, or with disabledMark its "(Disabled)" beside it, in the painter's font.
     void drawBandLabel(QPainter &painter, const EQFilter &filter, int slot, QPoint at,
                        bool disabledMark);
+    QVector<PlacedText> passCaptions(const EQGroup &group) const;
     // "HPF" for the high-pass types, else "LPF".
     static QString passFilterName(int type);
     void drawInfoBoxes(QPainter &painter, const EQGroup &group);
@@ -228,6 +246,8 @@ private:
     // False, with a log line, for an identifier the lookups did not find (0).
     bool knownId(quint32 id, const char *what);
 
+    // The response terms of the columns in m_freqs, rebuilt with them.
+    EQResponseTable m_columnResponses;
     // Scratch buffers of one redraw.
     std::array<double, MaxPoints> m_response{};
     std::array<double, MaxPoints> m_passResponse{};
