@@ -12,6 +12,8 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kSqrt2 = 1.4142135623730951;
 // Cosines of the fourth-order Butterworth pole angles 5 pi / 8 and 7 pi / 8.
 constexpr double kPoleCos[2] = {-0.3826834323650897, -0.9238795325112867};
+// 10 log10(x) = kDbPerLn * ln(x).
+constexpr double kDbPerLn = 4.3429448190325182;
 
 // b0 + b1 z^-1 + b2 z^-2 over 1 + a1 z^-1 + a2 z^-2.
 struct Section
@@ -212,12 +214,12 @@ void EQResponseTable::compute(int type, float gainDb, float freqHz, float q, dou
     const double *phi = m_phi.data();
     if (n == 1) {
         for (int i = 0; i < count; ++i)
-            out[i] = 10 * std::log10(powerAt(num[0], phi[i]) / powerAt(den[0], phi[i]));
+            out[i] = kDbPerLn * std::log(powerAt(num[0], phi[i]) / powerAt(den[0], phi[i]));
         return;
     }
     for (int i = 0; i < count; ++i)
-        out[i] = 10 * std::log10(powerAt(num[0], phi[i]) * powerAt(num[1], phi[i])
-                                 / (powerAt(den[0], phi[i]) * powerAt(den[1], phi[i])));
+        out[i] = kDbPerLn * std::log(powerAt(num[0], phi[i]) * powerAt(num[1], phi[i])
+                                     / (powerAt(den[0], phi[i]) * powerAt(den[1], phi[i])));
 }
 
 bool isPointUnderFilter(const EQFilter &filter, double freqHz, double gainDb)

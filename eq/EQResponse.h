@@ -24,7 +24,7 @@ double passFilterResponseAt(const EQGroup &group, double freqHz);
 
 // The responses of filters over one list of frequencies, from terms kept per frequency: the
 // curve holds one for its plot columns, rebuilt when they change. The results equal
-// computeFilterResponse's to within rounding, with one log10 per point and filter.
+// computeFilterResponse's to within rounding, with one logarithm per point and filter.
 class EQResponseTable
 {
 public:

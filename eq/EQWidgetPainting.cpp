@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QStaticText>
 
 #include <algorithm>
 #include <numeric>
@@ -26,6 +27,9 @@ const QColor kHalfYellow(255, 255, 0, 128);
 
 constexpr int kGainStep = 3;
 constexpr int kCaptionPoints = 13;
+constexpr int kMaxCachedTexts = 256;
+// Room around a handle circle for its pen.
+constexpr int kHandleSpriteMargin = 2;
 // Free columns or rows a pass caption keeps from the other caption and the axis labels.
 constexpr int kCaptionGap = 2;
 constexpr double kLabelledFreqs[] = {20, 40, 70, 100, 200, 400, 700, 1000, 2000, 4000, 7000,
@@ -117,13 +121,27 @@ void EQWidget::drawGrid()
     // The layers keep their storage while the size stays: a fresh one costs more than a redraw.
     if (m_gridPixmap.size() != size())
         m_gridPixmap = QPixmap(size());
-    m_gridPixmap.fill(m_backgroundColor.isValid() ? m_backgroundColor : QColor(Qt::black));
-    if (!plotUsable())
+    const QColor background = m_backgroundColor.isValid() ? m_backgroundColor : QColor(Qt::black);
+    if (!plotUsable()) {
+        m_gridPixmap.fill(background);
         return;
+    }
+    // Lines and labels change only with the size, the font and the colours.
+    if (m_axesPixmap.size() != size() || m_axesFont != font() || m_axesBackground != background) {
+        m_axesPixmap = QPixmap(size());
+        m_axesPixmap.fill(background);
+        m_axesFont = font();
+        m_axesBackground = background;
+        m_axisLabels = axisLabels();
+        QPainter axes(&m_axesPixmap);
+        axes.setFont(font());
+        drawGridLines(axes);
+    }
 
     QPainter painter(&m_gridPixmap);
-    painter.setFont(font());
-    drawGridLines(painter);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(0, 0, m_axesPixmap);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
     std::fill_n(m_sum.begin(), m_pointCount, 0.0);
     if (!set)
@@ -163,7 +181,7 @@ void EQWidget::drawGridLines(QPainter &painter)
         hLine(painter, x20, x20k, gainToY(db), m_gridColor);
 
     painter.setPen(QPen(m_textColor, 1));
-    for (const PlacedText &label : axisLabels())
+    for (const PlacedText &label : m_axisLabels)
         painter.drawText(label.rect, Qt::AlignCenter, label.text);
     for (double hz : kLabelledFreqs)
         vLine(painter, freqToX(hz), bottom, bottom + 5, m_textColor);
@@ -351,10 +369,9 @@ void EQWidget::drawHandles(QPainter &painter, const EQGroup &group)
         const bool selected = slot == group.selectedCurve;
         const QColor colour = selected ? kWhite : opaque(f.colour);
         const QPoint p = at[size_t(slot)];
-        if (!selected) {
-            painter.setPen(QPen(colour, 2));
-            painter.drawEllipse(QRect(p.x() - r, p.y() - r, 2 * r, 2 * r));
-        }
+        if (!selected)
+            painter.drawPixmap(p.x() - r - kHandleSpriteMargin, p.y() - r - kHandleSpriteMargin,
+                               handleSprite(colour));
         QPoint lower, upper;
         if (isBandSlot(group, slot) && f.type == EQFilterPeak && qHandlePoints(f, &lower, &upper)) {
             for (const QPoint &q : {lower, upper})
@@ -373,8 +390,8 @@ void EQWidget::drawHandles(QPainter &painter, const EQGroup &group)
             drawBandLabel(painter, group.filters[size_t(slot)], slot, at[size_t(slot)], true);
     painter.setFont(sized(base, kCaptionPoints));
     painter.setPen(kWhite);
-    for (const PlacedText &caption : passCaptions(group))
-        painter.drawText(caption.rect, Qt::AlignCenter, caption.text);
+    for (const PlacedText &caption : passCaptions(group, m_axisLabels))
+        drawCachedText(painter, caption.rect, Qt::AlignCenter, caption.text);
     painter.setFont(base);
 }
 
@@ -383,10 +400,11 @@ QVector<EQWidget::PlacedText> EQWidget::passCaptions()
     const EQSet *set = eqSet();
     if (!set || !plotUsable())
         return {};
-    return passCaptions(shownGroup(set->currentGroup()));
+    return passCaptions(shownGroup(set->currentGroup()), axisLabels());
 }
 
-QVector<EQWidget::PlacedText> EQWidget::passCaptions(const EQGroup &group) const
+QVector<EQWidget::PlacedText> EQWidget::passCaptions(const EQGroup &group,
+                                                     const QVector<PlacedText> &labels) const
 {
     const QFontMetrics metrics(sized(QFont(), kCaptionPoints));
     QVector<PlacedText> captions;
@@ -400,7 +418,6 @@ QVector<EQWidget::PlacedText> EQWidget::passCaptions(const EQGroup &group) const
     }
 
     // Clear of the frequency labels below, the gain labels at the left and the right edge.
-    const QVector<PlacedText> labels = axisLabels();
     int lowest = height() - 1;
     int leftmost = 0;
     for (const PlacedText &label : labels) {
@@ -456,12 +473,12 @@ void EQWidget::drawBandLabel(QPainter &painter, const EQFilter &f, int slot, QPo
 
     painter.setPen(f.enabled ? kWhite : kHalfWhite);
     if (!disabledMark) {
-        painter.drawText(QRect(x - 15, top, 30, 20), Qt::AlignCenter, QString::number(slot + 1));
+        drawCachedText(painter, QRect(x - 15, top, 30, 20), Qt::AlignCenter, QString::number(slot + 1));
         return;
     }
     const int wide = slot + 1 >= 10 ? 1 : 0;
     const int left = x + 7 + (f.gain > 0 ? 6 : 7) * wide;
-    painter.drawText(QRect(left, top, 80, 20), Qt::AlignLeft | Qt::AlignVCenter, tr("(Disabled)"));
+    drawCachedText(painter, QRect(left, top, 80, 20), Qt::AlignLeft | Qt::AlignVCenter, tr("(Disabled)"));
 }
 
 void EQWidget::drawInfoBoxes(QPainter &painter, const EQGroup &group)
@@ -542,9 +559,51 @@ int EQWidget::drawInfoBox(QPainter &painter, const EQFilter &f, std::optional<in
         break;
     }
     for (int i = 0; i < rows.size(); ++i)
-        painter.drawText(QRect(cx - half, top + 1 + 15 * i, m_infoBoxWidth, 15), Qt::AlignCenter,
+        drawCachedText(painter, QRect(cx - half, top + 1 + 15 * i, m_infoBoxWidth, 15), Qt::AlignCenter,
                          rows[i]);
     return cx;
+}
+
+const QPixmap &EQWidget::handleSprite(const QColor &colour)
+{
+    // Stroking a circle costs far more than copying one.
+    auto it = m_handleSprites.find(colour.rgba());
+    if (it != m_handleSprites.end())
+        return *it;
+    const int r = m_handleRadius;
+    QPixmap sprite(2 * (r + kHandleSpriteMargin), 2 * (r + kHandleSpriteMargin));
+    sprite.fill(Qt::transparent);
+    QPainter painter(&sprite);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, 2));
+    painter.drawEllipse(QRect(kHandleSpriteMargin, kHandleSpriteMargin, 2 * r, 2 * r));
+    return *m_handleSprites.insert(colour.rgba(), sprite);
+}
+
+void EQWidget::drawCachedText(QPainter &painter, const QRect &rect, Qt::Alignment align,
+                              const QString &text)
+{
+    // Laying a text out costs far more than drawing it; the curve's texts mostly recur. Its
+    // fonts are sizes of one font, which clears the cache when it changes.
+    QFont family = painter.font();
+    family.setPointSize(1);
+    if (family != m_textsFont) {
+        m_texts.clear();
+        m_textsFont = family;
+    }
+    const QString key = QChar(painter.font().pointSize()) + text;
+    auto it = m_texts.find(key);
+    if (it == m_texts.end()) {
+        if (m_texts.size() >= kMaxCachedTexts)
+            m_texts.clear();
+        QStaticText prepared(text);
+        prepared.setTextFormat(Qt::PlainText);
+        prepared.prepare(QTransform(), painter.font());
+        it = m_texts.insert(key, prepared);
+    }
+    const QSizeF size = it->size();
+    const qreal x = align & Qt::AlignLeft ? rect.left() : rect.left() + (rect.width() - size.width()) / 2;
+    painter.drawStaticText(QPointF(x, rect.top() + (rect.height() - size.height()) / 2), *it);
 }
 
 void EQWidget::drawMarker(QPainter &painter)
