@@ -4,8 +4,8 @@
 //
 // The baseline is the same redraw with every response evaluated in closed form at each
 // column (sines, cosines and a log10 per section and point, computeFilterResponse): each run
-// also times the responses of that redraw both ways, and the baseline run is the redraw with
-// the per-column evaluation replaced by the closed one.
+// also times the responses of that redraw both ways, and the baseline is the median redraw
+// with the median per-column evaluation replaced by the median closed one.
 
 #include "BenchReport.h"
 #include "CurveTestSupport.h"
@@ -85,10 +85,21 @@ ResponseTimes timeResponses(const std::vector<Filter> &filters, const std::vecto
     return {closed, timer.nsecsElapsed()};
 }
 
-// The run with the per-column evaluation replaced by the closed one.
-long long closedFormRun(long long run, ResponseTimes t)
+// Median milliseconds of the runs with the per-column evaluation replaced by the closed one.
+double closedFormMs(const std::vector<long long> &runs, const std::vector<ResponseTimes> &responses)
 {
-    return run - t.columns + t.closed;
+    std::vector<long long> closed, columns;
+    for (const ResponseTimes &t : responses) {
+        closed.push_back(t.closed);
+        columns.push_back(t.columns);
+    }
+    return double(benchMedian(runs) - benchMedian(columns) + benchMedian(closed)) / 1e6;
+}
+
+void reportBaseline(const std::string &figure, double ms)
+{
+    benchReport(figure, ms, "ms", BenchGoal::none(),
+                "median run - median per-column responses + median closed-form responses");
 }
 
 void mouse(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButtons held)
@@ -120,15 +131,15 @@ int main(int argc, char **argv)
     EQResponseTable table;
     table.setFrequencies(freqs.data(), int(freqs.size()));
 
-    std::vector<long long> full(kRuns), fullClosed(kRuns), drag(kRuns), dragClosed(kRuns);
+    std::vector<long long> full(kRuns), drag(kRuns);
+    std::vector<ResponseTimes> fullResponses(kRuns), dragResponses(kRuns);
     for (int i = 0; i < kRuns; ++i) {
         QElapsedTimer timer;
         timer.start();
         curve.requestRedraw(1);
         curve.repaint();
         full[size_t(i)] = timer.nsecsElapsed();
-        const ResponseTimes t = timeResponses(redrawFilters(set.groups[0], false), freqs, table, out);
-        fullClosed[size_t(i)] = closedFormRun(full[size_t(i)], t);
+        fullResponses[size_t(i)] = timeResponses(redrawFilters(set.groups[0], false), freqs, table, out);
     }
 
     const EQFilter &band = set.groups[0].filters[7];
@@ -142,17 +153,16 @@ int main(int argc, char **argv)
         curve.repaint();
         drag[size_t(i)] = timer.nsecsElapsed();
         takeQueuedMessages();
-        const ResponseTimes t = timeResponses(redrawFilters(set.groups[0], true), freqs, table, out);
-        dragClosed[size_t(i)] = closedFormRun(drag[size_t(i)], t);
+        dragResponses[size_t(i)] = timeResponses(redrawFilters(set.groups[0], true), freqs, table, out);
     }
     mouse(&curve, QEvent::MouseButtonRelease, handle, Qt::NoButton);
     takeQueuedMessages();
 
-    const double fullBaselineMs = benchMedian(fullClosed) / 1e6;
-    const double dragBaselineMs = benchMedian(dragClosed) / 1e6;
-    benchReportNs("EQ curve full redraw, closed-form responses (baseline)", fullClosed, BenchGoal::none());
+    const double fullBaselineMs = closedFormMs(full, fullResponses);
+    const double dragBaselineMs = closedFormMs(drag, dragResponses);
+    reportBaseline("EQ curve full redraw, closed-form responses (baseline)", fullBaselineMs);
     benchReportNs("EQ curve full redraw (level 1)", full, BenchGoal::atMost(fullBaselineMs / 2));
-    benchReportNs("EQ curve drag step, closed-form response (baseline)", dragClosed, BenchGoal::none());
+    reportBaseline("EQ curve drag step, closed-form response (baseline)", dragBaselineMs);
     benchReportNs("EQ curve drag step (write, send, level 2)", drag, BenchGoal::atMost(dragBaselineMs));
     if (argc > 1)
         curve.grab().save(QString::fromLocal8Bit(argv[argc - 1]));
