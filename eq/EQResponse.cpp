@@ -2,6 +2,7 @@
 
 #include "EQGroup.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -11,6 +12,8 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kSqrt2 = 1.4142135623730951;
 // Cosines of the fourth-order Butterworth pole angles 5 pi / 8 and 7 pi / 8.
 constexpr double kPoleCos[2] = {-0.3826834323650897, -0.9238795325112867};
+// 10 log10(x) = kDbPerLn * ln(x).
+constexpr double kDbPerLn = 4.3429448190325182;
 
 // b0 + b1 z^-1 + b2 z^-2 over 1 + a1 z^-1 + a2 z^-2.
 struct Section
@@ -111,6 +114,61 @@ void addSectionResponse(const Section &s, int count, const double *freqs, double
     }
 }
 
+// The sections of a filter, none when it is off. Returns how many were written.
+int filterSections(int type, float gainDb, float freqHz, float q, Section *sections)
+{
+    const double k = std::tan(kPi * double(freqHz) / kSampleRate);
+    const double gain = gainDb;
+    switch (type) {
+    case EQFilterPeak:
+        sections[0] = peakSection(k, gain, q);
+        return 1;
+    case EQFilterLowShelf:
+        sections[0] = lowShelfSection(k, gain);
+        return 1;
+    case EQFilterHighShelf:
+        sections[0] = highShelfSection(k, gain);
+        return 1;
+    case EQFilterLowPass2:
+    case EQFilterHighPass2:
+    case EQFilterLowPass4:
+    case EQFilterHighPass4: {
+        const bool lowPass = type == EQFilterLowPass2 || type == EQFilterLowPass4;
+        if (lowPass ? freqHz >= EQGroup::HighestFrequency : freqHz <= EQGroup::LowestFrequency)
+            return 0;
+        if (type == EQFilterLowPass2 || type == EQFilterHighPass2) {
+            sections[0] = passSection(freqHz, lowPass);
+            return 1;
+        }
+        for (int i = 0; i < 2; ++i)
+            sections[i] = fourthOrderSection(k, kPoleCos[i], lowPass);
+        return 2;
+    }
+    default:
+        return 0;
+    }
+}
+
+// |p0 + p1 z^-1 + p2 z^-2|^2 on the unit circle as c0 + c1 phi + c2 phi^2, phi = sin^2(w / 2).
+// Written with the sum and difference of the outer coefficients, so a root near z = 1 (the
+// low corners) costs no precision.
+struct PowerPolynomial
+{
+    double c0, c1, c2;
+};
+
+PowerPolynomial powerPolynomial(double p0, double p1, double p2)
+{
+    const double sum = p0 + p1 + p2;
+    const double outer = p0 - p2;
+    return {sum * sum, -4 * (sum * (p0 + p2) - outer * outer), 16 * p0 * p2};
+}
+
+double powerAt(const PowerPolynomial &p, double phi)
+{
+    return p.c0 + phi * (p.c1 + phi * p.c2);
+}
+
 } // namespace
 
 void computeFilterResponse(int type, int count, float gainDb, float freqHz, float q,
@@ -120,37 +178,48 @@ void computeFilterResponse(int type, int count, float gainDb, float freqHz, floa
         return;
     for (int i = 0; i < count; ++i)
         out[i] = 0;
+    Section sections[2];
+    const int n = filterSections(type, gainDb, freqHz, q, sections);
+    for (int i = 0; i < n; ++i)
+        addSectionResponse(sections[i], count, freqs, out);
+}
 
-    const double k = std::tan(kPi * double(freqHz) / kSampleRate);
-    const double gain = gainDb;
-    switch (type) {
-    case EQFilterPeak:
-        addSectionResponse(peakSection(k, gain, q), count, freqs, out);
-        break;
-    case EQFilterLowShelf:
-        addSectionResponse(lowShelfSection(k, gain), count, freqs, out);
-        break;
-    case EQFilterHighShelf:
-        addSectionResponse(highShelfSection(k, gain), count, freqs, out);
-        break;
-    case EQFilterLowPass2:
-    case EQFilterHighPass2:
-    case EQFilterLowPass4:
-    case EQFilterHighPass4: {
-        const bool lowPass = type == EQFilterLowPass2 || type == EQFilterLowPass4;
-        if (lowPass ? freqHz >= EQGroup::HighestFrequency : freqHz <= EQGroup::LowestFrequency)
-            break;
-        if (type == EQFilterLowPass2 || type == EQFilterHighPass2) {
-            addSectionResponse(passSection(freqHz, lowPass), count, freqs, out);
-            break;
-        }
-        for (double poleCos : kPoleCos)
-            addSectionResponse(fourthOrderSection(k, poleCos, lowPass), count, freqs, out);
-        break;
+void EQResponseTable::setFrequencies(const double *freqs, int count)
+{
+    const size_t n = size_t(std::max(count, 0));
+    if (m_freqs.size() == n && std::equal(freqs, freqs + n, m_freqs.begin()))
+        return;
+    m_freqs.assign(freqs, freqs + n);
+    m_phi.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const double half = std::sin(kPi * freqs[i] / kSampleRate);
+        m_phi[i] = half * half;
     }
-    default:
-        break;
+}
+
+void EQResponseTable::compute(int type, float gainDb, float freqHz, float q, double *out) const
+{
+    const int count = int(m_phi.size());
+    Section sections[2];
+    const int n = filterSections(type, gainDb, freqHz, q, sections);
+    if (n == 0) {
+        std::fill_n(out, count, 0.0);
+        return;
     }
+    PowerPolynomial num[2], den[2];
+    for (int i = 0; i < n; ++i) {
+        num[i] = powerPolynomial(sections[i].b0, sections[i].b1, sections[i].b2);
+        den[i] = powerPolynomial(1, sections[i].a1, sections[i].a2);
+    }
+    const double *phi = m_phi.data();
+    if (n == 1) {
+        for (int i = 0; i < count; ++i)
+            out[i] = kDbPerLn * std::log(powerAt(num[0], phi[i]) / powerAt(den[0], phi[i]));
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        out[i] = kDbPerLn * std::log(powerAt(num[0], phi[i]) * powerAt(num[1], phi[i])
+                                     / (powerAt(den[0], phi[i]) * powerAt(den[1], phi[i])));
 }
 
 bool isPointUnderFilter(const EQFilter &filter, double freqHz, double gainDb)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 struct EQFilter;
 struct EQGroup;
 
@@ -19,3 +21,22 @@ bool isPointUnderFilter(const EQFilter &filter, double freqHz, double gainDb);
 // Summed response at freqHz of the group's high-pass and low-pass slots (0 without them);
 // enable flags and bypass are not consulted.
 double passFilterResponseAt(const EQGroup &group, double freqHz);
+
+// The responses of filters over one list of frequencies, from terms kept per frequency: the
+// curve holds one for its plot columns, rebuilt when they change. The results equal
+// computeFilterResponse's to within rounding, with one logarithm per point and filter.
+class EQResponseTable
+{
+public:
+    // Keeps freqs[0 ... count - 1] (Hz); the same list again changes nothing.
+    void setFrequencies(const double *freqs, int count);
+    int count() const { return int(m_freqs.size()); }
+    const double *frequencies() const { return m_freqs.data(); }
+
+    // out[i] = response at frequency i of a filter, i = 0 ... count() - 1. Allocates nothing.
+    void compute(int type, float gainDb, float freqHz, float q, double *out) const;
+
+private:
+    std::vector<double> m_freqs;
+    std::vector<double> m_phi; // sin^2(w / 2) of each frequency, w = 2 pi f / 48000
+};

@@ -142,6 +142,7 @@ void EQWidget::buildFrequencyPoints()
     m_pointCount = std::min(m_columnCount, int(MaxPoints));
     for (int k = 0; k < m_pointCount; ++k)
         m_freqs[size_t(k)] = xToFreq(pointX(k));
+    m_columnResponses.setFrequencies(m_freqs.data(), m_pointCount);
 }
 
 void EQWidget::paintEvent(QPaintEvent *)

@@ -1,8 +1,16 @@
 #pragma once
 
+#include "EQResponse.h"
+
 #include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QStaticText>
 #include <QPixmap>
 #include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QVector>
 #include <QWidget>
 
 #include <array>
@@ -51,6 +59,18 @@ public:
     double xToFreq(int x) const;
     int gainToY(double db) const;
     double yToGain(int y) const;
+
+    // A text of the plot and the rectangle it covers as painted, centred in it.
+    struct PlacedText
+    {
+        QString text;
+        QRect rect;
+    };
+    // The axis labels of the grid layer: the gains at the left, the frequencies below.
+    QVector<PlacedText> axisLabels() const;
+    // The captions of the shown group's pass filters, above their handles, moved only as far
+    // as keeps them clear of each other and of the axis labels.
+    QVector<PlacedText> passCaptions();
 
     void buildFrequencyPoints();
     int pointCount() const { return m_pointCount; }
@@ -173,12 +193,16 @@ private:
     // A band's number, or with disabledMark its "(Disabled)" beside it, in the painter's font.
     void drawBandLabel(QPainter &painter, const EQFilter &filter, int slot, QPoint at,
                        bool disabledMark);
+    QVector<PlacedText> passCaptions(const EQGroup &group, const QVector<PlacedText> &labels) const;
     // "HPF" for the high-pass types, else "LPF".
     static QString passFilterName(int type);
     void drawInfoBoxes(QPainter &painter, const EQGroup &group);
     // Draws one info box, kept at least half a box from the limits; returns its centre column.
     int drawInfoBox(QPainter &painter, const EQFilter &filter, std::optional<int> leftLimit,
                     std::optional<int> rightLimit, bool selected);
+    const QPixmap &handleSprite(const QColor &colour);
+    // A text centred in rect, or with AlignLeft at its left edge, vertically centred.
+    void drawCachedText(QPainter &painter, const QRect &rect, Qt::Alignment align, const QString &text);
     void drawMarker(QPainter &painter);
     void fillBandCurve(QPainter &painter, const QColor &colour, const EQFilter &filter,
                        const double *response);
@@ -228,6 +252,18 @@ private:
     // False, with a log line, for an identifier the lookups did not find (0).
     bool knownId(quint32 id, const char *what);
 
+    // Grid lines and axis labels, with what they were drawn for.
+    QPixmap m_axesPixmap;
+    QFont m_axesFont;
+    QColor m_axesBackground;
+    QVector<PlacedText> m_axisLabels;
+    // The curve layer's texts laid out, by point size and text, in one font family.
+    QHash<QString, QStaticText> m_texts;
+    QFont m_textsFont; // their font at size 1
+    // Handle circles by colour, drawn once.
+    QHash<QRgb, QPixmap> m_handleSprites;
+    // The response terms of the columns in m_freqs, rebuilt with them.
+    EQResponseTable m_columnResponses;
     // Scratch buffers of one redraw.
     std::array<double, MaxPoints> m_response{};
     std::array<double, MaxPoints> m_passResponse{};

@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QStaticText>
 
+#include <algorithm>
 #include <numeric>
 
 using namespace EQCurve;
@@ -24,6 +26,12 @@ const QColor kDarkGrey(40, 40, 40);
 const QColor kHalfYellow(255, 255, 0, 128);
 
 constexpr int kGainStep = 3;
+constexpr int kCaptionPoints = 13;
+constexpr int kMaxCachedTexts = 256;
+// Room around a handle circle for its pen.
+constexpr int kHandleSpriteMargin = 2;
+// Free columns or rows a pass caption keeps from the other caption and the axis labels.
+constexpr int kCaptionGap = 2;
 constexpr double kLabelledFreqs[] = {20, 40, 70, 100, 200, 400, 700, 1000, 2000, 4000, 7000,
                                      10000, 20000};
 
@@ -113,13 +121,27 @@ void EQWidget::drawGrid()
     // The layers keep their storage while the size stays: a fresh one costs more than a redraw.
     if (m_gridPixmap.size() != size())
         m_gridPixmap = QPixmap(size());
-    m_gridPixmap.fill(m_backgroundColor.isValid() ? m_backgroundColor : QColor(Qt::black));
-    if (!plotUsable())
+    const QColor background = m_backgroundColor.isValid() ? m_backgroundColor : QColor(Qt::black);
+    if (!plotUsable()) {
+        m_gridPixmap.fill(background);
         return;
+    }
+    // Lines and labels change only with the size, the font and the colours.
+    if (m_axesPixmap.size() != size() || m_axesFont != font() || m_axesBackground != background) {
+        m_axesPixmap = QPixmap(size());
+        m_axesPixmap.fill(background);
+        m_axesFont = font();
+        m_axesBackground = background;
+        m_axisLabels = axisLabels();
+        QPainter axes(&m_axesPixmap);
+        axes.setFont(font());
+        drawGridLines(axes);
+    }
 
     QPainter painter(&m_gridPixmap);
-    painter.setFont(font());
-    drawGridLines(painter);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(0, 0, m_axesPixmap);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
     std::fill_n(m_sum.begin(), m_pointCount, 0.0);
     if (!set)
@@ -159,17 +181,33 @@ void EQWidget::drawGridLines(QPainter &painter)
         hLine(painter, x20, x20k, gainToY(db), m_gridColor);
 
     painter.setPen(QPen(m_textColor, 1));
+    for (const PlacedText &label : m_axisLabels)
+        painter.drawText(label.rect, Qt::AlignCenter, label.text);
+    for (double hz : kLabelledFreqs)
+        vLine(painter, freqToX(hz), bottom, bottom + 5, m_textColor);
+    for (int db = -int(MaxGain); db <= int(MaxGain); db += kGainStep)
+        hLine(painter, x20 - 5, x20, gainToY(db), m_textColor);
+}
+
+QVector<EQWidget::PlacedText> EQWidget::axisLabels() const
+{
+    QVector<PlacedText> labels;
+    if (!plotUsable())
+        return labels;
+    const QFontMetrics metrics(font());
+    const int bottom = gainToY(-MaxGain);
+    const int x20 = freqToX(MinFreq);
     for (double hz : kLabelledFreqs) {
-        const int x = freqToX(hz);
-        painter.drawText(QRect(x - 20, bottom + 5, 40, 20), Qt::AlignCenter, freqLabel(hz));
-        vLine(painter, x, bottom, bottom + 5, m_textColor);
+        const QString text = freqLabel(hz);
+        const QRect box(freqToX(hz) - 20, bottom + 5, 40, 20);
+        labels.append({text, metrics.boundingRect(box, Qt::AlignCenter, text)});
     }
     for (int db = -int(MaxGain); db <= int(MaxGain); db += kGainStep) {
-        const int y = gainToY(db);
-        painter.drawText(QRect(x20 - 40, y - 10, 25, 20), Qt::AlignRight | Qt::AlignVCenter,
-                         QString::number(db));
-        hLine(painter, x20 - 5, x20, y, m_textColor);
+        const QString text = QString::number(db);
+        const QRect box(x20 - 40, gainToY(db) - 10, 25, 20);
+        labels.append({text, metrics.boundingRect(box, Qt::AlignRight | Qt::AlignVCenter, text)});
     }
+    return labels;
 }
 
 void EQWidget::drawCurves()
@@ -219,8 +257,7 @@ void EQWidget::drawCurves()
 
 void EQWidget::computeBandResponse(const EQFilter &f, double *response) const
 {
-    computeFilterResponse(f.type, m_pointCount, float(f.gain), float(f.freq), float(f.q),
-                          m_freqs.data(), response);
+    m_columnResponses.compute(f.type, float(f.gain), float(f.freq), float(f.q), response);
 }
 
 void EQWidget::fillBandCurve(QPainter &painter, const QColor &colour, const EQFilter &filter,
@@ -262,10 +299,8 @@ void EQWidget::computePassCurve(const EQGroup &group, double *response)
     const EQFilter *lpf = group.lpfFilter();
     const int hpfType = hpf && hpf->type == EQFilterHighPass4 ? EQFilterHighPass4 : EQFilterHighPass2;
     const int lpfType = lpf && lpf->type == EQFilterLowPass4 ? EQFilterLowPass4 : EQFilterLowPass2;
-    computeFilterResponse(hpfType, m_pointCount, 0.0f, float(group.hpfFrequency()), 1.0f,
-                          m_freqs.data(), response);
-    computeFilterResponse(lpfType, m_pointCount, 0.0f, float(group.lpfFrequency()), 1.0f,
-                          m_freqs.data(), m_passResponse.data());
+    m_columnResponses.compute(hpfType, 0.0f, float(group.hpfFrequency()), 1.0f, response);
+    m_columnResponses.compute(lpfType, 0.0f, float(group.lpfFrequency()), 1.0f, m_passResponse.data());
     addTo(response, m_passResponse.data(), m_pointCount);
 }
 
@@ -334,10 +369,9 @@ void EQWidget::drawHandles(QPainter &painter, const EQGroup &group)
         const bool selected = slot == group.selectedCurve;
         const QColor colour = selected ? kWhite : opaque(f.colour);
         const QPoint p = at[size_t(slot)];
-        if (!selected) {
-            painter.setPen(QPen(colour, 2));
-            painter.drawEllipse(QRect(p.x() - r, p.y() - r, 2 * r, 2 * r));
-        }
+        if (!selected)
+            painter.drawPixmap(p.x() - r - kHandleSpriteMargin, p.y() - r - kHandleSpriteMargin,
+                               handleSprite(colour));
         QPoint lower, upper;
         if (isBandSlot(group, slot) && f.type == EQFilterPeak && qHandlePoints(f, &lower, &upper)) {
             for (const QPoint &q : {lower, upper})
@@ -354,16 +388,71 @@ void EQWidget::drawHandles(QPainter &painter, const EQGroup &group)
     for (int slot = 0; slot < peqSlots(group); ++slot)
         if (isPresent(group, slot) && !group.filters[size_t(slot)].enabled)
             drawBandLabel(painter, group.filters[size_t(slot)], slot, at[size_t(slot)], true);
-    painter.setFont(sized(base, 13));
+    painter.setFont(sized(base, kCaptionPoints));
     painter.setPen(kWhite);
-    for (int slot = peqSlots(group); slot < used; ++slot) {
+    for (const PlacedText &caption : passCaptions(group, m_axisLabels))
+        drawCachedText(painter, caption.rect, Qt::AlignCenter, caption.text);
+    painter.setFont(base);
+}
+
+QVector<EQWidget::PlacedText> EQWidget::passCaptions()
+{
+    const EQSet *set = eqSet();
+    if (!set || !plotUsable())
+        return {};
+    return passCaptions(shownGroup(set->currentGroup()), axisLabels());
+}
+
+QVector<EQWidget::PlacedText> EQWidget::passCaptions(const EQGroup &group,
+                                                     const QVector<PlacedText> &labels) const
+{
+    const QFontMetrics metrics(sized(QFont(), kCaptionPoints));
+    QVector<PlacedText> captions;
+    for (int slot = peqSlots(group); slot < usedSlots(group); ++slot) {
         if (!isPresent(group, slot))
             continue;
-        const QPoint p = at[size_t(slot)];
-        painter.drawText(QRect(p.x() - 13, p.y() - 30, 30, 20), Qt::AlignCenter,
-                         passFilterName(group.filters[size_t(slot)].type));
+        const QPoint p = handlePoint(group, slot);
+        const QString text = passFilterName(group.filters[size_t(slot)].type);
+        captions.append({text, metrics.boundingRect(QRect(p.x() - 13, p.y() - 30, 30, 20),
+                                                    Qt::AlignCenter, text)});
     }
-    painter.setFont(base);
+
+    // Clear of the frequency labels below, the gain labels at the left and the right edge.
+    int lowest = height() - 1;
+    int leftmost = 0;
+    for (const PlacedText &label : labels) {
+        if (label.rect.top() > gainToY(-MaxGain))
+            lowest = std::min(lowest, label.rect.top() - kCaptionGap - 1);
+        else
+            leftmost = std::max(leftmost, label.rect.right() + kCaptionGap + 1);
+    }
+    const int rightmost = width() - 1;
+    for (PlacedText &c : captions) {
+        if (c.rect.bottom() > lowest)
+            c.rect.moveBottom(lowest);
+        if (c.rect.right() > rightmost)
+            c.rect.moveRight(rightmost);
+        if (c.rect.left() < leftmost)
+            c.rect.moveLeft(leftmost);
+    }
+
+    // Two captions that meet share the way apart, as far as the bounds leave room.
+    if (captions.size() == 2) {
+        if (captions[1].rect.center().x() < captions[0].rect.center().x())
+            std::swap(captions[0], captions[1]);
+        QRect &left = captions[0].rect;
+        QRect &right = captions[1].rect;
+        const int g = kCaptionGap;
+        const int overlap = left.right() + g + 1 - right.left();
+        if (overlap > 0 && left.adjusted(-g, -g, g, g).intersects(right)) {
+            const int roomLeft = std::max(left.left() - leftmost, 0);
+            const int roomRight = std::max(rightmost - right.right(), 0);
+            const int toRight = std::min(overlap - std::min(overlap / 2, roomLeft), roomRight);
+            left.translate(toRight - overlap, 0);
+            right.translate(toRight, 0);
+        }
+    }
+    return captions;
 }
 
 QString EQWidget::passFilterName(int type)
@@ -384,12 +473,12 @@ void EQWidget::drawBandLabel(QPainter &painter, const EQFilter &f, int slot, QPo
 
     painter.setPen(f.enabled ? kWhite : kHalfWhite);
     if (!disabledMark) {
-        painter.drawText(QRect(x - 15, top, 30, 20), Qt::AlignCenter, QString::number(slot + 1));
+        drawCachedText(painter, QRect(x - 15, top, 30, 20), Qt::AlignCenter, QString::number(slot + 1));
         return;
     }
     const int wide = slot + 1 >= 10 ? 1 : 0;
     const int left = x + 7 + (f.gain > 0 ? 6 : 7) * wide;
-    painter.drawText(QRect(left, top, 80, 20), Qt::AlignLeft | Qt::AlignVCenter, tr("(Disabled)"));
+    drawCachedText(painter, QRect(left, top, 80, 20), Qt::AlignLeft | Qt::AlignVCenter, tr("(Disabled)"));
 }
 
 void EQWidget::drawInfoBoxes(QPainter &painter, const EQGroup &group)
@@ -470,9 +559,51 @@ int EQWidget::drawInfoBox(QPainter &painter, const EQFilter &f, std::optional<in
         break;
     }
     for (int i = 0; i < rows.size(); ++i)
-        painter.drawText(QRect(cx - half, top + 1 + 15 * i, m_infoBoxWidth, 15), Qt::AlignCenter,
+        drawCachedText(painter, QRect(cx - half, top + 1 + 15 * i, m_infoBoxWidth, 15), Qt::AlignCenter,
                          rows[i]);
     return cx;
+}
+
+const QPixmap &EQWidget::handleSprite(const QColor &colour)
+{
+    // Stroking a circle costs far more than copying one.
+    auto it = m_handleSprites.find(colour.rgba());
+    if (it != m_handleSprites.end())
+        return *it;
+    const int r = m_handleRadius;
+    QPixmap sprite(2 * (r + kHandleSpriteMargin), 2 * (r + kHandleSpriteMargin));
+    sprite.fill(Qt::transparent);
+    QPainter painter(&sprite);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, 2));
+    painter.drawEllipse(QRect(kHandleSpriteMargin, kHandleSpriteMargin, 2 * r, 2 * r));
+    return *m_handleSprites.insert(colour.rgba(), sprite);
+}
+
+void EQWidget::drawCachedText(QPainter &painter, const QRect &rect, Qt::Alignment align,
+                              const QString &text)
+{
+    // Laying a text out costs far more than drawing it; the curve's texts mostly recur. Its
+    // fonts are sizes of one font, which clears the cache when it changes.
+    QFont family = painter.font();
+    family.setPointSize(1);
+    if (family != m_textsFont) {
+        m_texts.clear();
+        m_textsFont = family;
+    }
+    const QString key = QChar(painter.font().pointSize()) + text;
+    auto it = m_texts.find(key);
+    if (it == m_texts.end()) {
+        if (m_texts.size() >= kMaxCachedTexts)
+            m_texts.clear();
+        QStaticText prepared(text);
+        prepared.setTextFormat(Qt::PlainText);
+        prepared.prepare(QTransform(), painter.font());
+        it = m_texts.insert(key, prepared);
+    }
+    const QSizeF size = it->size();
+    const qreal x = align & Qt::AlignLeft ? rect.left() : rect.left() + (rect.width() - size.width()) / 2;
+    painter.drawStaticText(QPointF(x, rect.top() + (rect.height() - size.height()) / 2), *it);
 }
 
 void EQWidget::drawMarker(QPainter &painter)

@@ -1,5 +1,6 @@
 // Summed response of a fully used 15-band group with both pass filters over 1000
-// log-spaced frequencies, as one curve redraw computes it.
+// log-spaced frequencies, as one curve redraw computes it: in closed form at every point and
+// from the per-point terms the curve keeps.
 
 #include "BenchReport.h"
 #include "EQResponse.h"
@@ -16,16 +17,30 @@ namespace {
 constexpr int kPoints = 1000;
 constexpr int kRuns = 2000;
 
-double sumResponse(const EQGroup &g, const double *freqs, double *band, double *sum)
+// compute(filter, band) writes one filter's response at the kPoints frequencies.
+template<typename Compute>
+double sumResponse(const EQGroup &g, Compute compute, double *band, double *sum)
 {
     std::fill(sum, sum + kPoints, 0.0);
     for (int slot = 0; slot < g.usedCount; ++slot) {
-        const EQFilter &f = g.filters[size_t(slot)];
-        computeFilterResponse(f.type, kPoints, float(f.gain), float(f.freq), float(f.q), freqs, band);
+        compute(g.filters[size_t(slot)], band);
         for (int i = 0; i < kPoints; ++i)
             sum[i] += band[i];
     }
     return sum[kPoints / 2];
+}
+
+template<typename Compute>
+std::vector<long long> timeSums(const EQGroup &g, Compute compute, double *band, double *sum, double *sink)
+{
+    std::vector<long long> times(kRuns);
+    for (long long &t : times) {
+        QElapsedTimer timer;
+        timer.start();
+        *sink += sumResponse(g, compute, band, sum);
+        t = timer.nsecsElapsed();
+    }
+    return times;
 }
 
 } // namespace
@@ -49,17 +64,21 @@ int main()
     for (int k = 0; k < kPoints; ++k)
         freqs[size_t(k)] = 20.0 * std::pow(1000.0, double(k) / (kPoints - 1));
 
+    EQResponseTable table;
+    table.setFrequencies(freqs.data(), kPoints);
+    auto closed = [&freqs](const EQFilter &f, double *out) {
+        computeFilterResponse(f.type, kPoints, float(f.gain), float(f.freq), float(f.q), freqs.data(), out);
+    };
+    auto columns = [&table](const EQFilter &f, double *out) {
+        table.compute(f.type, float(f.gain), float(f.freq), float(f.q), out);
+    };
+
     double sink = 0;
-    std::vector<long long> times(kRuns);
-    for (int run = 0; run < kRuns; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        sink += sumResponse(g, freqs.data(), band.data(), sum.data());
-        times[size_t(run)] = timer.nsecsElapsed();
-    }
-    benchReportNs("summed EQ response, " + std::to_string(g.usedCount) + " filters x " + std::to_string(kPoints) +
-                      " points",
-                  times, BenchGoal::below(1));
-    std::printf("checksum %.3f\n", sink / kRuns);
+    const std::string what = std::to_string(g.usedCount) + " filters x " + std::to_string(kPoints) + " points";
+    benchReportNs("summed EQ response in closed form, " + what,
+                  timeSums(g, closed, band.data(), sum.data(), &sink), BenchGoal::below(1));
+    benchReportNs("summed EQ response from per-point terms, " + what,
+                  timeSums(g, columns, band.data(), sum.data(), &sink), BenchGoal::below(0.5));
+    std::printf("checksum %.3f\n", sink / kRuns / 2);
     return 0;
 }

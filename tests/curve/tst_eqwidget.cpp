@@ -373,6 +373,69 @@ private slots:
             QCOMPARE(w.infoBoxCentre(i), x0 + offsets[i]);
     }
 
+    void passCaptionsKeepClear_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<double>("hpfHz");
+        QTest::addColumn<double>("lpfHz"); // unused on tabs without an LPF
+        QTest::addColumn<QStringList>("inPlace"); // captions where the plain rule puts them
+        QTest::addColumn<bool>("sameRows");       // every caption in the rows above its handle
+        QTest::newRow("blank preset: both at 20 Hz") << kMusic << 20.0 << 20.0 << QStringList{} << true;
+        QTest::newRow("HPF at 20 Hz, LPF at 20 kHz") << kMusic << 20.0 << 20000.0 << QStringList{"LPF"} << true;
+        QTest::newRow("apart: 100 Hz and 10 kHz") << kMusic << 100.0 << 10000.0 << QStringList{"HPF", "LPF"} << true;
+        QTest::newRow("both at 1 kHz") << kMusic << 1000.0 << 1000.0 << QStringList{} << true;
+        QTest::newRow("1 kHz and 1.05 kHz") << kMusic << 1000.0 << 1050.0 << QStringList{} << true;
+        QTest::newRow("HPF at 22 Hz, LPF at 25 Hz") << kMusic << 22.0 << 25.0 << QStringList{} << true;
+        QTest::newRow("both at 20 kHz") << kMusic << 20000.0 << 20000.0 << QStringList{} << true;
+        QTest::newRow("HPF far above the LPF") << kMusic << 15000.0 << 40.0 << QStringList{} << false;
+        QTest::newRow("main page: the HPF alone at 20 Hz") << 4 << 20.0 << 0.0 << QStringList{} << true;
+    }
+
+    void passCaptionsKeepClear()
+    {
+        QFETCH(int, tab);
+        QFETCH(double, hpfHz);
+        QFETCH(double, lpfHz);
+        QFETCH(QStringList, inPlace);
+        QFETCH(bool, sameRows);
+        const QFont appFont = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("Tahoma"), 8)); // as the program starts
+        EQGroup &g = sectionEQ(tab).groups[0];
+        g.filters[size_t(g.hpfIndex)].freq = hpfHz;
+        if (g.lpfFilter())
+            g.filters[size_t(g.lpfIndex)].freq = lpfHz;
+        TestEQWidget w(tab, &sectionEQ(tab));
+        w.resize(kWidth, kHeight);
+        w.grab();
+        const QVector<EQWidget::PlacedText> captions = w.passCaptions();
+        const QVector<EQWidget::PlacedText> labels = w.axisLabels();
+        QApplication::setFont(appFont);
+
+        QCOMPARE(captions.size(), g.lpfFilter() ? 2 : 1);
+        QCOMPARE(labels.size(), 13 + 13);
+        QFont captionFont(QStringLiteral("Tahoma"), 8);
+        captionFont.setPointSize(13);
+        const QFontMetrics metrics(captionFont);
+        for (int i = 0; i < captions.size(); ++i) {
+            const EQWidget::PlacedText &c = captions[i];
+            QVERIFY2(QRect(0, 0, kWidth, kHeight).contains(c.rect), qPrintable(c.text));
+            for (int j = i + 1; j < captions.size(); ++j)
+                QVERIFY2(!c.rect.intersects(captions[j].rect), qPrintable(c.text));
+            for (const EQWidget::PlacedText &label : labels)
+                QVERIFY2(!c.rect.intersects(label.rect), qPrintable(c.text + " on " + label.text));
+
+            const int slot = c.text == "HPF" ? g.hpfIndex : g.lpfIndex;
+            const double hz = g.filters[size_t(slot)].freq;
+            const QPoint handle(w.freqToX(hz), w.gainToY(passFilterResponseAt(g, hz)));
+            const QRect plain = metrics.boundingRect(QRect(handle.x() - 13, handle.y() - 30, 30, 20),
+                                                     Qt::AlignCenter, c.text);
+            if (inPlace.contains(c.text))
+                QCOMPARE(c.rect, plain);
+            if (sameRows)
+                QCOMPARE(c.rect.top(), plain.top());
+        }
+    }
+
     void noBandBoxesWhenAllBandsFlat()
     {
         Curve w;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <complex>
+#include <vector>
 
 namespace {
 
@@ -60,6 +61,16 @@ double prototypeDb(int type, float gainDb, float freqHz, float q, double f)
 const double kProbeFreqs[] = {20, 31.5, 63, 100, 250, 707, 1000, 1414, 4000, 9000, 15000, 20000, 23500};
 constexpr int kProbeCount = int(sizeof(kProbeFreqs) / sizeof(kProbeFreqs[0]));
 
+// The columns of a 944-column curve and the probes, up to 23.5 kHz.
+std::vector<double> testPoints()
+{
+    constexpr int kColumns = 945;
+    std::vector<double> points(kProbeFreqs, kProbeFreqs + kProbeCount);
+    for (int k = 0; k < kColumns; ++k)
+        points.push_back(20.0 * std::pow(1000.0, double(k) / (kColumns - 1)));
+    return points;
+}
+
 EQFilter filter(int type, double freq, double gain, double q = 1.0)
 {
     EQFilter f;
@@ -86,6 +97,11 @@ private slots:
     void pointUnderFilter_data();
     void pointUnderFilter();
     void passFilterSum();
+    void tableMatchesClosedForm_data() { matchesPrototype_data(); }
+    void tableMatchesClosedForm();
+    void tableSumMatchesClosedForm_data();
+    void tableSumMatchesClosedForm();
+    void tableFollowsItsFrequencies();
 };
 
 void TestEQResponse::matchesPrototype_data()
@@ -252,6 +268,113 @@ void TestEQResponse::passFilterSum()
     // A damaged slot index is no filter.
     group.hpfIndex = 40;
     QCOMPARE(passFilterResponseAt(group, 100.0), 0.0);
+}
+
+void TestEQResponse::tableMatchesClosedForm()
+{
+    QFETCH(int, type);
+    QFETCH(float, gain);
+    QFETCH(float, freq);
+    QFETCH(float, q);
+    const std::vector<double> points = testPoints();
+    const int n = int(points.size());
+    EQResponseTable table;
+    table.setFrequencies(points.data(), n);
+    QCOMPARE(table.count(), n);
+    std::vector<double> closed(points.size()), fromTable(points.size());
+    computeFilterResponse(type, n, gain, freq, q, points.data(), closed.data());
+    table.compute(type, gain, freq, q, fromTable.data());
+    for (int i = 0; i < n; ++i)
+        QVERIFY2(std::abs(fromTable[size_t(i)] - closed[size_t(i)]) <= 1e-9,
+                 qPrintable(QStringLiteral("%1 Hz: %2 dB, closed form %3 dB")
+                                .arg(points[size_t(i)]).arg(fromTable[size_t(i)], 0, 'g', 15)
+                                .arg(closed[size_t(i)], 0, 'g', 15)));
+}
+
+void TestEQResponse::tableSumMatchesClosedForm_data()
+{
+    // 15 bands from firstHz up in steps of ratio, gains alternating +-gain, shelves at both
+    // ends when asked, and the two pass filters.
+    QTest::addColumn<double>("firstHz");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<double>("gain");
+    QTest::addColumn<double>("q");
+    QTest::addColumn<bool>("shelves");
+    QTest::addColumn<int>("hpfType");
+    QTest::addColumn<double>("hpfHz");
+    QTest::addColumn<int>("lpfType");
+    QTest::addColumn<double>("lpfHz");
+    QTest::newRow("microphone group, 4th-order HPF") << 30.0 << 1.55 << 7.0 << 2.0 << true << 5 << 60.0 << 3 << 16000.0;
+    QTest::newRow("narrow 18 dB bands, pass filters at the ends") << 40.0 << 1.5 << 18.0 << 25.0 << false << 5 << 21.0 << 6 << 19999.0;
+    QTest::newRow("second-order pass filters far inside") << 100.0 << 1.4 << 12.0 << 10.0 << true << 4 << 19000.0 << 6 << 25.0;
+    QTest::newRow("wide cuts, pass filters off") << 25.0 << 1.6 << -18.0 << 0.1 << true << 4 << 20.0 << 3 << 20000.0;
+}
+
+void TestEQResponse::tableSumMatchesClosedForm()
+{
+    QFETCH(double, firstHz);
+    QFETCH(double, ratio);
+    QFETCH(double, gain);
+    QFETCH(double, q);
+    QFETCH(bool, shelves);
+    QFETCH(int, hpfType);
+    QFETCH(double, hpfHz);
+    QFETCH(int, lpfType);
+    QFETCH(double, lpfHz);
+    std::vector<EQFilter> filters;
+    for (int i = 0; i < 15; ++i) {
+        const int type = shelves && i == 0 ? 1 : shelves && i == 14 ? 2 : 0;
+        filters.push_back(filter(type, firstHz * std::pow(ratio, i), i % 2 ? -gain : gain, q));
+    }
+    filters.push_back(filter(hpfType, hpfHz, 0.0));
+    filters.push_back(filter(lpfType, lpfHz, 0.0));
+
+    const std::vector<double> points = testPoints();
+    const int n = int(points.size());
+    EQResponseTable table;
+    table.setFrequencies(points.data(), n);
+    std::vector<double> closedSum(points.size()), tableSum(points.size()), response(points.size());
+    for (const EQFilter &f : filters) {
+        computeFilterResponse(f.type, n, float(f.gain), float(f.freq), float(f.q), points.data(), response.data());
+        for (int i = 0; i < n; ++i)
+            closedSum[size_t(i)] += response[size_t(i)];
+        table.compute(f.type, float(f.gain), float(f.freq), float(f.q), response.data());
+        for (int i = 0; i < n; ++i)
+            tableSum[size_t(i)] += response[size_t(i)];
+    }
+    for (int i = 0; i < n; ++i)
+        QVERIFY2(std::abs(tableSum[size_t(i)] - closedSum[size_t(i)]) <= 1e-9,
+                 qPrintable(QStringLiteral("%1 Hz: %2 dB, closed form %3 dB")
+                                .arg(points[size_t(i)]).arg(tableSum[size_t(i)], 0, 'g', 15)
+                                .arg(closedSum[size_t(i)], 0, 'g', 15)));
+}
+
+void TestEQResponse::tableFollowsItsFrequencies()
+{
+    EQResponseTable table;
+    QCOMPARE(table.count(), 0);
+    double untouched = 42.0;
+    table.compute(0, 6.0f, 1000.0f, 1.0f, &untouched);
+    QCOMPARE(untouched, 42.0);
+
+    const double first[] = {100.0, 1000.0};
+    table.setFrequencies(first, 2);
+    double out[3] = {0, 0, 99.0};
+    table.compute(0, 6.0f, 1000.0f, 1.0f, out);
+    QVERIFY(std::abs(out[1] - 6.0) < 1e-9);
+    QVERIFY(out[0] > 0 && out[0] < 1);
+    QCOMPARE(out[2], 99.0);
+
+    const double second[] = {1000.0, 2000.0, 8000.0};
+    table.setFrequencies(second, 3);
+    QCOMPARE(table.count(), 3);
+    QCOMPARE(table.frequencies()[2], 8000.0);
+    table.compute(0, 6.0f, 1000.0f, 1.0f, out);
+    QVERIFY(std::abs(out[0] - 6.0) < 1e-9);
+    double closed[3];
+    computeFilterResponse(0, 3, 6.0f, 1000.0f, 1.0f, second, closed);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(std::abs(out[i] - closed[i]) <= 1e-9);
 }
 
 QTEST_APPLESS_MAIN(TestEQResponse)
