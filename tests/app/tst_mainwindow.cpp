@@ -162,7 +162,7 @@ QString cut(const QString &text, const QSize &needed, const QRect &room)
 
 // Labels shown whose text does not fit inside them: wider than a label that does not wrap,
 // taller than a label that does; titles in the size they are drawn at. The last line's descent
-// may reach out of a label no taller than its digits and capitals.
+// and the ascent above the tallest letter may reach out of a label no taller than its letters.
 QStringList clippedLabels(QWidget *window)
 {
     QStringList clipped;
@@ -175,7 +175,9 @@ QStringList clippedLabels(QWidget *window)
         const QFontMetrics metrics(title ? title->titleFont() : label->font());
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
         const QSize needed = metrics.boundingRect(room, flags, label->text()).size();
-        if (needed.width() > room.width() || needed.height() - metrics.descent() > room.height())
+        const int aboveLetters = metrics.ascent() + metrics.tightBoundingRect(label->text()).top();
+        if (needed.width() > room.width()
+            || needed.height() - metrics.descent() - aboveLetters > room.height())
             clipped << cut(label->text(), needed, room);
     }
     return clipped;
