@@ -611,6 +611,7 @@ void TestMainWindow::menus()
                                     "Clear AFE"})
             QVERIFY2(action(&w, QString::fromLatin1(limited))->isEnabled() == !djLimited, limited);
         QCOMPARE(action(&w, QStringLiteral("Device File..."))->isEnabled(), !djLimited);
+        QCOMPARE(menu(&w, QStringLiteral("AFE"))->menuAction()->isEnabled(), !djLimited);
         QCOMPARE(action(&w, QStringLiteral("System Diagram"))->isVisible(), installer);
         for (const char *editor : {"Mic Type Setting...", "Speaker Type Setting..."}) {
             // A hidden action reports itself disabled.
