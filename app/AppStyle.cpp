@@ -21,9 +21,10 @@ const char kIcon[] = ":tl450.png";
 const char kFamily[] = "Tahoma";
 // The Simplified Chinese font scripts/setup.sh installs (Debian's fonts-wqy-microhei).
 const char kChineseFamily[] = "WenQuanYi Micro Hei";
-// Where Debian's fonts-wine package keeps its Tahoma.
-const char *const kTahomaFiles[] = {"/usr/share/wine/fonts/tahoma.ttf",
-                                    "/usr/share/wine/fonts/tahomabd.ttf"};
+// Where Debian's fonts-wine package keeps its Tahoma. Its bold face is bold only in its bitmap
+// strikes, which Qt does not draw; without it Qt draws bold Tahoma by emboldening the regular
+// face, as it does the Chinese font.
+const char kTahomaFile[] = "/usr/share/wine/fonts/tahoma.ttf";
 
 QString readStyleSheet()
 {
@@ -91,11 +92,9 @@ void registerTahoma()
 {
     if (hasFamily(kFamily))
         return;
-    for (const char *path : kTahomaFiles) {
-        QFile file(QString::fromLatin1(path));
-        if (file.open(QIODevice::ReadOnly))
-            QFontDatabase::addApplicationFontFromData(withWindowsLineMetrics(file.readAll()));
-    }
+    QFile file(QString::fromLatin1(kTahomaFile));
+    if (file.open(QIODevice::ReadOnly))
+        QFontDatabase::addApplicationFontFromData(withWindowsLineMetrics(file.readAll()));
 }
 
 void logFallbacks(const QFont &font)
