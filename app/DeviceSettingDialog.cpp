@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSpinBox>
+#include <QTextLayout>
 
 namespace {
 
@@ -87,6 +88,32 @@ QLabel *titleLabel(const QString &text, const char *objectName, QWidget *parent)
     return label;
 }
 
+// The number of characters on the last line of text wrapped at width.
+int lastLineLength(const QString &text, const QFont &font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(width);
+    layout.endLayout();
+    return layout.lineCount() > 1 ? layout.lineAt(layout.lineCount() - 1).textLength() : text.size();
+}
+
+// A wrapped caption that would leave one character alone on its last line ("效果最大音 / 量")
+// is wrapped narrower, by equal margins, until the last line holds two ("效果最大 / 音量").
+void keepLastWordTogether(QLabel *label)
+{
+    for (int margin = 0; 2 * margin < label->width(); ++margin) {
+        if (lastLineLength(label->text(), label->font(), label->width() - 2 * margin) > 1) {
+            label->setContentsMargins(margin, 0, margin, 0);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 DeviceSettingDialog::DeviceSettingDialog(QWidget *parent)
@@ -111,6 +138,7 @@ DeviceSettingDialog::DeviceSettingDialog(QWidget *parent)
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
         label->setGeometry(20, 50 + 45 * i, 60, 40);
+        keepLastWordTogether(label);
         m_levelLabels[size_t(i)] = label;
         auto *slider = new ButtonSlider(m_pVolumeFrame, Qt::Horizontal);
         prepareScale(slider);

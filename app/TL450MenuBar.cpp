@@ -1,11 +1,55 @@
 #include "TL450MenuBar.h"
 
 #include <QAction>
+#include <QActionEvent>
+#include <QMenu>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 TL450MenuBar::TL450MenuBar(QWidget *parent)
     : QMenuBar(parent)
 {
+}
+
+void TL450MenuBar::watch(QMenu *menu)
+{
+    menu->installEventFilter(this);
+    for (QAction *action : menu->actions()) {
+        if (action->menu())
+            watch(action->menu());
+    }
+    enableIfOffering(menu);
+}
+
+void TL450MenuBar::enableIfOffering(QMenu *menu)
+{
+    if (actions().contains(menu->menuAction()))
+        return;
+    const QList<QAction *> entries = menu->actions();
+    menu->menuAction()->setEnabled(std::any_of(entries.begin(), entries.end(), [](const QAction *a) {
+        return !a->isSeparator() && a->isEnabled();
+    }));
+}
+
+bool TL450MenuBar::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *menu = qobject_cast<QMenu *>(watched);
+    const QEvent::Type type = event->type();
+    if (menu && (type == QEvent::ActionAdded || type == QEvent::ActionChanged || type == QEvent::ActionRemoved)) {
+        QMenu *submenu = static_cast<QActionEvent *>(event)->action()->menu();
+        if (type == QEvent::ActionAdded && submenu)
+            watch(submenu);
+        enableIfOffering(menu);
+    }
+    return QMenuBar::eventFilter(watched, event);
+}
+
+void TL450MenuBar::actionEvent(QActionEvent *event)
+{
+    QMenuBar::actionEvent(event);
+    if (event->type() == QEvent::ActionAdded && event->action()->menu())
+        watch(event->action()->menu());
 }
 
 QPoint TL450MenuBar::ontoTitle(const QPoint &pos) const

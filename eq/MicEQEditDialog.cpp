@@ -14,7 +14,6 @@ const TypeEQEditDialog::Table kMicTable = {
     ":Mic-logo.png",
     QT_TRANSLATE_NOOP("MicEQEditDialog", "Mic Type Setting"),
     QT_TRANSLATE_NOOP("MicEQEditDialog", "Mic Built-in EQ Editor"),
-    true,
     QT_TRANSLATE_NOOP("MicEQEditDialog", "Mic Recall Preset"),
     false,
     QT_TRANSLATE_NOOP("MicEQEditDialog", "Mic Store Preset"),

@@ -14,7 +14,6 @@ const TypeEQEditDialog::Table kSpeakerTable = {
     ":Speaker-logo.png",
     QT_TRANSLATE_NOOP("SpeakerEQEditDialog", "Speaker Type Setting"),
     QT_TRANSLATE_NOOP("SpeakerEQEditDialog", "Speaker Built-in EQ Editor"),
-    false,
     QT_TRANSLATE_NOOP("SpeakerEQEditDialog", "Speaker Recall Preset"),
     true,
     QT_TRANSLATE_NOOP("SpeakerEQEditDialog", "Speaker Store Preset"),

@@ -94,15 +94,13 @@ void TypeEQEditDialog::bind(EQSet *set)
     updateBandButtons();
     retranslate();
     refreshEQ();
-    setWindowTitle(text(m_table.windowTitle));
 }
 
 void TypeEQEditDialog::retranslate()
 {
     EQEditDialog::retranslate();
     m_pTypeSettingTitle->setText(text(m_table.typeSettingTitle));
-    if (m_table.windowTitleRetranslated)
-        setWindowTitle(text(m_table.windowTitle));
+    setWindowTitle(text(m_table.windowTitle));
     if (const PresetItem *item = m_pEQSet ? typeList().currentItem() : nullptr)
         m_pPresetNameLabel->setText(item->name());
 }

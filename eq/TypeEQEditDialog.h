@@ -32,7 +32,6 @@ public:
         const char *logo;
         const char *typeSettingTitle;
         const char *windowTitle;
-        bool windowTitleRetranslated;
         const char *recallTitle;
         bool recallShown;
         const char *storeTitle;

@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 MeterRows::MeterRows(QWidget *page, const QStringList &scale)
 {
     for (int i = 0; i < LevelMeter::kLedCount; ++i) {
@@ -26,8 +28,10 @@ void MeterRows::place(const QWidget &page, const MeterLayout &layout)
     for (int i = 0; i < LevelMeter::kLedCount; ++i) {
         const int y = page.height() - layout.bottom - layout.step * i;
         m_left[i]->setGeometry(int(layout.leftX * W), y, ledWidth, layout.height);
-        m_labels[i]->setGeometry(int(layout.labelX * W), y, int(layout.labelWidth * W),
-                                 layout.height);
+        // A row lower than a line of text gets a label of the line's height on its middle.
+        const int labelHeight = std::max(layout.height, m_labels[i]->fontMetrics().height());
+        m_labels[i]->setGeometry(int(layout.labelX * W), y + (layout.height - labelHeight) / 2,
+                                 int(layout.labelWidth * W), labelHeight);
         m_right[i]->setGeometry(int(layout.rightX * W), y, ledWidth, layout.height);
     }
 }

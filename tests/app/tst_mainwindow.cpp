@@ -32,6 +32,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QFile>
+#include <QGlyphRun>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -43,9 +47,13 @@
 #include <QStyleOptionSpinBox>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -153,6 +161,12 @@ QStringList clippedSpinBoxes(QWidget *window)
     return clipped;
 }
 
+bool isRichText(const QLabel *label)
+{
+    return label->textFormat() == Qt::RichText
+           || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+}
+
 QString cut(const QString &text, const QSize &needed, const QRect &room)
 {
     return QStringLiteral("\"%1\" needs %2x%3 in %4x%5")
@@ -165,7 +179,7 @@ QString cut(const QString &text, const QSize &needed, const QRect &room)
 
 // Labels shown whose text does not fit inside them: wider than a label that does not wrap,
 // taller than a label that does; titles in the size they are drawn at. The last line's descent
-// may reach out of a label no taller than its digits and capitals.
+// and the ascent above the tallest letter may reach out of a label no taller than its letters.
 QStringList clippedLabels(QWidget *window)
 {
     QStringList clipped;
@@ -177,8 +191,13 @@ QStringList clippedLabels(QWidget *window)
         auto *title = dynamic_cast<ButtonLabel *>(label);
         const QFontMetrics metrics(title ? title->titleFont() : label->font());
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        // A rich text is laid out by the label's own document; its lines are checked apart.
+        if (isRichText(label))
+            continue;
         const QSize needed = metrics.boundingRect(room, flags, label->text()).size();
-        if (needed.width() > room.width() || needed.height() - metrics.descent() > room.height())
+        const int aboveLetters = metrics.ascent() + metrics.tightBoundingRect(label->text()).top();
+        if (needed.width() > room.width()
+            || needed.height() - metrics.descent() - aboveLetters > room.height())
             clipped << cut(label->text(), needed, room);
     }
     return clipped;
@@ -234,7 +253,7 @@ QStringList clippedTabs(QWidget *window)
 QRect shownRect(QWidget *widget)
 {
     if (auto *label = qobject_cast<QLabel *>(widget)) {
-        if (!label->pixmap(Qt::ReturnByValue).isNull() || label->text().isEmpty())
+        if (!label->pixmap(Qt::ReturnByValue).isNull() || label->text().isEmpty() || isRichText(label))
             return label->geometry();
         const QRect room = label->contentsRect();
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
@@ -458,6 +477,108 @@ QStringList touchingEdges(QWidget *window)
            + textsOnTheArrows(window);
 }
 
+// One line of a word-wrapped label as the label draws it: its characters and its letters' box.
+struct ShownLine
+{
+    QString text;
+    QRectF letters;
+};
+
+// The union of the line's glyphs' own boxes (a run's box is the line's).
+QRectF lettersOf(const QTextLine &line, const QPointF &layoutAt)
+{
+    QRectF box;
+    for (const QGlyphRun &run : line.glyphRuns()) {
+        const QVector<quint32> glyphs = run.glyphIndexes();
+        const QVector<QPointF> positions = run.positions();
+        for (int i = 0; i < glyphs.size(); ++i)
+            box |= run.rawFont().boundingRect(glyphs[i]).translated(positions[i]);
+    }
+    return box.translated(layoutAt);
+}
+
+// The lines of a word-wrapped label: rich text as a text document lays it out, plain text as
+// the painter does (a line every line height plus the font's leading).
+QVector<ShownLine> wrappedLines(const QLabel *label)
+{
+    QVector<ShownLine> lines;
+    const qreal width = label->contentsRect().width() - 2 * label->margin();
+    if (isRichText(label)) {
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setHtml(label->text());
+        document.setTextWidth(width);
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                lines.append({block.text().mid(line.textStart(), line.textLength()),
+                              lettersOf(line, layout->position())});
+            }
+        }
+        return lines;
+    }
+    QString text = label->text();
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const qreal leading = QFontMetricsF(label->font()).leading();
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        y = std::ceil(y + leading);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        lines.append({text.mid(line.textStart(), line.textLength()), lettersOf(line, QPointF())});
+    }
+    return lines;
+}
+
+// Word-wrapped labels shown with a line whose letters touch the next line's: a blank pixel
+// row stands between them.
+QStringList touchingLines(QWidget *window)
+{
+    QStringList touching;
+    for (QLabel *label : shownChildren<QLabel>(window)) {
+        if (!label->wordWrap() || label->text().isEmpty())
+            continue;
+        const QVector<ShownLine> lines = wrappedLines(label);
+        for (int i = 1; i < lines.size(); ++i) {
+            const QRectF &above = lines[i - 1].letters;
+            const QRectF &below = lines[i].letters;
+            if (!above.isEmpty() && !below.isEmpty() && below.top() < above.bottom() + 1)
+                touching << QStringLiteral("\"%1\" line %2 touches the line above (%3 < %4)")
+                                .arg(label->text())
+                                .arg(i + 1)
+                                .arg(below.top())
+                                .arg(above.bottom() + 1);
+        }
+    }
+    return touching;
+}
+
+// Word-wrapped labels shown whose last line holds a single Chinese character.
+QStringList orphanedCharacters(QWidget *window)
+{
+    QStringList orphaned;
+    for (QLabel *label : shownChildren<QLabel>(window)) {
+        if (!label->wordWrap() || label->text().isEmpty())
+            continue;
+        const QVector<ShownLine> lines = wrappedLines(label);
+        const QString last = lines.size() > 1 ? lines.last().text.trimmed() : QString();
+        if (last.size() == 1 && last.at(0).script() == QChar::Script_Han)
+            orphaned << QStringLiteral("\"%1\" leaves \"%2\" alone on its last line").arg(label->text(), last);
+    }
+    return orphaned;
+}
+
 // Texts measured wider than their widget that still show whole, and why.
 struct AcceptedCut
 {
@@ -474,7 +595,7 @@ QStringList cutTexts(QWidget *window)
 {
     QStringList cuts = clippedCombos(window) + clippedSpinBoxes(window) + clippedLabels(window)
                        + clippedButtons(window) + clippedTabs(window) + outsideParent(window)
-                       + touchingHandles(window);
+                       + touchingHandles(window) + touchingLines(window) + orphanedCharacters(window);
     for (const AcceptedCut &accepted : kAcceptedCuts)
         cuts.erase(std::remove_if(cuts.begin(), cuts.end(),
                                   [&](const QString &c) {
@@ -559,6 +680,26 @@ QString artefact(const QString &name)
     return QStringLiteral("screenshots/") + name;
 }
 
+// Runs opens and takes the first message box it shows: grabbed as shown into shot, what
+// cutTexts finds in it, then closed. A box that never shows is a fault too.
+QStringList boxCuts(const std::function<void()> &opens, const QString &shot)
+{
+    QStringList cuts{QStringLiteral("no box shown")};
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        box->grab().save(artefact(shot));
+        cuts = cutTexts(box);
+        box->reject();
+    });
+    poll.start(10);
+    opens();
+    return cuts;
+}
+
 } // namespace
 
 // The main window as main() builds it: style sheet and font first, the device unplugged.
@@ -591,6 +732,10 @@ private slots:
     void everyTabRendered();
     void everyDialogFits_data();
     void everyDialogFits();
+    void everyBoxFits_data();
+    void everyBoxFits();
+    void aboutHeadingBold_data();
+    void aboutHeadingBold();
     void subCaptionsOnOneLine_data();
     void subCaptionsOnOneLine();
     void languageKeysDrawTheirPictureOnce_data();
@@ -750,6 +895,7 @@ void TestMainWindow::menus()
                                     "Clear AFE"})
             QVERIFY2(action(&w, QString::fromLatin1(limited))->isEnabled() == !djLimited, limited);
         QCOMPARE(action(&w, QStringLiteral("Device File..."))->isEnabled(), !djLimited);
+        QCOMPARE(menu(&w, QStringLiteral("AFE"))->menuAction()->isEnabled(), !djLimited);
         QCOMPARE(action(&w, QStringLiteral("System Diagram"))->isVisible(), installer);
         for (const char *editor : {"Mic Type Setting...", "Speaker Type Setting..."}) {
             // A hidden action reports itself disabled.
@@ -999,6 +1145,101 @@ void TestMainWindow::everyDialogFits()
     QVERIFY(shown->grab().save(artefact(name + QLatin1String(".png"))));
     const QStringList clipped = cutTexts(shown.get());
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+}
+
+void TestMainWindow::everyBoxFits_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("about");  // else a type file that is none
+    for (const char *language : {"zh", "en"}) {
+        const QString key = QStringLiteral("m_p%1Button").arg(QLatin1String(*language == 'z' ? "Chinese" : "English"));
+        QTest::addRow("about %s", language) << key << true;
+        QTest::addRow("invalid type file %s", language) << key << false;
+    }
+}
+
+// The About box and a wrapped warning in both languages: no text cut, no wrapped line
+// touching another.
+void TestMainWindow::everyBoxFits()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, about);
+    QTest::mouseClick(button(m_window.get(), qPrintable(language)), Qt::LeftButton);
+    QString name = QString::fromLatin1(QTest::currentDataTag());
+    name.replace(QRegularExpression(QStringLiteral("[^a-z]+")), QStringLiteral("-"));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("a speaker type file that is not one.spk"));
+    {
+        QFile junk(file);
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("not a type file");
+    }
+    BoxAnswerer answerer;
+    answerer.setPolicy([](const BoxAnswerer::Box &) { return BoxAnswerer::Answer(BoxAnswerer::Leave); });
+    answerer.setNextFile(file);
+    SpeakerEQEditDialog editor;
+    const QStringList clipped = boxCuts(
+        [&] {
+            if (about)
+                m_window->about();
+            else
+                editor.onSpeakerOpenButton();
+        },
+        name + QLatin1String(".png"));
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+}
+
+// The ink of text drawn in font: the summed darkness of its pixels.
+qint64 ink(const QString &text, const QFont &font)
+{
+    QImage image(QFontMetrics(font).size(0, text) + QSize(8, 8), QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(image.rect(), Qt::AlignCenter, text);
+    painter.end();
+    qint64 sum = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *row = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            sum += 255 - row[x];
+    }
+    return sum;
+}
+
+void TestMainWindow::aboutHeadingBold_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("parts");  // of the heading, each in one script
+    QTest::newRow("zh") << QStringLiteral("m_pChineseButton")
+                        << QStringList{QStringLiteral("TL450"), QStringLiteral("版本"), QStringLiteral("1.1.3.0")};
+    QTest::newRow("en") << QStringLiteral("m_pEnglishButton")
+                        << QStringList{QStringLiteral("TL450 Version 1.1.3.0")};
+}
+
+// Every part of the About box's heading is drawn bold: with clearly more ink than in the
+// regular weight of the same font.
+void TestMainWindow::aboutHeadingBold()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, parts);
+    QTest::mouseClick(button(m_window.get(), qPrintable(language)), Qt::LeftButton);
+    BoxAnswerer answerer;
+    m_window->about();
+    QCOMPARE(answerer.boxes().size(), 1);
+    QTextDocument document;
+    document.setDefaultFont(QApplication::font("QMessageBox"));
+    document.setHtml(answerer.boxes().first().text);
+    const QTextBlock heading = document.begin();
+    QCOMPARE(heading.text().simplified(), parts.join(QLatin1Char(' ')));
+    const QFont font = heading.begin().fragment().charFormat().font();
+    QFont regular = font;
+    regular.setWeight(QFont::Normal);
+    for (const QString &part : parts) {
+        const qint64 bold = ink(part, font);
+        const qint64 normal = ink(part, regular);
+        QVERIFY2(bold * 10 > normal * 12, qPrintable(QStringLiteral("%1: %2 against %3").arg(part).arg(bold).arg(normal)));
+    }
 }
 
 void TestMainWindow::subCaptionsOnOneLine_data()

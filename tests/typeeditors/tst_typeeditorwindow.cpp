@@ -223,6 +223,50 @@ private slots:
         QCOMPARE(answerer.boxes().last().text, QStringLiteral("Speaker type: TB580 can not be edited!"));
         QVERIFY(editorWindow<SpeakerEQEditDialog>()->isHidden());
     }
+
+    void titleFollowsTheLanguage_data()
+    {
+        QTest::addColumn<bool>("speaker");
+        QTest::addColumn<QString>("chinese");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("mic") << false << QStringLiteral("麦克风内置均衡编辑器")
+                             << QStringLiteral("Mic Built-in EQ Editor");
+        QTest::newRow("speaker") << true << QStringLiteral("音箱内置均衡编辑器")
+                                 << QStringLiteral("Speaker Built-in EQ Editor");
+    }
+
+    // Opened in Chinese, then the language switched: the next opening shows the new title.
+    void titleFollowsTheLanguage()
+    {
+        QFETCH(bool, speaker);
+        QFETCH(QString, chinese);
+        QFETCH(QString, english);
+        g_pApp->deviceData.micList.micAIndex = 5;
+        g_pApp->deviceData.speakerList.setCurrentIndex(4);
+        m_window->onClickChineseButton();
+        QStringList titles;
+        for (int i = 0; i < 2; ++i) {
+            BoxAnswerer answerer;
+            answerer.setPolicy([](const BoxAnswerer::Box &box) {
+                // MIC A in the language shown; the close question's No by its role.
+                const QString micA = MainWidget::tr("MIC A");
+                return box.buttons.contains(micA) ? BoxAnswerer::Answer(micA)
+                                                  : BoxAnswerer::Answer(BoxAnswerer::Reject);
+            });
+            WhileOpen seen;
+            if (speaker) {
+                closeWhenShown<SpeakerEQEditDialog>(answerer, mainPage()->speakerTypeBox(), seen);
+                m_window->onEditSpeaker();
+            } else {
+                closeWhenShown<MicEQEditDialog>(answerer, micPage()->micTypeBox(), seen);
+                m_window->onEditMic();
+            }
+            QVERIFY(seen.seen);
+            titles << seen.title;
+            m_window->onClickEnglishButton();
+        }
+        QCOMPARE(titles, (QStringList{chinese, english}));
+    }
 };
 
 int main(int argc, char **argv)
