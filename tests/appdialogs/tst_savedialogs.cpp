@@ -75,6 +75,15 @@ public:
     }
 
     const SaveDialogParts &parts() const { return m_parts; }
+    // The parts with a slot chosen and the file part ticked; a type dialog saves the type of magic.
+    const SaveDialogParts &withFilePart(quint32 magic, int part)
+    {
+        if (m_ms)
+            m_ms->m_fileMagic = magic;
+        m_parts.selectPreset(0);
+        m_parts.fileBox[part]->click();
+        return m_parts;
+    }
     MSSaveDialog *ms() const { return m_ms.get(); }
     AppSaveDialog *app() const { return m_app.get(); }
 
@@ -543,11 +552,7 @@ void TestSaveDialogs::selectPicksAFile()
     QVERIFY(dir.isValid());
     const QString picked = dir.filePath(QStringLiteral("picked.file"));
     SaveDialogs dialogs(kind);
-    if (MSSaveDialog *ms = dialogs.ms())
-        ms->m_fileMagic = magic;
-    const SaveDialogParts &d = dialogs.parts();
-    d.selectPreset(0);
-    d.fileBox[part]->click();
+    const SaveDialogParts &d = dialogs.withFilePart(magic, part);
     d.fileEdit[part]->setText(QStringLiteral("before.file"));
 
     FileDialogAnswer seen;
@@ -606,11 +611,7 @@ void TestSaveDialogs::selectGivesTheFilterExtension()
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     SaveDialogs dialogs(kind);
-    if (MSSaveDialog *ms = dialogs.ms())
-        ms->m_fileMagic = magic;
-    const SaveDialogParts &d = dialogs.parts();
-    d.selectPreset(0);
-    d.fileBox[part]->click();
+    const SaveDialogParts &d = dialogs.withFilePart(magic, part);
     FileDialogAnswer seen;
     QCOMPARE(selectInDialog(d, part, dir.filePath(typed), &seen, otherFilter), int(QDialog::Rejected));
     QCOMPARE(d.fileEdit[part]->text(), dir.filePath(picked));
