@@ -12,6 +12,7 @@
 #include "ModelFiles.h"
 #include "ParamTask.h"
 #include "Protocol.h"
+#include "SaveFilePicker.h"
 #include "TL450Application.h"
 #include "TL450TabWidget.h"
 #include "TextExport.h"
@@ -72,10 +73,9 @@ QString translated(const char *text)
 QString chooseFile(QWidget *parent, const FileChooser &chooser, bool save)
 {
     const QString caption = translated(chooser.caption);
-    const QString start = QStringLiteral(".");
     const QString filter = translated(chooser.filter);
-    return save ? QFileDialog::getSaveFileName(parent, caption, start, filter)
-                : QFileDialog::getOpenFileName(parent, caption, start, filter);
+    return save ? SaveFilePicker::pick(parent, caption, filter)
+                : QFileDialog::getOpenFileName(parent, caption, QStringLiteral("."), filter);
 }
 
 // A modal warning with one "OK"; the text is shown as it is, never as rich text.

@@ -1,9 +1,9 @@
 #include "SaveTargets.h"
 
 #include "PresetRow.h"
+#include "SaveFilePicker.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,8 +75,7 @@ bool FileTarget::complete() const
 
 void FileTarget::pick(QWidget *parent, const QString &caption, const QString &filter) const
 {
-    const QString picked =
-        QFileDialog::getSaveFileName(parent, caption, QStringLiteral("."), filter);
+    const QString picked = SaveFilePicker::pick(parent, caption, filter);
     if (!picked.isEmpty())
         pathEdit->setText(picked);
 }

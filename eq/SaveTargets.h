@@ -49,8 +49,8 @@ struct FileTarget
     // Field and "Select" follow the check box.
     void updateEnabled() const;
     bool complete() const;
-    // The path picked in the platform's save-file dialog (started in the working directory)
-    // replaces the field's text; a cancelled pick leaves it.
+    // The path picked in the save-file picker (started in the working directory) replaces the
+    // field's text; a cancelled pick leaves it.
     void pick(QWidget *parent, const QString &caption, const QString &filter) const;
 };
 

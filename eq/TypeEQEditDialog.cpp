@@ -12,6 +12,7 @@
 #include "PresetItem.h"
 #include "Protocol.h"
 #include "RecallDialog.h"
+#include "SaveFilePicker.h"
 #include "Senders.h"
 #include "StoreDialog.h"
 #include "ValueBox.h"
@@ -256,8 +257,8 @@ void TypeEQEditDialog::saveFile()
 {
     if (!idle())
         return;
-    const QString path = QFileDialog::getSaveFileName(this, QString::fromLatin1(m_table.fileCaption),
-                                                      QStringLiteral("."), QString::fromLatin1(m_table.fileFilter));
+    const QString path =
+        SaveFilePicker::pick(this, QString::fromLatin1(m_table.fileCaption), QString::fromLatin1(m_table.fileFilter));
     if (!path.isEmpty())
         writeFile(path);
 }

@@ -46,14 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzzCheck(std::strlen(packetFaultText(fault)) > 0);
         return 0;
     }
-    const int end = PACKET_HEADER_SIZE + packet[3];
-    fuzzCheck(walked == end && end <= PACKET_SIZE);
-    int offset = PACKET_HEADER_SIZE;
-    for (int count = packet[1] >> 4; count > 0; --count) {
-        const int len = packet[offset];
-        fuzzCheck(len >= APP_MESSAGE_MIN_LEN && offset + len <= end);
-        describe(packet + offset, len);
-        offset += len;
-    }
+    const MessageWalk walk = walkMessages(packet + PACKET_HEADER_SIZE, PACKET_MAX_PAYLOAD, messageCount(packet[1]),
+                                          [](const quint8 *msg, int len) {
+                                              fuzzCheck(len >= APP_MESSAGE_MIN_LEN);
+                                              describe(msg, len);
+                                          });
+    fuzzCheck(walk.end == MessageWalkEnd::Complete && PACKET_HEADER_SIZE + walk.walked == walked);
+    fuzzCheck(walk.walked == packet[3]);
     return 0;
 }

@@ -70,7 +70,7 @@ bool CUSBConnect::readPacket(quint8 *packet, int waitMs)
     if (m_packetLogs && g_linkOptions.logRecvedPacket) {
         char text[HEX_DUMP_TEXT_SIZE];
         hexDumpPacket(text, packet, PACKET_SIZE, PACKET_HEADER_SIZE);
-        logLine() << "Recv packet (" << (packet[1] >> 4) << " app message =  " << walked << " Bytes): " << text;
+        logLine() << "Recv packet (" << messageCount(packet[1]) << " app message =  " << walked << " Bytes): " << text;
     }
     return true;
 }
@@ -89,19 +89,14 @@ int CUSBConnect::writePacket(const quint8 *report)
 void CUSBConnect::checkWrittenReport(const quint8 *report) const
 {
     const int len = report[REPORT_PAYLOAD_LEN];
-    const int count = report[REPORT_COUNT_TYPE] >> 4;
+    const int count = messageCount(report[REPORT_COUNT_TYPE]);
     if (g_linkOptions.checkSendPacketCheckSum
         && xorChecksum(report + 1, std::min(PACKET_HEADER_SIZE + len, int(PACKET_SIZE))) != 0)
         logReport("Send packet : (invalid checkSum) ", report);
     if (g_linkOptions.checkSendPacketLength) {
-        int walked = 0;
-        bool inside = true;
-        for (int i = 0; i < count && inside; ++i) {
-            inside = REPORT_PAYLOAD + walked < REPORT_SIZE;
-            if (inside)
-                walked += report[REPORT_PAYLOAD + walked];
-        }
-        if (!inside || walked != len)
+        const MessageWalk walk =
+            walkMessages(report + REPORT_PAYLOAD, PACKET_MAX_PAYLOAD, count);
+        if (walk.end != MessageWalkEnd::Complete || walk.walked != len)
             logReport("Send packet : (invalid packet length) ", report);
     }
     if (g_linkOptions.logSentPacket) {

@@ -1,6 +1,7 @@
 #include "HexDump.h"
 
 #include "AppMessage.h"
+#include "Packet.h"
 #include "Protocol.h"
 
 #include <QtEndian>
@@ -85,13 +86,7 @@ void hexDumpMessage(char *text, const quint8 *msg, int n)
 void hexDumpPacket(char *text, const quint8 *bytes, int n, int first)
 {
     Mask mask{};
-    int pos = first;
-    for (int count = bytes[first - 3] >> 4; count > 0 && pos < n; --count) {
-        const int len = bytes[pos];
-        if (len == 0 || pos + len > n)
-            break;
-        maskMessage(mask, bytes + pos, len, pos);
-        pos += len;
-    }
+    walkMessages(bytes + first, n - first, messageCount(bytes[first - 3]),
+                 [&](const quint8 *msg, int len) { maskMessage(mask, msg, len, int(msg - bytes)); });
     dump(text, bytes, n, &mask);
 }

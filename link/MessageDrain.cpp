@@ -16,17 +16,13 @@ void drainAppMessages(RingBuffer &ring, const std::function<void(APP_MESSAGE *)>
             logLine() << "Transfer wrong packet: Invalid Checksum";
             continue;
         }
-        int offset = PACKET_HEADER_SIZE;
-        for (int count = packet[1] >> 4; count > 0; --count) {
-            const int len = offset < n ? packet[offset] : 0;
-            if (len < APP_MESSAGE_MIN_LEN || offset + len > n) {
-                logWarning() << "Transfer wrong packet: Invalid app message Len";
-                break;
-            }
-            APP_MESSAGE msg{};
-            std::memcpy(&msg, packet + offset, size_t(len));
-            dispatch(&msg);
-            offset += len;
-        }
+        const MessageWalk walk = walkMessages(packet + PACKET_HEADER_SIZE, n - PACKET_HEADER_SIZE, messageCount(packet[1]),
+                                              [&dispatch](const quint8 *bytes, int len) {
+                                                  APP_MESSAGE msg{};
+                                                  std::memcpy(&msg, bytes, size_t(len));
+                                                  dispatch(&msg);
+                                              });
+        if (walk.end != MessageWalkEnd::Complete)
+            logWarning() << "Transfer wrong packet: Invalid app message Len";
     }
 }

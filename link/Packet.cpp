@@ -18,16 +18,12 @@ PacketFault checkPacket(const quint8 *packet, int *walked)
     const int payload = packet[3];
     if (xorChecksum(packet, std::min(PACKET_HEADER_SIZE + payload, int(PACKET_SIZE))) != 0)
         return PacketFault::Checksum;
-    int p = PACKET_HEADER_SIZE;
-    for (int i = packet[1] >> 4; i > 0; --i) {
-        if (p >= PACKET_SIZE || packet[p] < APP_MESSAGE_MIN_LEN)
-            return PacketFault::MessageLen;
-        p += packet[p];
-        *walked = p;
-        if (p > PACKET_SIZE)
-            return PacketFault::MessageLen;
-    }
-    if (p != PACKET_HEADER_SIZE + payload)
+    const MessageWalk walk =
+        walkMessages(packet + PACKET_HEADER_SIZE, PACKET_MAX_PAYLOAD, messageCount(packet[1]));
+    *walked = PACKET_HEADER_SIZE + walk.walked;
+    if (walk.end == MessageWalkEnd::PastRoom)
+        return PacketFault::MessageLen;
+    if (walk.end == MessageWalkEnd::Short || walk.walked != payload)
         return PacketFault::PacketLen;
     return PacketFault::None;
 }

@@ -28,6 +28,51 @@ enum : quint8 {
 // XOR of the n bytes; 0 for n <= 0.
 quint8 xorChecksum(const quint8 *bytes, int n);
 
+// How a walk over a packet's messages ended.
+enum class MessageWalkEnd {
+    Complete,  // every message counted lies inside the room
+    PastRoom,  // a message has no length byte inside the room or runs past it
+    Short,     // a message is shorter than its own head
+};
+
+struct MessageWalk
+{
+    MessageWalkEnd end;
+    int walked;  // from the first message to the end of the last length added
+};
+
+// The one walk over a packet's messages: count messages, each starting with its own length,
+// laid one after the other from messages on, with room bytes there. visit(message, length)
+// sees each whole message inside the room, in order; the first that is not ends the walk.
+template <typename Visit>
+MessageWalk walkMessages(const quint8 *messages, int room, int count, Visit &&visit)
+{
+    int p = 0;
+    for (; count > 0; --count) {
+        if (p >= room)
+            return {MessageWalkEnd::PastRoom, p};
+        const int len = messages[p];
+        if (p + len > room)
+            return {MessageWalkEnd::PastRoom, p + len};
+        if (len < APP_MESSAGE_MIN_LEN)
+            return {MessageWalkEnd::Short, p + len};
+        visit(messages + p, len);
+        p += len;
+    }
+    return {MessageWalkEnd::Complete, p};
+}
+
+inline MessageWalk walkMessages(const quint8 *messages, int room, int count)
+{
+    return walkMessages(messages, room, count, [](const quint8 *, int) {});
+}
+
+// The messages' count in a packet's count-and-type byte.
+inline int messageCount(quint8 countType)
+{
+    return countType >> 4;
+}
+
 // The first framing fault of a received packet, in the order the reader checks them.
 enum class PacketFault {
     None,
@@ -38,7 +83,8 @@ enum class PacketFault {
 };
 
 // Checks the packet's header, checksum and message lengths; *walked gets the end of the last
-// message walked (header plus payload when the packet is valid).
+// message walked (header plus payload when the packet is valid). A message shorter than its
+// head ends the walk as a payload that its lengths do not fill.
 PacketFault checkPacket(const quint8 *packet, int *walked);
 
 // The log line of a framing fault ("Recv wrong packet: ...").

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -74,6 +75,15 @@ public:
     }
 
     const SaveDialogParts &parts() const { return m_parts; }
+    // The parts with a slot chosen and the file part ticked; a type dialog saves the type of magic.
+    const SaveDialogParts &withFilePart(quint32 magic, int part)
+    {
+        if (m_ms)
+            m_ms->m_fileMagic = magic;
+        m_parts.selectPreset(0);
+        m_parts.fileBox[part]->click();
+        return m_parts;
+    }
     MSSaveDialog *ms() const { return m_ms.get(); }
     AppSaveDialog *app() const { return m_app.get(); }
 
@@ -84,20 +94,24 @@ private:
 };
 
 // Answers the next file dialog with path (an empty path cancels it) and records its caption
-// and filters.
+// and filters; with otherFilter set, the next filter is chosen first, with the keyboard.
 struct FileDialogAnswer
 {
     QString caption;
     QStringList filters;
 };
-void answerNextFileDialog(const QString &path, FileDialogAnswer *seen)
+void answerNextFileDialog(const QString &path, FileDialogAnswer *seen, bool otherFilter = false)
 {
-    whenShown<QFileDialog>([path, seen](QFileDialog *dialog) {
+    whenShown<QFileDialog>([path, seen, otherFilter](QFileDialog *dialog) {
         seen->caption = dialog->windowTitle();
         seen->filters = dialog->nameFilters();
         if (path.isEmpty()) {
             dialog->reject();
             return;
+        }
+        if (otherFilter) {
+            if (auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
+                QTest::keyClick(types, Qt::Key_Down);
         }
         if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
             edit->setText(path);
@@ -111,6 +125,17 @@ int runDialog(QDialog *dialog, const std::function<void()> &action)
     QTimer::singleShot(0, dialog, action);
     QTimer::singleShot(WAIT_MS, dialog, [dialog] { dialog->done(42); });
     return dialog->exec();
+}
+
+// Presses "Select" of the file part in the running dialog; the picker answers with path.
+int selectInDialog(const SaveDialogParts &d, int part, const QString &path, FileDialogAnswer *seen,
+                   bool otherFilter = false)
+{
+    return runDialog(d.dialog, [&] {
+        answerNextFileDialog(path, seen, otherFilter);
+        d.select[part]->click();
+        d.dialog->reject();
+    });
 }
 
 } // namespace
@@ -137,6 +162,8 @@ private slots:
     void cancelSavesNothing();
     void selectPicksAFile_data();
     void selectPicksAFile();
+    void selectGivesTheFilterExtension_data();
+    void selectGivesTheFilterExtension();
 };
 
 // The program's font, as main() sets it before any window exists.
@@ -525,22 +552,11 @@ void TestSaveDialogs::selectPicksAFile()
     QVERIFY(dir.isValid());
     const QString picked = dir.filePath(QStringLiteral("picked.file"));
     SaveDialogs dialogs(kind);
-    if (MSSaveDialog *ms = dialogs.ms())
-        ms->m_fileMagic = magic;
-    const SaveDialogParts &d = dialogs.parts();
-    d.selectPreset(0);
-    d.fileBox[part]->click();
+    const SaveDialogParts &d = dialogs.withFilePart(magic, part);
     d.fileEdit[part]->setText(QStringLiteral("before.file"));
 
     FileDialogAnswer seen;
-    // Presses "Select" in the running dialog; the picker answers with path.
-    auto select = [&](const QString &path) {
-        return runDialog(d.dialog, [&] {
-            answerNextFileDialog(path, &seen);
-            d.select[part]->click();
-            d.dialog->reject();
-        });
-    };
+    const auto select = [&](const QString &path) { return selectInDialog(d, part, path, &seen); };
     QCOMPARE(select(picked), int(QDialog::Rejected));
     QCOMPARE(seen.caption, caption);
     QCOMPARE(seen.filters, filters);
@@ -550,6 +566,56 @@ void TestSaveDialogs::selectPicksAFile()
     QCOMPARE(d.fileEdit[part]->text(), picked);
 }
 
+// A name picked without an extension gets the chosen filter's; one with an extension, or
+// picked under a filter without a fixed extension, is kept as typed.
+void TestSaveDialogs::selectGivesTheFilterExtension_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<quint32>("magic");
+    QTest::addColumn<int>("part");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("otherFilter");
+    QTest::addColumn<QString>("existing");  // a file there before the pick
+    QTest::addColumn<QString>("picked");
+
+    QTest::newRow("mic type") << "ms" << quint32(0x1357AFCD) << 0 << "test1" << false << QString() << "test1.mic";
+    QTest::newRow("speaker type") << "ms" << quint32(0x1357AFCE) << 0 << "test1" << false << QString() << "test1.spk";
+    QTest::newRow("preset file") << "app" << quint32(0) << 0 << "test1" << false << QString() << "test1.preset";
+    QTest::newRow("device file") << "app" << quint32(0) << 1 << "test1" << false << QString() << "test1.device";
+    QTest::newRow("device file with an extension") << "app" << quint32(0) << 1 << "a.bin" << false << QString() << "a.bin";
+    QTest::newRow("mic type with an extension") << "ms" << quint32(0x1357AFCD) << 0 << "a.bin" << false << QString() << "a.bin";
+    QTest::newRow("device file under all files") << "app" << quint32(0) << 1 << "test1" << true << QString() << "test1";
+    QTest::newRow("unknown kind") << "ms" << quint32(0) << 0 << "test1" << false << QString() << "test1";
+    // Qt's own suffix misses a name typed behind a folder with a dot.
+    QTest::newRow("device file in a dotted folder") << "app" << quint32(0) << 1 << "x.y/test1" << false << QString()
+                                                    << "x.y/test1.device";
+    QTest::newRow("dotted folder beside a file of that name") << "app" << quint32(0) << 1 << "x.y/test1" << false
+                                                               << "x.y/test1.device" << "x.y/test1";
+}
+
+void TestSaveDialogs::selectGivesTheFilterExtension()
+{
+    QFETCH(QString, kind);
+    QFETCH(quint32, magic);
+    QFETCH(int, part);
+    QFETCH(QString, typed);
+    QFETCH(bool, otherFilter);
+    QFETCH(QString, existing);
+    QFETCH(QString, picked);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("x.y")));
+    if (!existing.isEmpty()) {
+        QFile file(dir.filePath(existing));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    SaveDialogs dialogs(kind);
+    const SaveDialogParts &d = dialogs.withFilePart(magic, part);
+    FileDialogAnswer seen;
+    QCOMPARE(selectInDialog(d, part, dir.filePath(typed), &seen, otherFilter), int(QDialog::Rejected));
+    QCOMPARE(d.fileEdit[part]->text(), dir.filePath(picked));
+}
 
 QTEST_MAIN(TestSaveDialogs)
 #include "tst_savedialogs.moc"

@@ -316,27 +316,39 @@ void TestFileCommands::openPresetFileOffline()
     QVERIFY(m_answerer->boxes().isEmpty());
 }
 
+// The picker gives a name typed without an extension the chosen filter's one; the file is
+// written under that name, asked about first when it is there already.
 void TestFileCommands::saveFiles_data()
 {
     QTest::addColumn<bool>("device");
-    QTest::newRow("device file") << true;
-    QTest::newRow("preset file") << false;
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("device file") << true << "test1" << "test1.device";
+    QTest::newRow("preset file") << false << "test1" << "test1.preset";
+    QTest::newRow("device file with an extension") << true << "a.bin" << "a.bin";
+    QTest::newRow("preset file with an extension") << false << "a.bin" << "a.bin";
+    QTest::newRow("device file of the filter") << true << "b.device" << "b.device";
 }
 
 void TestFileCommands::saveFiles()
 {
     QFETCH(bool, device);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
     const DeviceData data = changedModel();
     model() = data;
-    const QString path = m_dir->filePath(QStringLiteral("saved"));
+    const QString path = m_dir->filePath(saved);
     QVERIFY(writeBytes(path, "old"));
-    m_answerer->setNextFile(path);
+    m_answerer->setNextFile(m_dir->filePath(typed));
     if (device)
         m_window->onSaveDeviceFile();
     else
         m_window->onSavePresetFile();
-    // The chooser may ask whether to replace the old file; nothing else is asked or reported.
-    QVERIFY(!m_answerer->titles().contains(QStringLiteral("Save File Error")));
+    // The chooser asks whether to replace the old file; nothing else is asked or reported.
+    QCOMPARE(m_answerer->boxes().size(), 1);
+    QVERIFY2(m_answerer->boxes().first().text.startsWith(saved + QStringLiteral(" already exists.")),
+             qPrintable(m_answerer->boxes().first().text));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{saved});
     const QString expected = m_dir->filePath(QStringLiteral("expected"));
     if (device)
         writeDeviceFile(expected, data);
@@ -349,17 +361,19 @@ void TestFileCommands::saveFailureIsReported_data()
 {
     QTest::addColumn<bool>("device");
     QTest::addColumn<QString>("text");
-    QTest::newRow("device file") << true << "Cannot save the device settings to file: %1.";
-    QTest::newRow("preset file") << false << "Cannot save the preset settings to file: %1.";
+    QTest::addColumn<QString>("file");
+    QTest::newRow("device file") << true << "Cannot save the device settings to file: %1." << "saved.device";
+    QTest::newRow("preset file") << false << "Cannot save the preset settings to file: %1." << "saved.preset";
 }
 
 void TestFileCommands::saveFailureIsReported()
 {
     QFETCH(bool, device);
     QFETCH(QString, text);
+    QFETCH(QString, file);
     // A path below a regular file cannot be created, whoever runs the test.
     QVERIFY(writeBytes(m_dir->filePath(QStringLiteral("plain")), "old"));
-    const QString path = m_dir->filePath(QStringLiteral("plain/saved"));
+    const QString path = m_dir->filePath(QStringLiteral("plain/") + file);
     m_answerer->setNextFile(path);
     if (device)
         m_window->onSaveDeviceFile();

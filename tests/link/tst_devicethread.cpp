@@ -109,7 +109,9 @@ void TestDeviceThread::invalidPacketsAreDropped_data()
     badType[2] = char(badType[2] ^ 0x03 ^ 0x04);
     QTest::newRow("type") << badType << "Recv wrong packet: Invalid MAGIC Number";
     QTest::newRow("short message") << packetOf(QByteArray::fromHex("02010B01040101010701000000"), 2)
-                                   << "Recv wrong packet: Invalid app message Len";
+                                   << "Recv wrong packet: Invalid packet len";
+    QTest::newRow("length past the packet") << packetOf(QByteArray::fromHex("0B0104010101070100000040"), 2)
+                                            << "Recv wrong packet: Invalid app message Len";
     QTest::newRow("lengths short of L") << packetOf(QByteArray::fromHex("0B0104010101070100000000"), 1)
                                         << "Recv wrong packet: Invalid packet len";
     QTest::newRow("short report") << good.left(40) << QString();
@@ -437,6 +439,8 @@ void TestDeviceThread::sendChecksLogBadPackets_data()
     // The second length byte would lie behind the report: a mismatch although the first adds up to L.
     QTest::newRow("walk leaves the report") << reportOf(packetOf(QByteArray(60, char(60)), 2)) << true
                                             << QStringList{lengthLine, "Send packet (2 app message =  60 Bytes): "};
+    QTest::newRow("short messages adding up to L") << reportOf(packetOf(QByteArray::fromHex("0101"), 2)) << true
+                                                   << QStringList{lengthLine, "Send packet (2 app message =  2 Bytes): "};
     QTest::newRow("without packet logs") << badSum << false << QStringList();
 }
 

@@ -1,5 +1,9 @@
+#include "AppMessage.h"
 #include "HexDump.h"
+#include "LogCapture.h"
+#include "MessageDrain.h"
 #include "Packet.h"
+#include "RingBuffer.h"
 
 #include <QtTest>
 
@@ -38,6 +42,8 @@ class TestFraming : public QObject
 private slots:
     void checkPacket_data();
     void checkPacket();
+    void drainEndsAPacketAtABadMessage_data();
+    void drainEndsAPacketAtABadMessage();
     void xorChecksumOfNothing();
     void hexDumpText();
     void hexDumpStopsAt166Bytes();
@@ -69,8 +75,13 @@ void TestFraming::checkPacket_data()
     QTest::newRow("wrong checksum") << badSum << checksum;
     QTest::newRow("lengths run past the packet") << makePacket(0x23, 60, messages({30, 40})) << messageLen;
     QTest::newRow("no length byte left") << makePacket(0x23, 60, messages({60})) << messageLen;
-    QTest::newRow("message shorter than 3") << makePacket(0x13, 2, messages({2})) << messageLen;
-    QTest::newRow("zero-length messages") << makePacket(0xF3, 0, QByteArray(15, '\0')) << messageLen;
+    // A message shorter than its head ends the walk: its lengths do not fill the payload.
+    QTest::newRow("message shorter than 3") << makePacket(0x13, 2, messages({2})) << packetLen;
+    QTest::newRow("zero-length messages") << makePacket(0xF3, 0, QByteArray(15, '\0')) << packetLen;
+    QTest::newRow("zero-length message after a whole one")
+        << makePacket(0x23, 11, messages({11}) + QByteArray(1, '\0')) << packetLen;
+    QTest::newRow("short message before one running past")
+        << makePacket(0x23, 60, messages({2}) + QByteArray(1, char(100))) << packetLen;
     QTest::newRow("lengths short of L") << makePacket(0x13, 12, messages({11})) << packetLen;
     QTest::newRow("L of 61") << makePacket(0x03, 61, {}) << packetLen;
     QTest::newRow("L of 61 in one message") << makePacket(0x13, 61, messages({61})) << messageLen;
@@ -79,7 +90,9 @@ void TestFraming::checkPacket_data()
     badMagicAndSum[0] = char(0xDA);
     QTest::newRow("magic before checksum") << badMagicAndSum << magic;
     QTest::newRow("checksum before lengths") << makePacket(0x23, 60, messages({30, 40}), 0x00) << checksum;
-    QTest::newRow("message length before L") << makePacket(0x23, 40, messages({30, 2})) << messageLen;
+    QTest::newRow("message length before L") << makePacket(0x23, 40, messages({30, 40})) << messageLen;
+    QTest::newRow("running past before short") << makePacket(0x23, 60, messages({59}) + QByteArray(1, char(2)))
+                                               << messageLen;
 }
 
 void TestFraming::checkPacket()
@@ -92,6 +105,55 @@ void TestFraming::checkPacket()
     QCOMPARE(result == PacketFault::None, line.isEmpty());
     if (line.isEmpty())
         QCOMPARE(walked, 4 + quint8(packet[3]));
+}
+
+// A ring element as the reader stores it: header and the payload bytes, all of them XOR to zero.
+static QByteArray ringPacket(int count, const QByteArray &payload)
+{
+    QByteArray p = QByteArray::fromHex("DB000000") + payload;
+    p[1] = char(count << 4 | PACKET_TYPE);
+    p[3] = char(payload.size());
+    p[2] = char(xorChecksum(reinterpret_cast<const quint8 *>(p.constData()), p.size()));
+    return p;
+}
+
+void TestFraming::drainEndsAPacketAtABadMessage_data()
+{
+    QTest::addColumn<QByteArray>("packet");
+    QTest::addColumn<QByteArrayList>("dispatched");
+    QTest::addColumn<bool>("logged");
+
+    const QByteArray first = QByteArray::fromHex("0701060100000B");
+    const QByteArray second = QByteArray::fromHex("030203");
+    QTest::newRow("whole messages") << ringPacket(2, first + second) << QByteArrayList{first, second} << false;
+    QTest::newRow("no messages") << ringPacket(0, {}) << QByteArrayList{} << false;
+    QTest::newRow("short message") << ringPacket(3, first + QByteArray::fromHex("0203") + second)
+                                   << QByteArrayList{first} << true;
+    QTest::newRow("zero length") << ringPacket(2, first + QByteArray(1, '\0')) << QByteArrayList{first} << true;
+    QTest::newRow("message leaves the packet") << ringPacket(2, first + QByteArray::fromHex("0B0104")) << QByteArrayList{first}
+                                               << true;
+    QTest::newRow("count past the messages") << ringPacket(3, first + second) << QByteArrayList{first, second} << true;
+}
+
+void TestFraming::drainEndsAPacketAtABadMessage()
+{
+    QFETCH(QByteArray, packet);
+    QFETCH(QByteArrayList, dispatched);
+    QFETCH(bool, logged);
+    RingBuffer ring;
+    const QByteArray next = ringPacket(1, QByteArray::fromHex("030904"));
+    ring.put(reinterpret_cast<const quint8 *>(packet.constData()), packet.size(), false);
+    ring.put(reinterpret_cast<const quint8 *>(next.constData()), next.size(), false);
+    LogCapture log;
+    QByteArrayList seen;
+    drainAppMessages(ring, [&seen](APP_MESSAGE *msg) {
+        const char *bytes = reinterpret_cast<const char *>(msg);
+        seen << QByteArray(bytes, quint8(bytes[0]));
+    });
+    // The packet after it is drained as usual.
+    QCOMPARE(seen, dispatched + QByteArrayList{next.mid(PACKET_HEADER_SIZE)});
+    QCOMPARE(log.unstampedLines(), logged ? QStringList{" Warning: Transfer wrong packet: Invalid app message Len"}
+                                          : QStringList());
 }
 
 void TestFraming::xorChecksumOfNothing()

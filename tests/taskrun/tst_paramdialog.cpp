@@ -629,9 +629,12 @@ void TestParamDialog::lateReplyIsIgnored()
 
     const QByteArray stray = SimMessage::build(1, CMD_GET_LONG_PARAM_START_ACK,
                                                SimMessage::u16Bytes(5) + SimMessage::u32Bytes(9));
+    int delivered = 0;
+    QObject watch;
+    connect(&m_link->drain(), &RecvDrain::onRecvLongParamMsg, &watch, [&delivered] { ++delivered; });
     for (const QByteArray &packet : SimFraming::pack({stray}))
         sim().sendRaw(packet);
-    QTest::qWait(100);
+    QTRY_COMPARE(delivered, 1);
     g_linkGate = false;
     dialog.onTimerOut();
     QCOMPARE(dialog.result(), 1);
