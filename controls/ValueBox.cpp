@@ -30,15 +30,21 @@ QValidator::State readTypedNumber(const QString &text, const QString &prefix, co
         number.chop(suffix.size());
     number = number.trimmed();
 
+    // The keyboard's minus and plus count as signs in every locale.
+    const auto isMinus = [&locale](QChar c) { return c == locale.negativeSign() || c == QLatin1Char('-'); };
+    const auto isSign = [&](QChar c) {
+        return isMinus(c) || c == locale.positiveSign() || c == QLatin1Char('+');
+    };
     int at = 0;
     bool negative = false;
-    if (!number.isEmpty() && (number.at(0) == locale.negativeSign() || number.at(0) == locale.positiveSign())) {
-        negative = number.at(0) == locale.negativeSign();
+    if (!number.isEmpty() && isSign(number.at(0))) {
+        negative = isMinus(number.at(0));
         ++at;
     }
     QString whole;
     QString fraction;
     bool point = false;
+    bool reads = true;
     for (; at < number.size(); ++at) {
         const QChar c = number.at(at);
         const int digit = c.unicode() - locale.zeroDigit().unicode();
@@ -46,10 +52,12 @@ QValidator::State readTypedNumber(const QString &text, const QString &prefix, co
             (point ? fraction : whole).append(QLatin1Char(char('0' + digit)));
         else if (c == locale.decimalPoint() && !point)
             point = true;
+        else if (isSign(c) || c == locale.decimalPoint() || c == locale.groupSeparator())
+            reads = false;
         else
             return QValidator::Invalid;
     }
-    if (whole.isEmpty() && fraction.isEmpty())
+    if (!reads || (whole.isEmpty() && fraction.isEmpty()))
         return QValidator::Intermediate;
     if (whole.isEmpty())
         whole = QStringLiteral("0");

@@ -10,8 +10,9 @@ class QLocale;
 
 // Reads a value box's text: without the prefix, the suffix and the spaces around it, a number is
 // an optional sign, digits and at most one decimal point, in the locale. Acceptable for a number,
-// which goes to *value rounded to decimals places (halves away from zero); Intermediate for what
-// may still become one (nothing, a sign or a point alone); Invalid for anything else.
+// which goes to *value rounded to decimals places (halves away from zero); Intermediate for any
+// other text of signs, digits, points and group separators (nothing, a sign alone, "1.2.3");
+// Invalid for a text with any other character.
 QValidator::State readTypedNumber(const QString &text, const QString &prefix, const QString &suffix,
                                   const QLocale &locale, int decimals, double *value);
 
@@ -27,7 +28,8 @@ void commitFocusedValueBox(QWidget *window);
 //
 // While typing, any number is kept as typed, also outside the range or with more decimals than
 // the box shows; the commit brings it to the nearest bound and rounds it to the box's decimals.
-// A text that is no number goes back to the value shown.
+// A text of number characters that is no number ("1.2.3") goes back to the value shown;
+// other characters are refused as they are typed.
 template <typename Box>
 class ValueBox : public Box
 {
@@ -45,6 +47,9 @@ public:
         double typed = 0.0;
         return read(text, &typed);
     }
+
+    // A text that is no number is left as typed, so that the commit puts the value back.
+    void fixup(QString &) const override {}
 
     Value valueFromText(const QString &text) const override
     {

@@ -13,6 +13,7 @@
 #include "MarkButton.h"
 #include "MicEQEditDialog.h"
 #include "PasswordSettingDialog.h"
+#include "PixmapImage.h"
 #include "RecallDialog.h"
 #include "SimDevice.h"
 #include "SpeakerEQEditDialog.h"
@@ -80,22 +81,6 @@ QMenu *menu(QWidget *window, const QString &title)
 QPushButton *button(QWidget *window, const char *name)
 {
     return window->findChild<QPushButton *>(QLatin1String(name));
-}
-
-// The average colour of a rectangle of a picture.
-QColor average(const QImage &image, const QRect &area)
-{
-    qint64 r = 0, g = 0, b = 0, n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb c = image.pixel(x, y);
-            r += qRed(c);
-            g += qGreen(c);
-            b += qBlue(c);
-            ++n;
-        }
-    }
-    return QColor(int(r / n), int(g / n), int(b / n));
 }
 
 // The window's widgets of type W that are shown.
@@ -1050,12 +1035,12 @@ void TestMainWindow::screenshot()
     QImage chinese = w.grab().toImage();
     QVERIFY(chinese.save(artefact(QStringLiteral("main-zh.png"))));
     QCOMPARE(chinese.size(), QSize(1024, 768));
-    const QColor offline = average(chinese, face);
+    const QColor offline = averageColour(chinese, face);
     QVERIFY2(offline.red() > 2 * offline.blue() && offline.red() > 2 * offline.green(),
              qPrintable(offline.name()));
 
     connect->setMarkFlag(true);
-    const QColor online = average(w.grab().toImage(), face);
+    const QColor online = averageColour(w.grab().toImage(), face);
     QVERIFY2(online.blue() > 2 * online.red(), qPrintable(online.name()));
     connect->setMarkFlag(false);
 
@@ -1073,8 +1058,8 @@ void TestMainWindow::screenshot()
     QImage english = w.grab().toImage();
     QVERIFY(english.save(artefact(QStringLiteral("main-en.png"))));
     // The lit key is blue; the other one grey.
-    QVERIFY(average(chinese, zh).blue() > average(chinese, en).blue() + 40);
-    QVERIFY(average(english, en).blue() > average(english, zh).blue() + 40);
+    QVERIFY(averageColour(chinese, zh).blue() > averageColour(chinese, en).blue() + 40);
+    QVERIFY(averageColour(english, en).blue() > averageColour(english, zh).blue() + 40);
 }
 
 void TestMainWindow::everyTabRendered_data()

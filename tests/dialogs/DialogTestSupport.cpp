@@ -17,18 +17,9 @@ bool showsIcon(const QTableWidget *table, int row, const QString &resource)
     const QTableWidgetItem *item = table->item(row, 0);
     if (!item)
         return false;
-    // Both through the same pixmap path: its premultiplied rounding varies with the processor.
-    const auto picture = [](const QIcon &icon) {
-        return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
-    };
-    const QImage wanted = picture(QIcon(resource));
-    return !wanted.isNull() && picture(item->icon()) == wanted;
-}
-
-void grabForLook(QWidget &widget, const QString &name)
-{
-    if (qEnvironmentVariableIsSet("TL450_GRAB"))
-        widget.grab().save(QStringLiteral("/tmp/%1.png").arg(name));
+    const QSize size(16, 16);
+    const QImage wanted = iconImage(QIcon(resource), size);
+    return !wanted.isNull() && iconImage(item->icon(), size) == wanted;
 }
 
 void useProgramLook()

@@ -1,7 +1,9 @@
 #pragma once
 
 // What the dialog tests share: running a dialog modally with an action inside its event loop,
-// a preset table's icons, and a dialog's picture for a look by eye.
+// a preset table's icons, and (from PixmapImage.h) a dialog's picture for a look by eye.
+
+#include "PixmapImage.h"
 
 #include <QDialog>
 #include <QImage>
@@ -19,6 +21,3 @@ bool showsIcon(const QTableWidget *table, int row, const QString &resource);
 
 // The program's font and style sheet, as main() sets them before any window exists.
 void useProgramLook();
-
-// Saves the dialog's picture as /tmp/<name>.png when TL450_GRAB is set.
-void grabForLook(QWidget &widget, const QString &name);

@@ -139,7 +139,13 @@ private slots:
         QTest::newRow("-50") << "-50" << QList<int>{-40};
         QTest::newRow("a long number") << "123456789012345678901234567890" << QList<int>{20};
         QTest::newRow("-6.4 is unchanged") << "-6.4" << QList<int>{};
-        QTest::newRow("two points") << "1.2.3" << QList<int>{1};
+        // Number characters that make no number: the box goes back, nothing is reported.
+        QTest::newRow("two points") << "1.2.3" << QList<int>{};
+        QTest::newRow("a sign inside") << "5-3" << QList<int>{};
+        QTest::newRow("two signs") << "--5" << QList<int>{};
+        QTest::newRow("a group separator") << "1,5" << QList<int>{};
+        // Other characters are refused as they are typed.
+        QTest::newRow("a letter") << "1x2" << QList<int>{12};
     }
 
     void wholeNumberBoxTakesTheNumber()
@@ -147,6 +153,7 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QList<int>, reported);
         IntValueBox box(nullptr);
+        box.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         box.setRange(-40, 20);
         box.setSuffix(QStringLiteral(" ms"));
         box.setValue(-6);
@@ -161,18 +168,34 @@ private slots:
         QCOMPARE(box.value(), reported.isEmpty() ? -6 : reported.last());
     }
 
-    // The number is read in the box's locale.
+    // The number is read in the box's locale; the keyboard's minus is a minus in every locale.
+    void valueBoxReadsItsLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<double>("value");
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
+        QTest::newRow("German 3,45") << german << "3,45" << 3.5;
+        QTest::newRow("German 7.5, no number") << german << "7.5" << 2.0;
+        QTest::newRow("German -3,5") << german << "-3,5" << -3.5;
+        QTest::newRow("Swedish -3,5") << swedish << "-3,5" << -3.5;
+    }
+
     void valueBoxReadsItsLocale()
     {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, keys);
+        QFETCH(double, value);
         DoubleValueBox box(nullptr);
-        box.setLocale(QLocale(QLocale::German, QLocale::Germany));
-        box.setRange(0.0, 10.0);
+        box.setLocale(locale);
+        box.setRange(-10.0, 10.0);
         box.setDecimals(1);
         box.setValue(2.0);
-        typeKeys(&box, QStringLiteral("3,45"));
+        typeKeys(&box, keys);
         commitTyped(&box, Commit::Return);
-        QCOMPARE(box.value(), 3.5);
-        QCOMPARE(box.text(), QStringLiteral("3,5"));
+        QCOMPARE(box.value(), value);
+        QCOMPARE(box.text(), locale.toString(value, 'f', 1));
     }
 
     // The dialogs' commit of the box that has the focus: as Enter, once.

@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QWidget>
 
 QImage pixmapImage(const QPixmap &pixmap)
 {
@@ -11,4 +12,25 @@ QImage pixmapImage(const QPixmap &pixmap)
 QImage iconImage(const QIcon &icon, const QSize &size)
 {
     return pixmapImage(icon.pixmap(size));
+}
+
+QColor averageColour(const QImage &image, const QRect &area)
+{
+    qint64 r = 0, g = 0, b = 0, n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            r += qRed(c);
+            g += qGreen(c);
+            b += qBlue(c);
+            ++n;
+        }
+    }
+    return QColor(int(r / n), int(g / n), int(b / n));
+}
+
+void grabForLook(QWidget &widget, const QString &name)
+{
+    if (qEnvironmentVariableIsSet("TL450_GRAB"))
+        widget.grab().save(QStringLiteral("/tmp/%1.png").arg(name));
 }

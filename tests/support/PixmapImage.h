@@ -1,13 +1,23 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 
 class QIcon;
 class QPixmap;
+class QRect;
 class QSize;
+class QString;
+class QWidget;
 
 // Pictures to compare, each taken as a widget shows it: through a pixmap. The pixmap's
 // premultiplied round trip rounds differently on different processors, so both sides of a
 // comparison go through these.
 QImage pixmapImage(const QPixmap &pixmap);
 QImage iconImage(const QIcon &icon, const QSize &size);
+
+// The mean colour of a rectangle of a picture.
+QColor averageColour(const QImage &image, const QRect &area);
+
+// Saves the widget's picture as /tmp/<name>.png when TL450_GRAB is set.
+void grabForLook(QWidget &widget, const QString &name);

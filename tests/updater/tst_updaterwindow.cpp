@@ -78,24 +78,7 @@ QStringList fitProblems(const MainWindow &w)
 QColor meanColour(QWidget &widget)
 {
     const QImage image = widget.grab().toImage();
-    const QRect inside = image.rect().adjusted(3, 3, -3, -3);
-    qint64 red = 0, green = 0, blue = 0;
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            red += qRed(p);
-            green += qGreen(p);
-            blue += qBlue(p);
-        }
-    }
-    const qint64 n = qint64(inside.width()) * inside.height();
-    return QColor(int(red / n), int(green / n), int(blue / n));
-}
-
-void grabForLook(QWidget &widget, const QString &name)
-{
-    if (qEnvironmentVariableIsSet("TL450_GRAB"))
-        widget.grab().save(QStringLiteral("/tmp/%1.png").arg(name));
+    return averageColour(image, image.rect().adjusted(3, 3, -3, -3));
 }
 
 } // namespace
