@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QLineF>
 #include <QStaticText>
 #include <QPixmap>
 #include <QPoint>
@@ -268,6 +269,8 @@ private:
     std::array<double, MaxPoints> m_response{};
     std::array<double, MaxPoints> m_passResponse{};
     std::array<double, MaxPoints> m_sumWork{};
+    // The summed line's segments of the last redraw, kept for their storage.
+    QVector<QLineF> m_sumLines;
     QPoint m_handlePoint;
     QPoint m_pressPoint;
     int m_x20 = 0;         // column of curve point 0

@@ -338,16 +338,17 @@ void EQWidget::drawSumCurve(QPainter &painter, const EQGroup &group, const doubl
     }
     if (m_pointCount < 2)
         return;
-    QPainterPath path;
-    path.moveTo(pointX(1), gainToY(sum[0]));
+    // Separate segments: the raster engine draws a wide line far faster than it strokes a path,
+    // and the square caps of neighbouring segments fill each other's joins.
+    m_sumLines.clear();
+    QPointF from(pointX(1), gainToY(sum[0]));
     for (int i = 1; i < m_pointCount; i += 4) {
-        const QPointF p(pointX(i), gainToY(sum[i]));
-        if (onPlot(sum[i]) && onPlot(sum[i - 1]))
-            path.lineTo(p);
-        else
-            path.moveTo(p);
+        const QPointF to(pointX(i), gainToY(sum[i]));
+        if (onPlot(sum[i]) && onPlot(sum[i - 1]) && to != from)
+            m_sumLines.append(QLineF(from, to));
+        from = to;
     }
-    painter.drawPath(path);
+    painter.drawLines(m_sumLines);
 }
 
 void EQWidget::drawHandles(QPainter &painter, const EQGroup &group)
