@@ -32,6 +32,13 @@ constexpr double kMappedGain = 1e4;
 const double kLogMin = std::log(MinFreq);
 const double kLogSpan = std::log(MaxFreq) - std::log(MinFreq);
 
+// Row of a gain on a plot of ph rows whose top row is top.
+int rowOf(double db, int top, int ph)
+{
+    const double g = bounded(db, -kMappedGain, kMappedGain);
+    return roundHalfUp(top + ph * 0.5 - ph * g / (2 * MaxGain));
+}
+
 } // namespace
 
 EQWidget::EQWidget(QWidget *parent)
@@ -113,9 +120,15 @@ double EQWidget::xToFreq(int x) const
 
 int EQWidget::gainToY(double db) const
 {
-    const double g = bounded(db, -kMappedGain, kMappedGain);
+    return rowOf(db, m_topMargin, plotHeight());
+}
+
+void EQWidget::pointRows(const double *db, int *rows) const
+{
+    const int top = m_topMargin;
     const int ph = plotHeight();
-    return roundHalfUp(m_topMargin + ph * 0.5 - ph * g / (2 * MaxGain));
+    for (int k = 0; k < m_pointCount; ++k)
+        rows[k] = rowOf(db[k], top, ph);
 }
 
 double EQWidget::yToGain(int y) const

@@ -5,9 +5,11 @@
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QLineF>
 #include <QStaticText>
 #include <QPixmap>
 #include <QPoint>
+#include <QPolygonF>
 #include <QRect>
 #include <QString>
 #include <QVector>
@@ -181,6 +183,8 @@ private:
     bool plotUsable() const;
     // Column of curve point k.
     int pointX(int k) const;
+    // rows[k] = gainToY(db[k]) for every curve point.
+    void pointRows(const double *db, int *rows) const;
     void layOutButtonStrip();
     void setLinkCaptions();
     void setLinkFlags(int editMode);
@@ -206,6 +210,8 @@ private:
     void drawMarker(QPainter &painter);
     void fillBandCurve(QPainter &painter, const QColor &colour, const EQFilter &filter,
                        const double *response);
+    // Fills m_outline without an outline, as a closed path would be filled.
+    void fillOutline(QPainter &painter, const QColor &colour);
     void computePassCurve(const EQGroup &group, double *response);
     void fillPassCurve(QPainter &painter, QColor colour, const double *response, bool highlighted);
     void drawSumCurve(QPainter &painter, const EQGroup &group, const double *sum);
@@ -268,6 +274,10 @@ private:
     std::array<double, MaxPoints> m_response{};
     std::array<double, MaxPoints> m_passResponse{};
     std::array<double, MaxPoints> m_sumWork{};
+    std::array<int, MaxPoints> m_rows{};
+    // The outline of the last fill and the summed line's segments, kept for their storage.
+    QPolygonF m_outline;
+    QVector<QLineF> m_sumLines;
     QPoint m_handlePoint;
     QPoint m_pressPoint;
     int m_x20 = 0;         // column of curve point 0

@@ -6,7 +6,6 @@
 #include "MarkButton.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QRadialGradient>
 #include <QStaticText>
 
@@ -265,11 +264,10 @@ void EQWidget::fillBandCurve(QPainter &painter, const QColor &colour, const EQFi
 {
     const int n = m_pointCount;
     const int y0 = gainToY(0);
+    const int *rows = m_rows.data();
+    pointRows(response, m_rows.data());
     const bool boost = filter.gain > 0;
-    auto beyondZero = [&](int k) {
-        const int y = gainToY(response[k]);
-        return boost ? y < y0 : y > y0;
-    };
+    auto beyondZero = [&](int k) { return boost ? rows[k] < y0 : rows[k] > y0; };
     int first = 1;
     while (first < n && !beyondZero(first))
         ++first;
@@ -279,18 +277,29 @@ void EQWidget::fillBandCurve(QPainter &painter, const QColor &colour, const EQFi
     if (first >= last)
         return;
 
-    QPainterPath path;
-    path.moveTo(pointX(first), y0);
+    // A point off the plot starts a new outline; the outlines lie side by side.
+    m_outline.clear();
+    m_outline.append(QPointF(pointX(first), y0));
     for (int k = first; k <= last; k += 2) {
-        const QPointF p(pointX(k), gainToY(response[k]));
-        if (onPlot(response[k]))
-            path.lineTo(p);
-        else
-            path.moveTo(p);
+        if (!onPlot(response[k])) {
+            fillOutline(painter, colour);
+            m_outline.clear();
+        }
+        m_outline.append(QPointF(pointX(k), rows[k]));
     }
-    path.lineTo(pointX(last), y0);
-    path.closeSubpath();
-    painter.fillPath(path, colour);
+    m_outline.append(QPointF(pointX(last), y0));
+    fillOutline(painter, colour);
+}
+
+void EQWidget::fillOutline(QPainter &painter, const QColor &colour)
+{
+    // A polygon fill skips building a path; the raster engine fills both alike.
+    if (m_outline.size() < 3)
+        return;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPolygon(m_outline);
+    painter.setBrush(Qt::NoBrush);
 }
 
 void EQWidget::computePassCurve(const EQGroup &group, double *response)
@@ -318,15 +327,15 @@ void EQWidget::fillPassCurve(QPainter &painter, QColor colour, const double *res
         ++end;
 
     const int yb = gainToY(-MaxGain) - 1;
-    QPainterPath path;
-    path.moveTo(pointX(start), yb);
+    pointRows(response, m_rows.data());
+    m_outline.clear();
+    m_outline.append(QPointF(pointX(start), yb));
     for (int k = start; k < end; ++k)
-        path.lineTo(pointX(k), gainToY(response[k]));
-    path.lineTo(pointX(end - 1), yb);
-    path.closeSubpath();
+        m_outline.append(QPointF(pointX(k), m_rows[size_t(k)]));
+    m_outline.append(QPointF(pointX(end - 1), yb));
     if (highlighted)
         colour.setAlpha(200);
-    painter.fillPath(path, colour);
+    fillOutline(painter, colour);
 }
 
 void EQWidget::drawSumCurve(QPainter &painter, const EQGroup &group, const double *sum)
@@ -338,16 +347,17 @@ void EQWidget::drawSumCurve(QPainter &painter, const EQGroup &group, const doubl
     }
     if (m_pointCount < 2)
         return;
-    QPainterPath path;
-    path.moveTo(pointX(1), gainToY(sum[0]));
+    // Separate segments: the raster engine draws a wide line far faster than it strokes a path,
+    // and the square caps of neighbouring segments fill each other's joins.
+    m_sumLines.clear();
+    QPointF from(pointX(1), gainToY(sum[0]));
     for (int i = 1; i < m_pointCount; i += 4) {
-        const QPointF p(pointX(i), gainToY(sum[i]));
-        if (onPlot(sum[i]) && onPlot(sum[i - 1]))
-            path.lineTo(p);
-        else
-            path.moveTo(p);
+        const QPointF to(pointX(i), gainToY(sum[i]));
+        if (onPlot(sum[i]) && onPlot(sum[i - 1]) && to != from)
+            m_sumLines.append(QLineF(from, to));
+        from = to;
     }
-    painter.drawPath(path);
+    painter.drawLines(m_sumLines);
 }
 
 void EQWidget::drawHandles(QPainter &painter, const EQGroup &group)
