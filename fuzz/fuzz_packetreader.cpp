@@ -47,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     const MessageWalk walk = walkMessages(packet + PACKET_HEADER_SIZE, PACKET_MAX_PAYLOAD, messageCount(packet[1]),
+                                          APP_MESSAGE_MIN_LEN,
                                           [](const quint8 *msg, int len) {
                                               fuzzCheck(len >= APP_MESSAGE_MIN_LEN);
                                               describe(msg, len);

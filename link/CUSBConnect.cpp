@@ -94,8 +94,8 @@ void CUSBConnect::checkWrittenReport(const quint8 *report) const
         && xorChecksum(report + 1, std::min(PACKET_HEADER_SIZE + len, int(PACKET_SIZE))) != 0)
         logReport("Send packet : (invalid checkSum) ", report);
     if (g_linkOptions.checkSendPacketLength) {
-        const MessageWalk walk =
-            walkMessages(report + REPORT_PAYLOAD, PACKET_MAX_PAYLOAD, count);
+        // The lengths as they add up, whatever they are; only the report's end stops the walk.
+        const MessageWalk walk = walkMessages(report + REPORT_PAYLOAD, PACKET_MAX_PAYLOAD, count, 0);
         if (walk.end != MessageWalkEnd::Complete || walk.walked != len)
             logReport("Send packet : (invalid packet length) ", report);
     }

@@ -86,7 +86,8 @@ void hexDumpMessage(char *text, const quint8 *msg, int n)
 void hexDumpPacket(char *text, const quint8 *bytes, int n, int first)
 {
     Mask mask{};
-    walkMessages(bytes + first, n - first, messageCount(bytes[first - 3]),
+    // Past messages too short to hold a secret; one of no bytes would lead nowhere.
+    walkMessages(bytes + first, n - first, messageCount(bytes[first - 3]), 1,
                  [&](const quint8 *msg, int len) { maskMessage(mask, msg, len, int(msg - bytes)); });
     dump(text, bytes, n, &mask);
 }

@@ -17,6 +17,7 @@ void drainAppMessages(RingBuffer &ring, const std::function<void(APP_MESSAGE *)>
             continue;
         }
         const MessageWalk walk = walkMessages(packet + PACKET_HEADER_SIZE, n - PACKET_HEADER_SIZE, messageCount(packet[1]),
+                                              APP_MESSAGE_MIN_LEN,
                                               [&dispatch](const quint8 *bytes, int len) {
                                                   APP_MESSAGE msg{};
                                                   std::memcpy(&msg, bytes, size_t(len));

@@ -19,7 +19,7 @@ PacketFault checkPacket(const quint8 *packet, int *walked)
     if (xorChecksum(packet, std::min(PACKET_HEADER_SIZE + payload, int(PACKET_SIZE))) != 0)
         return PacketFault::Checksum;
     const MessageWalk walk =
-        walkMessages(packet + PACKET_HEADER_SIZE, PACKET_MAX_PAYLOAD, messageCount(packet[1]));
+        walkMessages(packet + PACKET_HEADER_SIZE, PACKET_MAX_PAYLOAD, messageCount(packet[1]), APP_MESSAGE_MIN_LEN);
     *walked = PACKET_HEADER_SIZE + walk.walked;
     if (walk.end == MessageWalkEnd::PastRoom)
         return PacketFault::MessageLen;

@@ -32,7 +32,7 @@ quint8 xorChecksum(const quint8 *bytes, int n);
 enum class MessageWalkEnd {
     Complete,  // every message counted lies inside the room
     PastRoom,  // a message has no length byte inside the room or runs past it
-    Short,     // a message is shorter than its own head
+    Short,     // a message is shorter than the shortest length the walk accepts
 };
 
 struct MessageWalk
@@ -43,9 +43,10 @@ struct MessageWalk
 
 // The one walk over a packet's messages: count messages, each starting with its own length,
 // laid one after the other from messages on, with room bytes there. visit(message, length)
-// sees each whole message inside the room, in order; the first that is not ends the walk.
+// sees each whole message inside the room of at least shortest bytes, in order; the first
+// that is not ends the walk.
 template <typename Visit>
-MessageWalk walkMessages(const quint8 *messages, int room, int count, Visit &&visit)
+MessageWalk walkMessages(const quint8 *messages, int room, int count, int shortest, Visit &&visit)
 {
     int p = 0;
     for (; count > 0; --count) {
@@ -54,7 +55,7 @@ MessageWalk walkMessages(const quint8 *messages, int room, int count, Visit &&vi
         const int len = messages[p];
         if (p + len > room)
             return {MessageWalkEnd::PastRoom, p + len};
-        if (len < APP_MESSAGE_MIN_LEN)
+        if (len < shortest)
             return {MessageWalkEnd::Short, p + len};
         visit(messages + p, len);
         p += len;
@@ -62,9 +63,9 @@ MessageWalk walkMessages(const quint8 *messages, int room, int count, Visit &&vi
     return {MessageWalkEnd::Complete, p};
 }
 
-inline MessageWalk walkMessages(const quint8 *messages, int room, int count)
+inline MessageWalk walkMessages(const quint8 *messages, int room, int count, int shortest)
 {
-    return walkMessages(messages, room, count, [](const quint8 *, int) {});
+    return walkMessages(messages, room, count, shortest, [](const quint8 *, int) {});
 }
 
 // The messages' count in a packet's count-and-type byte.

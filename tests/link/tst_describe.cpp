@@ -41,6 +41,7 @@ private slots:
     void longTextIsCut();
     void dumpMasksSecrets_data();
     void dumpMasksSecrets();
+    void packetDumpMasksEachMessage_data();
     void packetDumpMasksEachMessage();
 };
 
@@ -200,16 +201,27 @@ void TestDescribe::dumpMasksSecrets()
     QCOMPARE(QByteArray(text), dump);
 }
 
+void TestDescribe::packetDumpMasksEachMessage_data()
+{
+    QTest::addColumn<QByteArray>("packet");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("keep-alive, password, one running past")
+        << QByteArray::fromHex("DB33000E 030102 0B020704000010313233 34 30")
+        << QByteArray("DB 33 00 0E 03 01 02 0B 02 07 04 00 00 10 ** ** ** ** 30 39 39 ");
+    QTest::newRow("two-byte message, password")
+        << QByteArray::fromHex("DB23000D 0201 0B020704000010313233 34")
+        << QByteArray("DB 23 00 0D 02 01 0B 02 07 04 00 00 10 ** ** ** ** 39 ");
+}
+
 void TestDescribe::packetDumpMasksEachMessage()
 {
-    // A packet with a keep-alive, then a password report, then a message running past the packet.
-    QByteArray packet = QByteArray::fromHex("DB33000E 030102 0B020704000010313233 34 30");
+    QFETCH(QByteArray, packet);
+    QFETCH(QByteArray, start);
     packet += QByteArray(PACKET_SIZE - packet.size(), char(0x39));
     char text[HEX_DUMP_TEXT_SIZE];
     hexDumpPacket(text, reinterpret_cast<const quint8 *>(packet.constData()), packet.size(), 4);
     const QByteArray dump(text);
-    QVERIFY(dump.startsWith("DB 33 00 0E 03 01 02 0B 02 07 04 00 00 10 ** ** ** ** 30 39 39 "));
-    QVERIFY(!dump.contains("31 32"));
+    QVERIFY2(dump.startsWith(start), dump.constData());
     QCOMPARE(dump.size(), 3 * PACKET_SIZE);
 }
 

@@ -439,8 +439,12 @@ void TestDeviceThread::sendChecksLogBadPackets_data()
     // The second length byte would lie behind the report: a mismatch although the first adds up to L.
     QTest::newRow("walk leaves the report") << reportOf(packetOf(QByteArray(60, char(60)), 2)) << true
                                             << QStringList{lengthLine, "Send packet (2 app message =  60 Bytes): "};
+    // The lengths add up to L, short as the messages are.
     QTest::newRow("short messages adding up to L") << reportOf(packetOf(QByteArray::fromHex("0101"), 2)) << true
-                                                   << QStringList{lengthLine, "Send packet (2 app message =  2 Bytes): "};
+                                                   << QStringList{"Send packet (2 app message =  2 Bytes): "};
+    QTest::newRow("password behind a short message")
+        << reportOf(packetOf(QByteArray::fromHex("02010B02040400001031323334"), 2)) << true
+        << QStringList{" 02 01 0B 02 04 04 00 00 10 ** ** ** ** "};
     QTest::newRow("without packet logs") << badSum << false << QStringList();
 }
 

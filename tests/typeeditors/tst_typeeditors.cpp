@@ -376,20 +376,28 @@ private slots:
     {
         QTest::addColumn<bool>("mic");
         QTest::addColumn<QByteArray>("header");
-        QTest::newRow("mic") << true << QByteArray::fromHex("1357afcd00000000");
-        QTest::newRow("speaker") << false << QByteArray::fromHex("1357afce00000000");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        const QByteArray micHeader = QByteArray::fromHex("1357afcd00000000");
+        const QByteArray speakerHeader = QByteArray::fromHex("1357afce00000000");
+        QTest::newRow("mic") << true << micHeader << "saved.mic" << "saved.mic";
+        QTest::newRow("speaker") << false << speakerHeader << "saved.spk" << "saved.spk";
+        QTest::newRow("mic typed without an extension") << true << micHeader << "plain" << "plain.mic";
+        QTest::newRow("speaker typed without an extension") << false << speakerHeader << "plain" << "plain.spk";
     }
 
     void saveAsHeader()
     {
         QFETCH(bool, mic);
         QFETCH(QByteArray, header);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
         const std::unique_ptr<TypeEQEditDialog> editor = makeEditor(mic);
         EQSet &bound = mic ? model().micAEQ : model().speakerEQ;
         bound = typeWithGain(mic, 7.0);
-        const QString file = path(mic ? QStringLiteral("saved.mic") : QStringLiteral("saved.spk"));
+        const QString file = path(written);
         BoxAnswerer answerer;
-        answerer.setNextFile(file);
+        answerer.setNextFile(path(typed));
         QMetaObject::invokeMethod(editor.get(), mic ? "onMicSaveButton" : "onSpeakerSaveButton");
 
         QFile saved(file);
