@@ -18,13 +18,15 @@ std::vector<EffectMute> echoMutes(PresetData &p)
     };
 }
 
-const GeneralVolumeLayout kVolumeLayout = {0.247, {0.085, 0.155, 0.225}, -25, 0.06, 7, 0.04, 8, 10};
-// The echo rows stand 0.005 W left of and the echo frame ends 0.005 W before, the filter frame
-// begins 0.0045 W after where they would, so that the band-pass frame holds two boxes of
-// "20000.0 Hz" and "(Hz)" stands clear of the LPF handle.
-const EQSectionLayout kEQLayout = {0.684, 0.168, 0.8535, 0.1335, {0.73833, 0.81633, 0.958},
-                                   0.051, 10, 10, 0.86, 0.859, 0.088, 0.05, 22};
-const EffectLayout kLayout = {0.26067, 0.421, 0.03, 22, 10, 0.04, 8};
+const GeneralVolumeLayout kVolumeLayout = {0.235, {0.073, 0.143, 0.213}, -25, 0.06, 7, 0.04, 8, 10};
+// The general volume frame is 0.012 W narrower with its rows 0.012 W further left; the echo
+// frame stands 0.012 W, its rows 0.017 W left of where they would and it ends 0.017 W before;
+// the band-pass frame begins 0.01833 W before and ends 0.00667 W after, the filter frame begins
+// 0.0045 W after, so that the band-pass frame holds two boxes of "20000.0 Hz", "(Hz)" stands
+// clear of the LPF handle and the type and frequency boxes stand left of the gain handle.
+const EQSectionLayout kEQLayout = {0.672, 0.168, 0.8415, 0.1455, {0.72633, 0.80433, 0.958},
+                                   0.051, 10, 10, 0.848, 0.847, 0.088, 0.05, 22};
+const EffectLayout kLayout = {0.24867, 0.421, 0.03, 22, 10, 0.04, 8};
 
 } // namespace
 
@@ -41,19 +43,19 @@ std::vector<EffectRow> EchoWidget::rows(PresetData &p)
     return {
         {QT_TR_NOOP("Mic Dry Level"), -40, 10, 1, 1, " dB", EffectScales::level(), 6, 10, 1.0f,
          {&e.micDryLevel, &p.t4_reverb.micDryLevel},
-         {PARAM_ID_ECHO_MIC_DRY_LEVEL, PARAM_ID_REVERB_MIC_DRY_LEVEL}, 0.33067, 0.09, 15},
+         {PARAM_ID_ECHO_MIC_DRY_LEVEL, PARAM_ID_REVERB_MIC_DRY_LEVEL}, 0.31867, 0.09, 15},
         {QT_TR_NOOP("Echo Level"), -40, 0, 1, 1, " dB", EffectScales::level(), 5, 10, 1.0f,
-         {&e.echoLevel}, {PARAM_ID_ECHO_ECHO_LEVEL}, 0.40067, 0.051},
+         {&e.echoLevel}, {PARAM_ID_ECHO_ECHO_LEVEL}, 0.38867, 0.051},
         {QT_TR_NOOP("PreDelay"), 0, 100, 1, 1, " ms", EffectScales::hundred(), 6, 4, 1.0f,
-         {&e.preDelayMs}, {PARAM_ID_ECHO_PREDELAY_TIME}, 0.45067, 0.051},
+         {&e.preDelayMs}, {PARAM_ID_ECHO_PREDELAY_TIME}, 0.43867, 0.051},
         {QT_TR_NOOP("Delay Time"), 50, 500, 1, 5, " ms", delays, 10, 5, 1.0f, {&e.delayTimeMs},
-         {PARAM_ID_ECHO_DELAY_TIME}, 0.50067, 0.051},
+         {PARAM_ID_ECHO_DELAY_TIME}, 0.48867, 0.051},
         {QT_TR_NOOP("Repeat"), 0, 100, 1, 1, "%", EffectScales::hundred(), 6, 4, 100.0f,
-         {&e.repeatPct}, {PARAM_ID_ECHO_REPEAT}, 0.55067, 0.051},
+         {&e.repeatPct}, {PARAM_ID_ECHO_REPEAT}, 0.53867, 0.051},
         {QT_TR_NOOP("R CH PreDelay"), -50, 50, 1, 1, "%", offsets, 5, 5, 100.0f,
-         {&e.rChPreDelayPct}, {PARAM_ID_ECHO_RCH_PREDELAY}, 0.60067, 0.07, 7, 1400, 47},
+         {&e.rChPreDelayPct}, {PARAM_ID_ECHO_RCH_PREDELAY}, 0.58867, 0.07, 7, 1400, 47},
         {QT_TR_NOOP("R CH Delay"), -50, 50, 1, 1, "%", offsets, 5, 5, 100.0f, {&e.rChDelayPct},
-         {PARAM_ID_ECHO_RCH_DELAY}, 0.65067, 0.051, 2, 1200, 40},
+         {PARAM_ID_ECHO_RCH_DELAY}, 0.63867, 0.051, 2, 1200, 40},
     };
 }
 

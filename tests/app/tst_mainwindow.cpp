@@ -302,24 +302,30 @@ QStringList outsideParent(QWidget *window)
     return outside;
 }
 
+// The slider's handle, in its parent's coordinates, as it stands at position; the slider's
+// value is left alone.
+QRect handleAt(const QSlider *slider, int position)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = position;
+    option.sliderValue = position;
+    option.upsideDown = slider->orientation() == Qt::Vertical ? !slider->invertedAppearance()
+                                                              : slider->invertedAppearance();
+    return slider->style()
+        ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
+        .translated(slider->pos());
+}
+
 // Label texts that touch a slider's handle beside them.
 QStringList touchingHandles(QWidget *window)
 {
     QStringList touching;
     for (QSlider *slider : shownChildren<QSlider>(window)) {
-        QStyleOptionSlider option;
-        option.initFrom(slider);
-        option.orientation = slider->orientation();
-        option.minimum = slider->minimum();
-        option.maximum = slider->maximum();
-        option.sliderPosition = slider->sliderPosition();
-        option.sliderValue = slider->value();
-        option.upsideDown = slider->orientation() == Qt::Vertical ? !slider->invertedAppearance()
-                                                                  : slider->invertedAppearance();
-        const QRect handle = slider->style()
-                                 ->subControlRect(QStyle::CC_Slider, &option,
-                                                  QStyle::SC_SliderHandle, slider)
-                                 .translated(slider->pos());
+        const QRect handle = handleAt(slider, slider->sliderPosition());
         for (QLabel *label : slider->parentWidget()->findChildren<QLabel *>(
                  QString(), Qt::FindDirectChildrenOnly)) {
             if (label->isVisible() && !label->text().isEmpty()
@@ -454,12 +460,36 @@ QStringList textsOnTheArrows(QWidget *window)
     return tight;
 }
 
-// Every text of the window that touches its edge and every value box on its frame's border or
-// its neighbour.
+// Value and combo boxes that a sibling slider's handle covers at either end of its range.
+QStringList boxesUnderHandles(QWidget *window)
+{
+    QList<QWidget *> boxes;
+    for (QAbstractSpinBox *box : shownChildren<QAbstractSpinBox>(window))
+        boxes << box;
+    for (QComboBox *box : shownChildren<QComboBox>(window))
+        boxes << box;
+    QStringList covered;
+    for (QSlider *slider : shownChildren<QSlider>(window)) {
+        for (const int position : {slider->minimum(), slider->maximum()}) {
+            const QRect handle = handleAt(slider, position);
+            for (QWidget *box : boxes) {
+                if (box->parentWidget() == slider->parentWidget() && box->geometry().intersects(handle))
+                    covered << QStringLiteral("%1 at %2 under the handle at %3 (%4)")
+                                   .arg(QString::fromLatin1(box->metaObject()->className()),
+                                        place(box->geometry()), place(handle))
+                                   .arg(position);
+            }
+        }
+    }
+    return covered;
+}
+
+// Every text of the window that touches its edge, every value box on its frame's border or
+// its neighbour, and every box a slider's handle covers.
 QStringList touchingEdges(QWidget *window)
 {
     return titlesWithoutPadding(window) + buttonsWithoutPadding(window) + boxesWithoutMargin(window)
-           + textsOnTheArrows(window);
+           + textsOnTheArrows(window) + boxesUnderHandles(window);
 }
 
 // One line of a word-wrapped label as the label draws it: its characters and its letters' box.
