@@ -10,6 +10,7 @@
 #include "MicWidget.h"
 #include "MusicWidget.h"
 #include "OnlineWindow.h"
+#include "ParamDialog.h"
 #include "ParamIds.h"
 #include "RadioButton.h"
 #include "Senders.h"
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -107,6 +109,21 @@ void onceItHolds(QTimer &poll, int intervalMs, const std::function<bool()> &hold
         action();
     });
     poll.start();
+}
+
+// Unplugs the device and holds the GUI thread, and with it every task's time-out, until the
+// device thread has reported the removal, which it notices only at its next presence check;
+// the window then handles the removal before any time-out. False when no report came.
+bool unplugAndAwaitRemoval()
+{
+    const auto removed = std::make_shared<QSemaphore>();
+    const QMetaObject::Connection reported =
+        QObject::connect(g_pDeviceThread, &DeviceManagerThread::deviceRemoved, g_pDeviceThread,
+                         [removed] { removed->release(); }, Qt::DirectConnection);
+    SimDevice::instance().unplug();
+    const bool seen = removed->tryAcquire(1, WAIT_MS);
+    QObject::disconnect(reported);
+    return seen;
 }
 
 // The fourth read of a login stalls until something ends it; action runs once, when it has
@@ -234,10 +251,14 @@ private:
     MainWidget &window() { return m_online->window(); }
 
     // action runs once, from the polling timer, while the login's hidden check runs with no
-    // dialog open.
+    // dialog open (the link open, not merely asked for).
     void onceTheCheckRuns(QTimer &poll, const std::function<void()> &action)
     {
-        onceItHolds(poll, 20, [this] { return window().isTransferRunning() && !QApplication::activeModalWidget(); },
+        onceItHolds(poll, 20,
+                    [this] {
+                        return window().findChild<ParamDialog *>(QStringLiteral("ParamDialog"))
+                            && !QApplication::activeModalWidget();
+                    },
                     action);
     }
 
@@ -532,14 +553,16 @@ void TestConnection::reentryDuringTheCheck()
     SimDevice::instance().setSilent(true);
     g_pApp->loginRole = 2;
     bool pressedDuringCheck = false;
+    bool removalSeen = false;
     QTimer poll;
     onceTheCheckRuns(poll, [&] {
         pressedDuringCheck = true;
         QTest::mouseClick(&m_online->connectButton(), Qt::LeftButton);
-        SimDevice::instance().unplug();
+        removalSeen = unplugAndAwaitRemoval();
     });
     QVERIFY(!m_online->login(Role::DJ));
     QVERIFY(pressedDuringCheck);
+    QVERIFY(removalSeen);
     QCOMPARE(shownBoxTexts(m_online->boxes()),
              QStringList({kDisconnected, QStringLiteral("Failed to communicate with MCU!")}));
     QCOMPARE(buttonText(), QStringLiteral("Offline"));
@@ -565,16 +588,18 @@ void TestConnection::readingEndedFromOutside()
     g_pApp->loginRole = 2;
     const QByteArray before = modelSnapshot();
     bool ended = false;
+    bool removalSeen = false;
     QTimer poll;
     onceTheFourthReadStalls(poll, [&] {
         ended = true;
         if (unplug)
-            SimDevice::instance().unplug();
+            removalSeen = unplugAndAwaitRemoval();
         else
             emit window().quitApp();
     });
     QVERIFY(!m_online->login(Role::DJ));
     QVERIFY(ended);
+    QCOMPARE(removalSeen, unplug);
     QCOMPARE(shownBoxTexts(m_online->boxes()), texts);
     QCOMPARE(buttonText(), QStringLiteral("Offline"));
     QVERIFY(!g_pApp->deviceData.isConnected());
@@ -589,10 +614,7 @@ void TestConnection::replugAfterAnUnplugMidReading()
 {
     bool unplugged = false;
     QTimer poll;
-    onceTheFourthReadStalls(poll, [&] {
-        unplugged = true;
-        SimDevice::instance().unplug();
-    });
+    onceTheFourthReadStalls(poll, [&] { unplugged = unplugAndAwaitRemoval(); });
     int loginsShown = 0;
     QStringList openAtLogin;
     QStringList shownAtLogin;
@@ -649,9 +671,10 @@ void TestConnection::replugDuringATypeTransfersBox()
     drop.kind = SimLongFault::Drop;
     drop.id = LONG_PARAM_ID_MIC_PRESET1 + type;
     SimDevice::instance().longParams().setFault(drop);
+    bool removalSeen = false;
     QTimer poll;
     onceItHolds(poll, 5, [&] { return longReadStarted(quint16(drop.id)); },
-                [] { SimDevice::instance().unplug(); });
+                [&removalSeen] { removalSeen = unplugAndAwaitRemoval(); });
 
     // The window has seen the device back once this later connection to the same signal runs.
     bool backSeen = false;
@@ -680,6 +703,7 @@ void TestConnection::replugDuringATypeTransfersBox()
     QTRY_VERIFY_WITH_TIMEOUT(loginsShown == 1 && m_online->isOnline() && longReadStarted(LONG_PARAM_ID_SPEAKER_CURRENT_DATA),
                              WAIT_MS);
     disconnect(seen);
+    QVERIFY(removalSeen);
     QCOMPARE(shownBoxTexts(boxes), QStringList({kDisconnected, failure}));
     QCOMPARE(openAtLogin, QStringList());
     QCOMPARE(streamed(g_pApp->deviceData.micAEQ), loaded);
