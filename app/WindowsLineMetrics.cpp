@@ -4,6 +4,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -85,6 +86,8 @@ QByteArray withWindowsLineMetrics(const QByteArray &file)
     QVector<Table> kept;
     int os2 = -1;
     int head = -1;
+    // What the copy lays out: tables that overlap in the file would make it outgrow the file.
+    qint64 laid = kRecords;
     for (int i = 0; i < tables; ++i) {
         const char *record = data + kRecords + i * kRecordSize;
         if (isBitmapStrikeTable(record))
@@ -93,10 +96,17 @@ QByteArray withWindowsLineMetrics(const QByteArray &file)
                           qFromBigEndian<quint32>(record + kRecordLength)};
         if (qint64(table.offset) + table.length > file.size())
             return file;
-        if (!memcmp(record, "OS/2", 4))
-            os2 = kept.size();
-        else if (!memcmp(record, "head", 4))
-            head = kept.size();
+        laid += kRecordSize + ((qint64(table.length) + 3) & ~qint64(3));
+        if (laid > file.size() + 3 * qint64(tables))
+            return file;
+        // A repeated OS/2 or head leaves it open which one a reader takes.
+        for (auto [tag, index] : {std::pair<const char *, int *>{"OS/2", &os2}, {"head", &head}}) {
+            if (!memcmp(record, tag, 4)) {
+                if (*index >= 0)
+                    return file;
+                *index = kept.size();
+            }
+        }
         kept.append(table);
     }
     if (os2 < 0 || head < 0 || kept[os2].length < kOs2Read || kept[head].length < kHeadRead)

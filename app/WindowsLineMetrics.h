@@ -10,6 +10,7 @@ inline constexpr char kWineTahomaFile[] = "/usr/share/wine/fonts/tahoma.ttf";
 // not draw. Returns a copy of the font without strikes that takes its Windows ascent and
 // descent as its typographic ones, so lines stand as far apart as Tahoma's do on Windows; the
 // tables are laid anew with their offsets, checksums and the font's checksum. A file that is
-// no TrueType or OpenType font, or whose directory, OS/2 or head table is too short for what
-// the copy reads or writes, comes back as it is.
+// no TrueType or OpenType font comes back as it is, as does one whose directory or a table
+// reaches past its end, whose tables overlap, or whose OS/2 or head table is missing, repeated
+// or too short for what the copy reads or writes.
 QByteArray withWindowsLineMetrics(const QByteArray &file);

@@ -111,7 +111,21 @@ void TestFontFallback::windowsLineMetrics_data()
     QTest::newRow("installed Tahoma") << tahoma << true;
     QTest::newRow("OS/2 of 76 bytes") << withWord(tahoma, os2 + 12, 76) << false;
     QTest::newRow("head of 10 bytes") << withWord(tahoma, head + 12, 10) << false;
-    QTest::newRow("directory cut short") << tahoma.left(12 + 20 * 16 - 1) << false;
+    const int cvt = recordOf(tahoma, "cvt ");
+    const int glyf = recordOf(tahoma, "glyf");
+    QVERIFY(cvt > 0 && glyf > 0);
+    QTest::newRow("tables overlapping")
+        << withWord(withWord(tahoma, cvt + 8, word(tahoma, glyf + 8)), cvt + 12, word(tahoma, glyf + 12))
+        << false;
+    QTest::newRow("OS/2 twice") << withWord(tahoma, glyf, 0x4F532F32) << false;
+    // Five records (OS/2 of 78 bytes and head of 12, both at 0, and three empty ones), the
+    // directory's last byte cut off.
+    QTest::newRow("directory cut short")
+        << QByteArray::fromHex("0001000000050000000000004f532f3200000000000000000000004e68656164000000000000"
+                               "00000000000c6161616100000000000000000000000062626262000000000000000000000000"
+                               "636363630000000000000000000000")
+        << false;
+    QTest::newRow("header cut short") << QByteArray("true") << false;
     QTest::newRow("last table cut short") << tahoma.left(tahoma.size() - 1) << false;
     QTest::newRow("font collection") << withWord(tahoma, 0, 0x74746366) << false;
     QTest::newRow("text") << QByteArray("Tahoma, 8 points, as on Windows.") << false;
