@@ -5,6 +5,17 @@
 
 namespace {
 
+// The digit c stands for, the keyboard's or the locale's; -1 for a character that is no digit.
+int digitOf(QChar c, const QLocale &locale)
+{
+    for (const QChar zero : {QChar(QLatin1Char('0')), locale.zeroDigit()}) {
+        const int digit = c.unicode() - zero.unicode();
+        if (digit >= 0 && digit <= 9)
+            return digit;
+    }
+    return -1;
+}
+
 // Adds one to the last digit of the decimal digits, carrying to the left.
 void addOneAtEnd(QString &digits)
 {
@@ -47,8 +58,8 @@ QValidator::State readTypedNumber(const QString &text, const QString &prefix, co
     bool reads = true;
     for (; at < number.size(); ++at) {
         const QChar c = number.at(at);
-        const int digit = c.unicode() - locale.zeroDigit().unicode();
-        if (digit >= 0 && digit <= 9)
+        const int digit = digitOf(c, locale);
+        if (digit >= 0)
             (point ? fraction : whole).append(QLatin1Char(char('0' + digit)));
         else if (c == locale.decimalPoint() && !point)
             point = true;

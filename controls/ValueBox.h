@@ -9,7 +9,8 @@
 class QLocale;
 
 // Reads a value box's text: without the prefix, the suffix and the spaces around it, a number is
-// an optional sign, digits and at most one decimal point, in the locale. Acceptable for a number,
+// an optional sign, digits and at most one decimal point, in the locale; the keyboard's digits,
+// minus and plus count in every locale beside the locale's own. Acceptable for a number,
 // which goes to *value rounded to decimals places (halves away from zero); Intermediate for any
 // other text of signs, digits, points and group separators (nothing, a sign alone, "1.2.3");
 // Invalid for a text with any other character.

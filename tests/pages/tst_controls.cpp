@@ -66,6 +66,14 @@ int darkPixels(const QImage &image, const QRect &area)
     return n;
 }
 
+// Types text into a box one key press a character, as a keyboard of the text's script does.
+void typeCharacters(QAbstractSpinBox *box, const QString &text)
+{
+    box->selectAll();
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 QColor centrePixel(QWidget *w)
 {
     const QImage image = w->grab().toImage();
@@ -168,7 +176,8 @@ private slots:
         QCOMPARE(box.value(), reported.isEmpty() ? -6 : reported.last());
     }
 
-    // The number is read in the box's locale; the keyboard's minus is a minus in every locale.
+    // The number is read in the box's locale; the keyboard's digits and minus count in every
+    // locale, beside the locale's own.
     void valueBoxReadsItsLocale_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -176,10 +185,24 @@ private slots:
         QTest::addColumn<double>("value");
         const QLocale german(QLocale::German, QLocale::Germany);
         const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
+        const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+        const QLocale persian(QLocale::Persian, QLocale::Iran);
         QTest::newRow("German 3,45") << german << "3,45" << 3.5;
         QTest::newRow("German 7.5, no number") << german << "7.5" << 2.0;
         QTest::newRow("German -3,5") << german << "-3,5" << -3.5;
         QTest::newRow("Swedish -3,5") << swedish << "-3,5" << -3.5;
+        QTest::newRow("Arabic 12") << arabic << "12" << 12.0;
+        QTest::newRow("Arabic 25 to the top") << arabic << "25" << 20.0;
+        QTest::newRow("Arabic -3,45 with its point") << arabic << QStringLiteral("-3\u066B45") << -3.5;
+        QTest::newRow("Arabic's own 12") << arabic << QStringLiteral("\u0661\u0662") << 12.0;
+        QTest::newRow("Arabic's own -3,45")
+            << arabic << QStringLiteral("-\u0663\u066B\u0664\u0665") << -3.5;
+        QTest::newRow("Persian 12") << persian << "12" << 12.0;
+        QTest::newRow("Persian -25 to the bottom") << persian << "-25" << -20.0;
+        QTest::newRow("Persian 3,45 with its point") << persian << QStringLiteral("3\u066B45") << 3.5;
+        QTest::newRow("Persian's own 12") << persian << QStringLiteral("\u06F1\u06F2") << 12.0;
+        QTest::newRow("Persian's own -3,45")
+            << persian << QStringLiteral("-\u06F3\u066B\u06F4\u06F5") << -3.5;
     }
 
     void valueBoxReadsItsLocale()
@@ -189,10 +212,10 @@ private slots:
         QFETCH(double, value);
         DoubleValueBox box(nullptr);
         box.setLocale(locale);
-        box.setRange(-10.0, 10.0);
+        box.setRange(-20.0, 20.0);
         box.setDecimals(1);
         box.setValue(2.0);
-        typeKeys(&box, keys);
+        typeCharacters(&box, keys);
         commitTyped(&box, Commit::Return);
         QCOMPARE(box.value(), value);
         QCOMPARE(box.text(), locale.toString(value, 'f', 1));
