@@ -244,6 +244,7 @@ private slots:
     void boxesWithoutEscape();
     void closeDuringADeviceFileSave_data();
     void closeDuringADeviceFileSave();
+    void closeDuringALoginWhoseOpenFails();
     void yesNoQuestion_data();
     void yesNoQuestion();
 
@@ -1071,6 +1072,36 @@ void TestConnection::closeDuringADeviceFileSave()
     QCOMPARE(QFile::exists(atExit), exitFile);
     if (exitFile)
         QCOMPARE(readDeviceFile(atExit, read), ModelFileResult::Ok);
+}
+
+// The window closed while the login dialog is open, the link then failing to open: the close is
+// held through the login and runs once the failed open has ended it.
+void TestConnection::closeDuringALoginWhoseOpenFails()
+{
+    SimDevice::instance().setFailure(SimOp::Open, SimFailure::Once);
+    const QString exitTitle = QStringLiteral("Exit TL450 Application");
+    BoxAnswerer &boxes = m_online->boxes();
+    boxes.setPolicy([&](const BoxAnswerer::Box &box) {
+        // Gone for good, so no later plug-in's login could run the held close instead.
+        if (box.text == kDisconnected)
+            SimDevice::instance().unplug();
+        return box.title == exitTitle ? BoxAnswerer::Answer(QStringLiteral("Cancel"))
+                                      : BoxAnswerer::Answer(BoxAnswerer::Accept);
+    });
+    bool closedAtLogin = true;
+    boxes.onDialog<UserLoginDialog>([&](UserLoginDialog *dialog) {
+        closedAtLogin = window().close();
+        dialog->m_pConnectButton->click();
+    });
+    SimDevice::instance().plug();
+
+    QTRY_VERIFY_WITH_TIMEOUT(boxes.titles().contains(exitTitle) && !QApplication::activeModalWidget(), WAIT_MS);
+    QVERIFY(!closedAtLogin);
+    QVERIFY(shownBoxTexts(boxes).contains(kDisconnected));
+    QCOMPARE(boxes.titles().count(exitTitle), 1);
+    QCOMPARE(boxes.pendingDialogHandlers(), 0);
+    QVERIFY(window().isVisible());
+    QVERIFY(!g_pApp->deviceData.isConnected());
 }
 
 void TestConnection::yesNoQuestion_data()

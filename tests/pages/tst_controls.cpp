@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -131,6 +132,9 @@ private slots:
         for (const QList<QVariant> &args : spy)
             values << args.first().toDouble();
         QCOMPARE(values, reported);
+        // A typed -0 is reported as +0, so no negative zero reaches the device.
+        for (int i = 0; i < values.size(); ++i)
+            QCOMPARE(std::signbit(values[i]), std::signbit(reported[i]));
         QCOMPARE(box.text(), box.textFromValue(box.value()));
     }
 

@@ -499,11 +499,17 @@ private slots:
         gain->setFocus();
         typeKeys(gain, QStringLiteral("3.5"));
         BoxAnswerer answerer;
-        answerer.setPolicy([](const BoxAnswerer::Box &) { return BoxAnswerer::Answer("Yes"); });
+        // Read while the question is open: its taking the focus must not be what commits.
+        double gainAsked = 0.0;
+        answerer.setPolicy([&gainAsked](const BoxAnswerer::Box &) {
+            gainAsked = model().micAEQ.groups[0].filters[0].gain;
+            return BoxAnswerer::Answer("Yes");
+        });
         driveSaveDialog(answerer, 5, QStringLiteral("TYPED"), QString());
 
         QVERIFY(editor.close());
 
+        QCOMPARE(gainAsked, 3.5);
         QCOMPARE(model().micAEQ.groups[0].filters[0].gain, 3.5);
         QCOMPARE(micType(5).eq.groups[0].filters[0].gain, 3.5);
     }
