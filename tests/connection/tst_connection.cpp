@@ -244,6 +244,8 @@ private slots:
     void boxesWithoutEscape();
     void closeDuringADeviceFileSave_data();
     void closeDuringADeviceFileSave();
+    void exitAnsweredDuringALoginsCheck_data();
+    void exitAnsweredDuringALoginsCheck();
     void yesNoQuestion_data();
     void yesNoQuestion();
 
@@ -1071,6 +1073,65 @@ void TestConnection::closeDuringADeviceFileSave()
     QCOMPARE(QFile::exists(atExit), exitFile);
     if (exitFile)
         QCOMPARE(readDeviceFile(atExit, read), ModelFileResult::Ok);
+}
+
+void TestConnection::exitAnsweredDuringALoginsCheck_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("No") << "No";
+    QTest::newRow("Yes, device file") << "Yes";
+}
+
+// The exit question open, the device plugged in: the login dialog opens over the question. The
+// question answered while the login's check waits for the device shuts the program down at
+// once (after the save for Yes); the check cut short shows no box.
+void TestConnection::exitAnsweredDuringALoginsCheck()
+{
+    QFETCH(QString, answer);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString atExit = dir.filePath(QStringLiteral("exit.device"));
+    SimDevice::instance().setSilent(true);
+
+    const QString exitTitle = QStringLiteral("Exit TL450 Application");
+    BoxAnswerer &boxes = m_online->boxes();
+    int loginsShown = 0;
+    bool answeredDuringCheck = false;
+    boxes.setPolicy([&](const BoxAnswerer::Box &box) {
+        if (box.title != exitTitle)
+            return BoxAnswerer::Answer(BoxAnswerer::Accept);
+        if (!SimDevice::instance().isPlugged()) {
+            boxes.onDialog<UserLoginDialog>([&loginsShown](UserLoginDialog *dialog) {
+                ++loginsShown;
+                dialog->m_pConnectButton->click();
+            });
+            SimDevice::instance().plug();
+        }
+        if (!window().findChild<ParamDialog *>(QStringLiteral("ParamDialog")))
+            return BoxAnswerer::Answer(BoxAnswerer::Leave);
+        answeredDuringCheck = true;
+        return BoxAnswerer::Answer(answer);
+    });
+    const bool save = answer == QStringLiteral("Yes");
+    if (save) {
+        boxes.onDialog<AppSaveDialog>([atExit](AppSaveDialog *dialog) {
+            dialog->m_pPresetCheckBox->setChecked(false);
+            dialog->m_pDeviceFileCheckBox->setChecked(true);
+            QTest::keyClicks(dialog->m_pDeviceFileEdit, atExit);
+            dialog->m_pSaveButton->click();
+        });
+    }
+    const bool closed = window().close();
+    QVERIFY(closed);
+    QCOMPARE(loginsShown, 1);
+    QVERIFY(answeredDuringCheck);
+    QCOMPARE(shownBoxTexts(boxes),
+             QStringList{QStringLiteral("Warning: Do you want to save the current preset or device setting before "
+                                        "exiting")});
+    QCOMPARE(boxes.pendingDialogHandlers(), 0);
+    QVERIFY(g_pDeviceThread->isFinished());
+    QVERIFY(!window().isVisible());
+    QCOMPARE(QFile::exists(atExit), save);
 }
 
 void TestConnection::yesNoQuestion_data()
