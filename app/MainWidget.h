@@ -284,6 +284,8 @@ private:
     void connectFileActions();
     // The shown page, the preset name and the type boxes after the model was replaced.
     void refreshAfterLoad();
+    // An open type editor shows what a new reading loaded.
+    void showReadingInTypeEditors();
     // Writes the exit save's choices; false when a file could not be written.
     bool saveAtExit();
     void shutDown();

@@ -460,5 +460,6 @@ bool MainWidget::readDevice()
 
     m_pTabWidget->onTabChanged(m_pTabWidget->currentIndex());
     updatePresetNameLabel();
+    showReadingInTypeEditors();
     return true;
 }

@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <initializer_list>
+
 namespace {
 
 // The list's current type, or null after the box saying it may not be edited.
@@ -60,11 +62,10 @@ void MainWidget::onEditMic()
     if (channel == 0)
         return;
     m_pMicEQEditDialog->setMicChannel(channel);
-    MicPresetList &list = g_pApp->deviceData.micList;
-    list.setCurrentIndex(channel == 1 ? list.micAIndex : list.micBIndex);
+    m_pMicEQEditDialog->selectTypeInUse();
     if (g_pApp->deviceData.isConnected())
         sendSetParamInt(PARAM_ID_MIC_CHANNEL_SELECT, channel);
-    if (!editableType(list, "Mic type: %1 can not be edited!", this))
+    if (!editableType(g_pApp->deviceData.micList, "Mic type: %1 can not be edited!", this))
         return;
     m_pMicWidget->onMicTypeChanged();
     m_pMicWidget->setTypeEditorOpen(true);
@@ -90,4 +91,13 @@ void MainWidget::onEditSpeaker()
     m_pLRWidget->setTypeEditorOpen(true);
     m_pSpeakerEQEditDialog->refreshTypeName();
     m_pSpeakerEQEditDialog->exec();
+}
+
+void MainWidget::showReadingInTypeEditors()
+{
+    for (TypeEQEditDialog *editor :
+         std::initializer_list<TypeEQEditDialog *>{m_pMicEQEditDialog, m_pSpeakerEQEditDialog}) {
+        if (editor && editor->isVisible())
+            editor->showModel();
+    }
 }

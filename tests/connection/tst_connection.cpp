@@ -7,6 +7,7 @@
 #include "LogCapture.h"
 #include "MainWidget.h"
 #include "MarkButton.h"
+#include "MicEQWidget.h"
 #include "MicWidget.h"
 #include "MusicWidget.h"
 #include "OnlineWindow.h"
@@ -23,6 +24,7 @@
 #include "SimSeed.h"
 #include "TL450Application.h"
 #include "TL450TabWidget.h"
+#include "TypeEQEditDialog.h"
 #include "TransferGuard.h"
 #include "UserLoginDialog.h"
 #include "YesNoQuestion.h"
@@ -39,6 +41,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -246,6 +249,8 @@ private slots:
     void closeDuringADeviceFileSave();
     void exitAnsweredDuringALoginsCheck_data();
     void exitAnsweredDuringALoginsCheck();
+    void openTypeEditorShowsANewReading_data();
+    void openTypeEditorShowsANewReading();
     void yesNoQuestion_data();
     void yesNoQuestion();
 
@@ -1132,6 +1137,112 @@ void TestConnection::exitAnsweredDuringALoginsCheck()
     QVERIFY(g_pDeviceThread->isFinished());
     QVERIFY(!window().isVisible());
     QCOMPARE(QFile::exists(atExit), save);
+}
+
+void TestConnection::openTypeEditorShowsANewReading_data()
+{
+    QTest::addColumn<bool>("mic");
+    QTest::newRow("microphone A") << true;
+    QTest::newRow("speaker") << false;
+}
+
+// A type editor left open through an unplug, a replug and a new login shows what the new
+// reading loaded: the edited band's boxes, the name of the type in use and the curve drawn.
+void TestConnection::openTypeEditorShowsANewReading()
+{
+    QFETCH(bool, mic);
+    QVERIFY(m_online->login(Role::DJ));
+    DeviceData next = g_pApp->deviceData;
+    EQSet &eq = mic ? next.micAEQ : next.speakerEQ;
+    // A type's EQ, flat but for the first band at +12 dB.
+    QVERIFY(eq.groups[0].filters[0].gain != 12.0);
+    eq = mic ? DeviceData::micTypeEQ() : DeviceData::speakerTypeEQ();
+    EQGroup &group = eq.groups[0];
+    for (int band = 0; band < group.peqCount; ++band)
+        group.filters[size_t(band)].gain = band == 0 ? 12.0 : 0.0;
+    PresetList &types = mic ? static_cast<PresetList &>(next.micList) : next.speakerList;
+    const int typeAfter = ((mic ? next.micList.micAIndex : types.currentIndex()) + 3) % types.count();
+    types.item(typeAfter)->setName(QStringLiteral("Second read"));
+    if (mic)
+        next.micList.micAIndex = typeAfter;
+    else
+        types.setCurrentIndex(typeAfter);
+
+    struct Shown
+    {
+        QString gain;
+        QString type;
+        double peak = 0.0; // the summed line's highest point
+    };
+    const auto shown = [](TypeEQEditDialog *editor) {
+        Shown s;
+        for (QDoubleSpinBox *box : editor->findChildren<QDoubleSpinBox *>()) {
+            if (box->suffix() == QLatin1String(" dB"))
+                s.gain = box->text();
+        }
+        s.type = editor->m_pPresetNameLabel->text();
+        const EQWidget *curve = editor->m_pEQWidget;
+        s.peak = *std::max_element(curve->drawnSum(), curve->drawnSum() + curve->pointCount());
+        return s;
+    };
+    BoxAnswerer &boxes = m_online->boxes();
+    int loginsShown = 0;
+    boxes.setPolicy([&](const BoxAnswerer::Box &box) {
+        if (box.title == QStringLiteral("Information"))
+            return BoxAnswerer::Answer("MIC A");
+        if (box.title.startsWith(QStringLiteral("Exit ")))
+            return BoxAnswerer::Answer("No");
+        if (box.text != kDisconnected)
+            return BoxAnswerer::Answer(BoxAnswerer::Accept);
+        if (!SimDevice::instance().isPlugged()) {
+            boxes.onDialog<UserLoginDialog>([&loginsShown](UserLoginDialog *dialog) {
+                ++loginsShown;
+                dialog->m_pConnectButton->click();
+            });
+            SimDevice::instance().plug();
+        }
+        return BoxAnswerer::Answer(BoxAnswerer::Leave);
+    });
+    bool seeded = false;
+    bool readAgain = false;
+    Shown before, after;
+    boxes.onDialog([&](QWidget *w) {
+        auto *editor = qobject_cast<TypeEQEditDialog *>(w);
+        if (!editor)
+            return false;
+        const auto painted = [editor] { return editor->m_pEQWidget->redrawLevel() == 0; };
+        waitFor(painted, WAIT_MS);
+        before = shown(editor);
+        seeded = seedSimDevice(next);
+        SimDevice::instance().clearRecords();
+        SimDevice::instance().unplug();
+        readAgain = waitFor(
+            [&] {
+                return loginsShown == 1 && g_pApp->deviceData.isConnected() && !window().isTransferRunning()
+                    && longReadStarted(LONG_PARAM_ID_SPEAKER_CURRENT_DATA)
+                    && QApplication::activeModalWidget() == editor;
+            },
+            WAIT_MS);
+        waitFor(painted, WAIT_MS);
+        after = shown(editor);
+        editor->close();
+        return true;
+    });
+    if (mic)
+        window().onEditMic();
+    else
+        window().onEditSpeaker();
+    QVERIFY(seeded);
+    QVERIFY(readAgain);
+    QCOMPARE(shownBoxTexts(boxes).count(kDisconnected), 1);
+    QCOMPARE(before.gain, QStringLiteral("0.0 dB"));
+    QVERIFY(before.type != QStringLiteral("Second read"));
+    QVERIFY(before.peak < 1.0);
+    QCOMPARE((mic ? g_pApp->deviceData.micAEQ : g_pApp->deviceData.speakerEQ).groups[0].filters[0].gain, 12.0);
+    QCOMPARE(after.gain, QStringLiteral("12.0 dB"));
+    QCOMPARE(after.type, QStringLiteral("Second read"));
+    QVERIFY2(qAbs(after.peak - 12.0) < 0.05, qPrintable(QString::number(after.peak)));
+    QCOMPARE(boxes.pendingDialogHandlers(), 0);
 }
 
 void TestConnection::yesNoQuestion_data()
