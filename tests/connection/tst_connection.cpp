@@ -204,6 +204,19 @@ void pressOnNextBox(Qt::Key key)
     timer->start();
 }
 
+// Plugs the device in, unless it is, with "Connect" pressed on the login dialog its detection
+// opens; logins counts those dialogs.
+void plugInAndConnect(BoxAnswerer &boxes, int &logins)
+{
+    if (SimDevice::instance().isPlugged())
+        return;
+    boxes.onDialog<UserLoginDialog>([&logins](UserLoginDialog *dialog) {
+        ++logins;
+        dialog->m_pConnectButton->click();
+    });
+    SimDevice::instance().plug();
+}
+
 } // namespace
 
 // The real main window and device thread against the simulated TL450.
@@ -1105,13 +1118,7 @@ void TestConnection::exitAnsweredDuringALoginsCheck()
     boxes.setPolicy([&](const BoxAnswerer::Box &box) {
         if (box.title != exitTitle)
             return BoxAnswerer::Answer(BoxAnswerer::Accept);
-        if (!SimDevice::instance().isPlugged()) {
-            boxes.onDialog<UserLoginDialog>([&loginsShown](UserLoginDialog *dialog) {
-                ++loginsShown;
-                dialog->m_pConnectButton->click();
-            });
-            SimDevice::instance().plug();
-        }
+        plugInAndConnect(boxes, loginsShown);
         if (!window().findChild<ParamDialog *>(QStringLiteral("ParamDialog")))
             return BoxAnswerer::Answer(BoxAnswerer::Leave);
         answeredDuringCheck = true;
@@ -1194,13 +1201,7 @@ void TestConnection::openTypeEditorShowsANewReading()
             return BoxAnswerer::Answer("No");
         if (box.text != kDisconnected)
             return BoxAnswerer::Answer(BoxAnswerer::Accept);
-        if (!SimDevice::instance().isPlugged()) {
-            boxes.onDialog<UserLoginDialog>([&loginsShown](UserLoginDialog *dialog) {
-                ++loginsShown;
-                dialog->m_pConnectButton->click();
-            });
-            SimDevice::instance().plug();
-        }
+        plugInAndConnect(boxes, loginsShown);
         return BoxAnswerer::Answer(BoxAnswerer::Leave);
     });
     bool seeded = false;
