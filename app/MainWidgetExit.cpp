@@ -29,9 +29,7 @@ void MainWidget::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    for (QDialog *editor : std::initializer_list<QDialog *>{m_pMicEQEditDialog, m_pSpeakerEQEditDialog}) {
-        if (!editor || editor->isHidden())
-            continue;
+    for (QDialog *editor : openTypeEditors()) {
         editor->showNormal();
         editor->raise();
         editor->activateWindow();

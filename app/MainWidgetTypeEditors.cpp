@@ -15,9 +15,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <initializer_list>
-
 namespace {
+
+constexpr char kMicNotEditable[] = "Mic type: %1 can not be edited!";
+constexpr char kSpeakerNotEditable[] = "Speaker type: %1 can not be edited!";
 
 // The list's current type, or null after the box saying it may not be edited.
 const PresetItem *editableType(const PresetList &list, const char *pattern, QWidget *parent)
@@ -65,7 +66,7 @@ void MainWidget::onEditMic()
     m_pMicEQEditDialog->selectTypeInUse();
     if (g_pApp->deviceData.isConnected())
         sendSetParamInt(PARAM_ID_MIC_CHANNEL_SELECT, channel);
-    if (!editableType(g_pApp->deviceData.micList, "Mic type: %1 can not be edited!", this))
+    if (!editableType(g_pApp->deviceData.micList, kMicNotEditable, this))
         return;
     m_pMicWidget->onMicTypeChanged();
     m_pMicWidget->setTypeEditorOpen(true);
@@ -85,7 +86,7 @@ void MainWidget::onEditSpeaker()
         connect(m_pSpeakerEQEditDialog, &SpeakerEQEditDialog::speakerTypeChanged, m_pLRWidget,
                 &LRWidget::onSpeakerTypeChanged);
     }
-    if (!editableType(g_pApp->deviceData.speakerList, "Speaker type: %1 can not be edited!", this))
+    if (!editableType(g_pApp->deviceData.speakerList, kSpeakerNotEditable, this))
         return;
     m_pLRWidget->onSpeakerTypeChanged();
     m_pLRWidget->setTypeEditorOpen(true);
@@ -93,11 +94,30 @@ void MainWidget::onEditSpeaker()
     m_pSpeakerEQEditDialog->exec();
 }
 
+std::vector<TypeEQEditDialog *> MainWidget::openTypeEditors() const
+{
+    std::vector<TypeEQEditDialog *> open;
+    for (TypeEQEditDialog *editor : {static_cast<TypeEQEditDialog *>(m_pMicEQEditDialog),
+                                     static_cast<TypeEQEditDialog *>(m_pSpeakerEQEditDialog)}) {
+        if (editor && !editor->isHidden())
+            open.push_back(editor);
+    }
+    return open;
+}
+
 void MainWidget::showReadingInTypeEditors()
 {
-    for (TypeEQEditDialog *editor :
-         std::initializer_list<TypeEQEditDialog *>{m_pMicEQEditDialog, m_pSpeakerEQEditDialog}) {
-        if (editor && editor->isVisible())
-            editor->showModel();
+    const DeviceData &data = g_pApp->deviceData;
+    for (TypeEQEditDialog *editor : openTypeEditors()) {
+        const bool mic = editor == m_pMicEQEditDialog;
+        editor->selectTypeInUse();
+        if (!editableType(mic ? static_cast<const PresetList &>(data.micList) : data.speakerList,
+                          mic ? kMicNotEditable : kSpeakerNotEditable, editor)) {
+            editor->closeUnasked();
+            continue;
+        }
+        editor->refreshTypeName();
+        if (mic)
+            sendSetParamInt(PARAM_ID_MIC_CHANNEL_SELECT, m_pMicEQEditDialog->micChannel());
     }
 }

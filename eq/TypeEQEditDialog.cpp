@@ -115,10 +115,10 @@ void TypeEQEditDialog::refreshTypeName()
         m_pPresetNameLabel->setText(item->name());
 }
 
-void TypeEQEditDialog::showModel()
+void TypeEQEditDialog::closeUnasked()
 {
-    selectTypeInUse();
-    refreshTypeName();
+    done(QDialog::Rejected);
+    emit closed();
 }
 
 MSPresetItem *TypeEQEditDialog::typeAt(int r) const

@@ -60,8 +60,8 @@ public:
     // The type in use on the bound EQ becomes the list's current one (the speakers' list has
     // it there already).
     virtual void selectTypeInUse() {}
-    // What the model holds after a new reading: the type in use, the controls and the curve.
-    void showModel();
+    // Closes without the close question, as closed through it.
+    void closeUnasked();
 
     // Escape asks the close question like the title bar's close button.
     void reject() override;

@@ -21,6 +21,7 @@
 #include "SimLink.h"
 #include "SimLongParam.h"
 #include "SimProtocol.h"
+#include "ShownWindowWatch.h"
 #include "SimSeed.h"
 #include "TL450Application.h"
 #include "TL450TabWidget.h"
@@ -215,6 +216,15 @@ void plugInAndConnect(BoxAnswerer &boxes, int &logins)
         dialog->m_pConnectButton->click();
     });
     SimDevice::instance().plug();
+}
+
+// The exit's save dialog writes the device setting to path and no preset.
+void saveDeviceFileOnly(AppSaveDialog *dialog, const QString &path)
+{
+    dialog->m_pPresetCheckBox->setChecked(false);
+    dialog->m_pDeviceFileCheckBox->setChecked(true);
+    QTest::keyClicks(dialog->m_pDeviceFileEdit, path);
+    dialog->m_pSaveButton->click();
 }
 
 } // namespace
@@ -1061,12 +1071,7 @@ void TestConnection::closeDuringADeviceFileSave()
     });
     boxes.setNextFile(saved);
     if (exitFile) {
-        boxes.onDialog<AppSaveDialog>([atExit](AppSaveDialog *dialog) {
-            dialog->m_pPresetCheckBox->setChecked(false);
-            dialog->m_pDeviceFileCheckBox->setChecked(true);
-            QTest::keyClicks(dialog->m_pDeviceFileEdit, atExit);
-            dialog->m_pSaveButton->click();
-        });
+        boxes.onDialog<AppSaveDialog>([atExit](AppSaveDialog *dialog) { saveDeviceFileOnly(dialog, atExit); });
     }
     QList<bool> closedDuringSave;
     int questionsDuringSave = -1;
@@ -1096,16 +1101,20 @@ void TestConnection::closeDuringADeviceFileSave()
 void TestConnection::exitAnsweredDuringALoginsCheck_data()
 {
     QTest::addColumn<QString>("answer");
-    QTest::newRow("No") << "No";
-    QTest::newRow("Yes, device file") << "Yes";
+    QTest::addColumn<bool>("replyDuringSave"); // the device answers the check during the save
+    QTest::newRow("No") << "No" << false;
+    QTest::newRow("Yes, device file") << "Yes" << false;
+    QTest::newRow("Yes, the device answers during the save") << "Yes" << true;
 }
 
 // The exit question open, the device plugged in: the login dialog opens over the question. The
 // question answered while the login's check waits for the device shuts the program down at
-// once (after the save for Yes); the check cut short shows no box.
+// once (after the save for Yes); the check cut short shows no box and no reading follows, even
+// when the device has answered it meanwhile.
 void TestConnection::exitAnsweredDuringALoginsCheck()
 {
     QFETCH(QString, answer);
+    QFETCH(bool, replyDuringSave);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString atExit = dir.filePath(QStringLiteral("exit.device"));
@@ -1114,32 +1123,57 @@ void TestConnection::exitAnsweredDuringALoginsCheck()
     const QString exitTitle = QStringLiteral("Exit TL450 Application");
     BoxAnswerer &boxes = m_online->boxes();
     int loginsShown = 0;
-    bool answeredDuringCheck = false;
+    bool answered = false;
     boxes.setPolicy([&](const BoxAnswerer::Box &box) {
         if (box.title != exitTitle)
             return BoxAnswerer::Answer(BoxAnswerer::Accept);
         plugInAndConnect(boxes, loginsShown);
-        if (!window().findChild<ParamDialog *>(QStringLiteral("ParamDialog")))
-            return BoxAnswerer::Answer(BoxAnswerer::Leave);
-        answeredDuringCheck = true;
-        return BoxAnswerer::Answer(answer);
+        return answered ? BoxAnswerer::Answer(answer) : BoxAnswerer::Answer(BoxAnswerer::Leave);
     });
+    const auto answerExit = [&] {
+        for (QMessageBox *box : window().findChildren<QMessageBox *>()) {
+            if (box->isVisible() && box->windowTitle() == exitTitle) {
+                answered = true;
+                BoxAnswerer::buttonFor(box, answer)->click();
+            }
+        }
+    };
+    // Queued after the window's own slot, so it runs inside the check's loop.
+    QPointer<ParamDialog> check;
+    QObject context;
+    connect(g_pDeviceThread, &DeviceManagerThread::deviceConnected, &context, [&] {
+        check = window().findChild<ParamDialog *>(QStringLiteral("ParamDialog"));
+        if (check)
+            answerExit();
+    });
+    bool checkPassed = false;
     const bool save = answer == QStringLiteral("Yes");
     if (save) {
-        boxes.onDialog<AppSaveDialog>([atExit](AppSaveDialog *dialog) {
-            dialog->m_pPresetCheckBox->setChecked(false);
-            dialog->m_pDeviceFileCheckBox->setChecked(true);
-            QTest::keyClicks(dialog->m_pDeviceFileEdit, atExit);
-            dialog->m_pSaveButton->click();
+        boxes.onDialog<AppSaveDialog>([&](AppSaveDialog *dialog) {
+            if (replyDuringSave && check) {
+                QSignalSpy passed(check.data(), &QDialog::accepted);
+                SimDevice &device = SimDevice::instance();
+                device.sendCommands({{CMD_GET_PARAM_ACK, SimMessage::u32Bytes(PARAM_ID_PRESET_VERSION)
+                                                             + device.param(PARAM_ID_PRESET_VERSION)}});
+                checkPassed = passed.wait(WAIT_MS);
+            }
+            saveDeviceFileOnly(dialog, atExit);
         });
     }
+    bool readingShown = false;
+    ShownWindowWatch readings([&readingShown](QWidget *shown) {
+        readingShown = readingShown || qobject_cast<ParamDialog *>(shown);
+        return false;
+    });
     const bool closed = window().close();
     QVERIFY(closed);
+    QVERIFY(answered);
+    QCOMPARE(checkPassed, replyDuringSave);
     QCOMPARE(loginsShown, 1);
-    QVERIFY(answeredDuringCheck);
     QCOMPARE(shownBoxTexts(boxes),
              QStringList{QStringLiteral("Warning: Do you want to save the current preset or device setting before "
                                         "exiting")});
+    QVERIFY(!readingShown);
     QCOMPARE(boxes.pendingDialogHandlers(), 0);
     QVERIFY(g_pDeviceThread->isFinished());
     QVERIFY(!window().isVisible());
@@ -1149,31 +1183,50 @@ void TestConnection::exitAnsweredDuringALoginsCheck()
 void TestConnection::openTypeEditorShowsANewReading_data()
 {
     QTest::addColumn<bool>("mic");
-    QTest::newRow("microphone A") << true;
-    QTest::newRow("speaker") << false;
+    QTest::addColumn<bool>("readable"); // the new reading's type in use may be edited
+    QTest::newRow("microphone A") << true << true;
+    QTest::newRow("speaker") << false << true;
+    QTest::newRow("microphone A, type not readable") << true << false;
+    QTest::newRow("speaker, type not readable") << false << false;
 }
 
 // A type editor left open through an unplug, a replug and a new login shows what the new
-// reading loaded: the edited band's boxes, the name of the type in use and the curve drawn.
+// reading loaded: the edited band's boxes, the name of the type in use and the curve drawn; the
+// microphone editor selects its channel again. A type in use that may not be edited closes the
+// editor with the box its opening shows.
 void TestConnection::openTypeEditorShowsANewReading()
 {
     QFETCH(bool, mic);
+    QFETCH(bool, readable);
+    const auto types = [mic](DeviceData &d) -> PresetList & {
+        return mic ? static_cast<PresetList &>(d.micList) : d.speakerList;
+    };
+    const auto inUse = [mic, types](DeviceData &d) {
+        return mic ? d.micList.micAIndex : types(d).currentIndex();
+    };
+    // The edited EQ becomes a type's EQ, flat but for the first band at gain.
+    const auto shape = [mic](DeviceData &d, double gain) {
+        EQSet &eq = mic ? d.micAEQ : d.speakerEQ;
+        eq = mic ? DeviceData::micTypeEQ() : DeviceData::speakerTypeEQ();
+        EQGroup &group = eq.groups[0];
+        for (int band = 0; band < group.peqCount; ++band)
+            group.filters[size_t(band)].gain = band == 0 ? gain : 0.0;
+    };
+    DeviceData first = g_pApp->deviceData;
+    shape(first, 0.0);
+    types(first).item(inUse(first))->setName(QStringLiteral("First read"));
+    types(first).item(inUse(first))->readable = true;
+    QVERIFY(seedSimDevice(first));
     QVERIFY(m_online->login(Role::DJ));
     DeviceData next = g_pApp->deviceData;
-    EQSet &eq = mic ? next.micAEQ : next.speakerEQ;
-    // A type's EQ, flat but for the first band at +12 dB.
-    QVERIFY(eq.groups[0].filters[0].gain != 12.0);
-    eq = mic ? DeviceData::micTypeEQ() : DeviceData::speakerTypeEQ();
-    EQGroup &group = eq.groups[0];
-    for (int band = 0; band < group.peqCount; ++band)
-        group.filters[size_t(band)].gain = band == 0 ? 12.0 : 0.0;
-    PresetList &types = mic ? static_cast<PresetList &>(next.micList) : next.speakerList;
-    const int typeAfter = ((mic ? next.micList.micAIndex : types.currentIndex()) + 3) % types.count();
-    types.item(typeAfter)->setName(QStringLiteral("Second read"));
+    shape(next, 12.0);
+    const int typeAfter = (inUse(next) + 3) % types(next).count();
+    types(next).item(typeAfter)->setName(QStringLiteral("Second read"));
+    types(next).item(typeAfter)->readable = readable;
     if (mic)
         next.micList.micAIndex = typeAfter;
     else
-        types.setCurrentIndex(typeAfter);
+        types(next).setCurrentIndex(typeAfter);
 
     struct Shown
     {
@@ -1204,8 +1257,11 @@ void TestConnection::openTypeEditorShowsANewReading()
         plugInAndConnect(boxes, loginsShown);
         return BoxAnswerer::Answer(BoxAnswerer::Leave);
     });
+    const QString channelSelect = QStringLiteral("set %1").arg(PARAM_ID_MIC_CHANNEL_SELECT, 0, 16);
     bool seeded = false;
     bool readAgain = false;
+    bool closedByReading = false;
+    QStringList sent;
     Shown before, after;
     boxes.onDialog([&](QWidget *w) {
         auto *editor = qobject_cast<TypeEQEditDialog *>(w);
@@ -1221,9 +1277,13 @@ void TestConnection::openTypeEditorShowsANewReading()
             [&] {
                 return loginsShown == 1 && g_pApp->deviceData.isConnected() && !window().isTransferRunning()
                     && longReadStarted(LONG_PARAM_ID_SPEAKER_CURRENT_DATA)
-                    && QApplication::activeModalWidget() == editor;
+                    && (readable ? QApplication::activeModalWidget() == editor
+                                       && (!mic || requests().contains(channelSelect))
+                                 : editor->isHidden());
             },
             WAIT_MS);
+        sent = requests();
+        closedByReading = editor->isHidden();
         waitFor(painted, WAIT_MS);
         after = shown(editor);
         editor->close();
@@ -1237,9 +1297,21 @@ void TestConnection::openTypeEditorShowsANewReading()
     QVERIFY(readAgain);
     QCOMPARE(shownBoxTexts(boxes).count(kDisconnected), 1);
     QCOMPARE(before.gain, QStringLiteral("0.0 dB"));
-    QVERIFY(before.type != QStringLiteral("Second read"));
+    QCOMPARE(before.type, QStringLiteral("First read"));
     QVERIFY(before.peak < 1.0);
     QCOMPARE((mic ? g_pApp->deviceData.micAEQ : g_pApp->deviceData.speakerEQ).groups[0].filters[0].gain, 12.0);
+    QCOMPARE(sent, QStringList{QStringLiteral("get 1000000c")} + kReads
+                       + (mic && readable ? QStringList{channelSelect} : QStringList()));
+    const QString notEditable =
+        QStringLiteral("%1 type: Second read can not be edited!").arg(mic ? QStringLiteral("Mic") : QStringLiteral("Speaker"));
+    QCOMPARE(shownBoxTexts(boxes).count(notEditable), readable ? 0 : 1);
+    QCOMPARE(closedByReading, !readable);
+    if (!readable) {
+        // Closed without its question.
+        QVERIFY(!boxes.titles().join(QLatin1Char('|')).contains(QStringLiteral("Exit ")));
+        QCOMPARE(boxes.pendingDialogHandlers(), 0);
+        return;
+    }
     QCOMPARE(after.gain, QStringLiteral("12.0 dB"));
     QCOMPARE(after.type, QStringLiteral("Second read"));
     QVERIFY2(qAbs(after.peak - 12.0) < 0.05, qPrintable(QString::number(after.peak)));
