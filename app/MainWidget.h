@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 struct APP_MESSAGE;
 class AppMessageDispatcher;
@@ -39,6 +40,7 @@ class SpeakerEQEditDialog;
 class SubWidget;
 class SurWidget;
 class TL450TabWidget;
+class TypeEQEditDialog;
 
 // The control program's one window: the pages as tabs under the shared EQ curve, the top bar
 // with the menus, the language buttons, the logo, the preset name with Recall and Store and
@@ -284,6 +286,11 @@ private:
     void connectFileActions();
     // The shown page, the preset name and the type boxes after the model was replaced.
     void refreshAfterLoad();
+    // The type editors open now, the microphones' first.
+    std::vector<TypeEQEditDialog *> openTypeEditors() const;
+    // An open type editor shows what a new reading loaded, or closes when the type in use
+    // may not be edited.
+    void showReadingInTypeEditors();
     // Writes the exit save's choices; false when a file could not be written.
     bool saveAtExit();
     void shutDown();

@@ -353,7 +353,7 @@ void MainWidget::endLogin()
 void MainWidget::onDeviceConnected()
 {
     m_loginPending = false;
-    if (!g_pApp->deviceData.isConnected() || isTransferRunning())
+    if (m_quitting || !g_pApp->deviceData.isConnected() || isTransferRunning())
         return;
     const TransferGuard guard(*this);
     if (checkDevice() && readDevice())
@@ -382,7 +382,8 @@ bool MainWidget::checkDevice()
 
     QString title = tr("Warning");
     QString failure;
-    if (result != 1)
+    // A shutdown cuts the check short even when the device has answered.
+    if (result != 1 || m_quitting)
         failure = tr("Failed to communicate with MCU!");
     else if (version != kPresetVersion)
         failure = tr("Software Version not matched!");
@@ -432,7 +433,7 @@ bool MainWidget::readDevice()
     attach(&dialog);
     const int result = dialog.run(true);
     detach(&dialog);
-    if (result != 1) {
+    if (result != 1 || m_quitting) {
         if (!m_quitting)
             showWarningBox(QStringLiteral("Loading current preset failed, we need to disconnect the TL450"));
         if (data.isConnected())
@@ -460,5 +461,6 @@ bool MainWidget::readDevice()
 
     m_pTabWidget->onTabChanged(m_pTabWidget->currentIndex());
     updatePresetNameLabel();
+    showReadingInTypeEditors();
     return true;
 }

@@ -29,9 +29,7 @@ void MainWidget::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    for (QDialog *editor : std::initializer_list<QDialog *>{m_pMicEQEditDialog, m_pSpeakerEQEditDialog}) {
-        if (!editor || editor->isHidden())
-            continue;
+    for (QDialog *editor : openTypeEditors()) {
         editor->showNormal();
         editor->raise();
         editor->activateWindow();
@@ -47,14 +45,21 @@ void MainWidget::closeEvent(QCloseEvent *event)
     BoxButtons::translate(box);
     box.setDefaultButton(QMessageBox::Yes);
     BoxButtons::withoutEscape(box);
-    const int answer = box.exec();
-    // A failed save keeps the program open, so the user can choose another file or answer No.
-    if (answer != QMessageBox::No && (answer != QMessageBox::Yes || !saveAtExit())) {
+    // The answer runs as soon as it is given: a login opened over the question runs its check
+    // inside the question's loop, and the shutdown cuts it short before the question returns.
+    bool shutDownDone = false;
+    connect(&box, &QMessageBox::finished, this, [this, &shutDownDone](int answer) {
+        // A failed save keeps the program open, so the user can choose another file or answer No.
+        if (answer == QMessageBox::No || (answer == QMessageBox::Yes && saveAtExit())) {
+            shutDown();
+            shutDownDone = true;
+        }
+    });
+    box.exec();
+    if (shutDownDone)
+        event->accept();
+    else
         event->ignore();
-        return;
-    }
-    shutDown();
-    event->accept();
 }
 
 void MainWidget::shutDown()

@@ -17,6 +17,9 @@
 
 namespace {
 
+constexpr char kMicNotEditable[] = "Mic type: %1 can not be edited!";
+constexpr char kSpeakerNotEditable[] = "Speaker type: %1 can not be edited!";
+
 // The list's current type, or null after the box saying it may not be edited.
 const PresetItem *editableType(const PresetList &list, const char *pattern, QWidget *parent)
 {
@@ -60,11 +63,10 @@ void MainWidget::onEditMic()
     if (channel == 0)
         return;
     m_pMicEQEditDialog->setMicChannel(channel);
-    MicPresetList &list = g_pApp->deviceData.micList;
-    list.setCurrentIndex(channel == 1 ? list.micAIndex : list.micBIndex);
+    m_pMicEQEditDialog->selectTypeInUse();
     if (g_pApp->deviceData.isConnected())
         sendSetParamInt(PARAM_ID_MIC_CHANNEL_SELECT, channel);
-    if (!editableType(list, "Mic type: %1 can not be edited!", this))
+    if (!editableType(g_pApp->deviceData.micList, kMicNotEditable, this))
         return;
     m_pMicWidget->onMicTypeChanged();
     m_pMicWidget->setTypeEditorOpen(true);
@@ -84,10 +86,38 @@ void MainWidget::onEditSpeaker()
         connect(m_pSpeakerEQEditDialog, &SpeakerEQEditDialog::speakerTypeChanged, m_pLRWidget,
                 &LRWidget::onSpeakerTypeChanged);
     }
-    if (!editableType(g_pApp->deviceData.speakerList, "Speaker type: %1 can not be edited!", this))
+    if (!editableType(g_pApp->deviceData.speakerList, kSpeakerNotEditable, this))
         return;
     m_pLRWidget->onSpeakerTypeChanged();
     m_pLRWidget->setTypeEditorOpen(true);
     m_pSpeakerEQEditDialog->refreshTypeName();
     m_pSpeakerEQEditDialog->exec();
+}
+
+std::vector<TypeEQEditDialog *> MainWidget::openTypeEditors() const
+{
+    std::vector<TypeEQEditDialog *> open;
+    for (TypeEQEditDialog *editor : {static_cast<TypeEQEditDialog *>(m_pMicEQEditDialog),
+                                     static_cast<TypeEQEditDialog *>(m_pSpeakerEQEditDialog)}) {
+        if (editor && !editor->isHidden())
+            open.push_back(editor);
+    }
+    return open;
+}
+
+void MainWidget::showReadingInTypeEditors()
+{
+    const DeviceData &data = g_pApp->deviceData;
+    for (TypeEQEditDialog *editor : openTypeEditors()) {
+        const bool mic = editor == m_pMicEQEditDialog;
+        editor->selectTypeInUse();
+        if (!editableType(mic ? static_cast<const PresetList &>(data.micList) : data.speakerList,
+                          mic ? kMicNotEditable : kSpeakerNotEditable, editor)) {
+            editor->closeUnasked();
+            continue;
+        }
+        editor->refreshTypeName();
+        if (mic)
+            sendSetParamInt(PARAM_ID_MIC_CHANNEL_SELECT, m_pMicEQEditDialog->micChannel());
+    }
 }

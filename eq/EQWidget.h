@@ -76,6 +76,8 @@ public:
 
     void buildFrequencyPoints();
     int pointCount() const { return m_pointCount; }
+    // The summed line as last drawn: its gain in dB at each of the pointCount() points.
+    const double *drawnSum() const { return m_sumWork.data(); }
 
     // Shows the link and channel buttons (captions by tab type, flags by edit mode) or hides them.
     void showLinkButtons(bool show);

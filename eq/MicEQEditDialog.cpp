@@ -51,6 +51,12 @@ void MicEQEditDialog::setMicChannel(int channel)
     bind(channel == 1 ? &d.micAEQ : &d.micBEQ);
 }
 
+void MicEQEditDialog::selectTypeInUse()
+{
+    MicPresetList &list = getDeviceData().micList;
+    list.setCurrentIndex(m_micChannel == 1 ? list.micAIndex : list.micBIndex);
+}
+
 PresetList &MicEQEditDialog::typeList() const
 {
     return getDeviceData().micList;

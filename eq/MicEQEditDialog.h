@@ -14,6 +14,9 @@ public:
 
     // 1 binds channel A's EQ, 2 channel B's.
     void setMicChannel(int channel);
+    int micChannel() const { return m_micChannel; }
+    // The channel's type (micAIndex or micBIndex) becomes the list's current one.
+    void selectTypeInUse() override;
 
 signals:
     void micEQEditClosed();

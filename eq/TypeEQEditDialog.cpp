@@ -115,6 +115,12 @@ void TypeEQEditDialog::refreshTypeName()
         m_pPresetNameLabel->setText(item->name());
 }
 
+void TypeEQEditDialog::closeUnasked()
+{
+    done(QDialog::Rejected);
+    emit closed();
+}
+
 MSPresetItem *TypeEQEditDialog::typeAt(int r) const
 {
     auto *item = r >= 0 && r < TypeTransfer::TypeCount ? dynamic_cast<MSPresetItem *>(typeList().item(r)) : nullptr;

@@ -57,6 +57,11 @@ public:
     void retranslate() override;
     // The controls and curve from the bound EQ; the label names the list's current type.
     void refreshTypeName();
+    // The type in use on the bound EQ becomes the list's current one (the speakers' list has
+    // it there already).
+    virtual void selectTypeInUse() {}
+    // Closes without the close question, as closed through it.
+    void closeUnasked();
 
     // Escape asks the close question like the title bar's close button.
     void reject() override;

@@ -7,6 +7,7 @@
 #include "LogCapture.h"
 #include "MainWidget.h"
 #include "MarkButton.h"
+#include "MicEQWidget.h"
 #include "MicWidget.h"
 #include "MusicWidget.h"
 #include "OnlineWindow.h"
@@ -20,9 +21,11 @@
 #include "SimLink.h"
 #include "SimLongParam.h"
 #include "SimProtocol.h"
+#include "ShownWindowWatch.h"
 #include "SimSeed.h"
 #include "TL450Application.h"
 #include "TL450TabWidget.h"
+#include "TypeEQEditDialog.h"
 #include "TransferGuard.h"
 #include "UserLoginDialog.h"
 #include "YesNoQuestion.h"
@@ -39,6 +42,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -201,6 +205,28 @@ void pressOnNextBox(Qt::Key key)
     timer->start();
 }
 
+// Plugs the device in, unless it is, with "Connect" pressed on the login dialog its detection
+// opens; logins counts those dialogs.
+void plugInAndConnect(BoxAnswerer &boxes, int &logins)
+{
+    if (SimDevice::instance().isPlugged())
+        return;
+    boxes.onDialog<UserLoginDialog>([&logins](UserLoginDialog *dialog) {
+        ++logins;
+        dialog->m_pConnectButton->click();
+    });
+    SimDevice::instance().plug();
+}
+
+// The exit's save dialog writes the device setting to path and no preset.
+void saveDeviceFileOnly(AppSaveDialog *dialog, const QString &path)
+{
+    dialog->m_pPresetCheckBox->setChecked(false);
+    dialog->m_pDeviceFileCheckBox->setChecked(true);
+    QTest::keyClicks(dialog->m_pDeviceFileEdit, path);
+    dialog->m_pSaveButton->click();
+}
+
 } // namespace
 
 // The real main window and device thread against the simulated TL450.
@@ -245,6 +271,10 @@ private slots:
     void closeDuringADeviceFileSave_data();
     void closeDuringADeviceFileSave();
     void closeDuringALoginWhoseOpenFails();
+    void exitAnsweredDuringALoginsCheck_data();
+    void exitAnsweredDuringALoginsCheck();
+    void openTypeEditorShowsANewReading_data();
+    void openTypeEditorShowsANewReading();
     void yesNoQuestion_data();
     void yesNoQuestion();
 
@@ -1042,12 +1072,7 @@ void TestConnection::closeDuringADeviceFileSave()
     });
     boxes.setNextFile(saved);
     if (exitFile) {
-        boxes.onDialog<AppSaveDialog>([atExit](AppSaveDialog *dialog) {
-            dialog->m_pPresetCheckBox->setChecked(false);
-            dialog->m_pDeviceFileCheckBox->setChecked(true);
-            QTest::keyClicks(dialog->m_pDeviceFileEdit, atExit);
-            dialog->m_pSaveButton->click();
-        });
+        boxes.onDialog<AppSaveDialog>([atExit](AppSaveDialog *dialog) { saveDeviceFileOnly(dialog, atExit); });
     }
     QList<bool> closedDuringSave;
     int questionsDuringSave = -1;
@@ -1102,6 +1127,226 @@ void TestConnection::closeDuringALoginWhoseOpenFails()
     QCOMPARE(boxes.pendingDialogHandlers(), 0);
     QVERIFY(window().isVisible());
     QVERIFY(!g_pApp->deviceData.isConnected());
+}
+
+void TestConnection::exitAnsweredDuringALoginsCheck_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("replyDuringSave"); // the device answers the check during the save
+    QTest::newRow("No") << "No" << false;
+    QTest::newRow("Yes, device file") << "Yes" << false;
+    QTest::newRow("Yes, the device answers during the save") << "Yes" << true;
+}
+
+// The exit question open, the device plugged in: the login dialog opens over the question. The
+// question answered while the login's check waits for the device shuts the program down at
+// once (after the save for Yes); the check cut short shows no box and no reading follows, even
+// when the device has answered it meanwhile.
+void TestConnection::exitAnsweredDuringALoginsCheck()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, replyDuringSave);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString atExit = dir.filePath(QStringLiteral("exit.device"));
+    SimDevice::instance().setSilent(true);
+
+    const QString exitTitle = QStringLiteral("Exit TL450 Application");
+    BoxAnswerer &boxes = m_online->boxes();
+    int loginsShown = 0;
+    bool answered = false;
+    boxes.setPolicy([&](const BoxAnswerer::Box &box) {
+        if (box.title != exitTitle)
+            return BoxAnswerer::Answer(BoxAnswerer::Accept);
+        plugInAndConnect(boxes, loginsShown);
+        return answered ? BoxAnswerer::Answer(answer) : BoxAnswerer::Answer(BoxAnswerer::Leave);
+    });
+    const auto answerExit = [&] {
+        for (QMessageBox *box : window().findChildren<QMessageBox *>()) {
+            if (box->isVisible() && box->windowTitle() == exitTitle) {
+                answered = true;
+                BoxAnswerer::buttonFor(box, answer)->click();
+            }
+        }
+    };
+    // Queued after the window's own slot, so it runs inside the check's loop.
+    QPointer<ParamDialog> check;
+    QObject context;
+    connect(g_pDeviceThread, &DeviceManagerThread::deviceConnected, &context, [&] {
+        check = window().findChild<ParamDialog *>(QStringLiteral("ParamDialog"));
+        if (check)
+            answerExit();
+    });
+    bool checkPassed = false;
+    const bool save = answer == QStringLiteral("Yes");
+    if (save) {
+        boxes.onDialog<AppSaveDialog>([&](AppSaveDialog *dialog) {
+            if (replyDuringSave && check) {
+                QSignalSpy passed(check.data(), &QDialog::accepted);
+                SimDevice &device = SimDevice::instance();
+                device.sendCommands({{CMD_GET_PARAM_ACK, SimMessage::u32Bytes(PARAM_ID_PRESET_VERSION)
+                                                             + device.param(PARAM_ID_PRESET_VERSION)}});
+                checkPassed = passed.wait(WAIT_MS);
+            }
+            saveDeviceFileOnly(dialog, atExit);
+        });
+    }
+    bool readingShown = false;
+    ShownWindowWatch readings([&readingShown](QWidget *shown) {
+        readingShown = readingShown || qobject_cast<ParamDialog *>(shown);
+        return false;
+    });
+    const bool closed = window().close();
+    QVERIFY(closed);
+    QVERIFY(answered);
+    QCOMPARE(checkPassed, replyDuringSave);
+    QCOMPARE(loginsShown, 1);
+    QCOMPARE(shownBoxTexts(boxes),
+             QStringList{QStringLiteral("Warning: Do you want to save the current preset or device setting before "
+                                        "exiting")});
+    QVERIFY(!readingShown);
+    QCOMPARE(boxes.pendingDialogHandlers(), 0);
+    QVERIFY(g_pDeviceThread->isFinished());
+    QVERIFY(!window().isVisible());
+    QCOMPARE(QFile::exists(atExit), save);
+}
+
+void TestConnection::openTypeEditorShowsANewReading_data()
+{
+    QTest::addColumn<bool>("mic");
+    QTest::addColumn<bool>("readable"); // the new reading's type in use may be edited
+    QTest::newRow("microphone A") << true << true;
+    QTest::newRow("speaker") << false << true;
+    QTest::newRow("microphone A, type not readable") << true << false;
+    QTest::newRow("speaker, type not readable") << false << false;
+}
+
+// A type editor left open through an unplug, a replug and a new login shows what the new
+// reading loaded: the edited band's boxes, the name of the type in use and the curve drawn; the
+// microphone editor selects its channel again. A type in use that may not be edited closes the
+// editor with the box its opening shows.
+void TestConnection::openTypeEditorShowsANewReading()
+{
+    QFETCH(bool, mic);
+    QFETCH(bool, readable);
+    const auto types = [mic](DeviceData &d) -> PresetList & {
+        return mic ? static_cast<PresetList &>(d.micList) : d.speakerList;
+    };
+    const auto inUse = [mic, types](DeviceData &d) {
+        return mic ? d.micList.micAIndex : types(d).currentIndex();
+    };
+    // The edited EQ becomes a type's EQ, flat but for the first band at gain.
+    const auto shape = [mic](DeviceData &d, double gain) {
+        EQSet &eq = mic ? d.micAEQ : d.speakerEQ;
+        eq = mic ? DeviceData::micTypeEQ() : DeviceData::speakerTypeEQ();
+        EQGroup &group = eq.groups[0];
+        for (int band = 0; band < group.peqCount; ++band)
+            group.filters[size_t(band)].gain = band == 0 ? gain : 0.0;
+    };
+    DeviceData first = g_pApp->deviceData;
+    shape(first, 0.0);
+    types(first).item(inUse(first))->setName(QStringLiteral("First read"));
+    types(first).item(inUse(first))->readable = true;
+    QVERIFY(seedSimDevice(first));
+    QVERIFY(m_online->login(Role::DJ));
+    DeviceData next = g_pApp->deviceData;
+    shape(next, 12.0);
+    const int typeAfter = (inUse(next) + 3) % types(next).count();
+    types(next).item(typeAfter)->setName(QStringLiteral("Second read"));
+    types(next).item(typeAfter)->readable = readable;
+    if (mic)
+        next.micList.micAIndex = typeAfter;
+    else
+        types(next).setCurrentIndex(typeAfter);
+
+    struct Shown
+    {
+        QString gain;
+        QString type;
+        double peak = 0.0; // the summed line's highest point
+    };
+    const auto shown = [](TypeEQEditDialog *editor) {
+        Shown s;
+        for (QDoubleSpinBox *box : editor->findChildren<QDoubleSpinBox *>()) {
+            if (box->suffix() == QLatin1String(" dB"))
+                s.gain = box->text();
+        }
+        s.type = editor->m_pPresetNameLabel->text();
+        const EQWidget *curve = editor->m_pEQWidget;
+        s.peak = *std::max_element(curve->drawnSum(), curve->drawnSum() + curve->pointCount());
+        return s;
+    };
+    BoxAnswerer &boxes = m_online->boxes();
+    int loginsShown = 0;
+    boxes.setPolicy([&](const BoxAnswerer::Box &box) {
+        if (box.title == QStringLiteral("Information"))
+            return BoxAnswerer::Answer("MIC A");
+        if (box.title.startsWith(QStringLiteral("Exit ")))
+            return BoxAnswerer::Answer("No");
+        if (box.text != kDisconnected)
+            return BoxAnswerer::Answer(BoxAnswerer::Accept);
+        plugInAndConnect(boxes, loginsShown);
+        return BoxAnswerer::Answer(BoxAnswerer::Leave);
+    });
+    const QString channelSelect = QStringLiteral("set %1").arg(PARAM_ID_MIC_CHANNEL_SELECT, 0, 16);
+    bool seeded = false;
+    bool readAgain = false;
+    bool closedByReading = false;
+    QStringList sent;
+    Shown before, after;
+    boxes.onDialog([&](QWidget *w) {
+        auto *editor = qobject_cast<TypeEQEditDialog *>(w);
+        if (!editor)
+            return false;
+        const auto painted = [editor] { return editor->m_pEQWidget->redrawLevel() == 0; };
+        waitFor(painted, WAIT_MS);
+        before = shown(editor);
+        seeded = seedSimDevice(next);
+        SimDevice::instance().clearRecords();
+        SimDevice::instance().unplug();
+        readAgain = waitFor(
+            [&] {
+                return loginsShown == 1 && g_pApp->deviceData.isConnected() && !window().isTransferRunning()
+                    && longReadStarted(LONG_PARAM_ID_SPEAKER_CURRENT_DATA)
+                    && (readable ? QApplication::activeModalWidget() == editor
+                                       && (!mic || requests().contains(channelSelect))
+                                 : editor->isHidden());
+            },
+            WAIT_MS);
+        sent = requests();
+        closedByReading = editor->isHidden();
+        waitFor(painted, WAIT_MS);
+        after = shown(editor);
+        editor->close();
+        return true;
+    });
+    if (mic)
+        window().onEditMic();
+    else
+        window().onEditSpeaker();
+    QVERIFY(seeded);
+    QVERIFY(readAgain);
+    QCOMPARE(shownBoxTexts(boxes).count(kDisconnected), 1);
+    QCOMPARE(before.gain, QStringLiteral("0.0 dB"));
+    QCOMPARE(before.type, QStringLiteral("First read"));
+    QVERIFY(before.peak < 1.0);
+    QCOMPARE((mic ? g_pApp->deviceData.micAEQ : g_pApp->deviceData.speakerEQ).groups[0].filters[0].gain, 12.0);
+    QCOMPARE(sent, QStringList{QStringLiteral("get 1000000c")} + kReads
+                       + (mic && readable ? QStringList{channelSelect} : QStringList()));
+    const QString notEditable =
+        QStringLiteral("%1 type: Second read can not be edited!").arg(mic ? QStringLiteral("Mic") : QStringLiteral("Speaker"));
+    QCOMPARE(shownBoxTexts(boxes).count(notEditable), readable ? 0 : 1);
+    QCOMPARE(closedByReading, !readable);
+    if (!readable) {
+        // Closed without its question.
+        QVERIFY(!boxes.titles().join(QLatin1Char('|')).contains(QStringLiteral("Exit ")));
+        QCOMPARE(boxes.pendingDialogHandlers(), 0);
+        return;
+    }
+    QCOMPARE(after.gain, QStringLiteral("12.0 dB"));
+    QCOMPARE(after.type, QStringLiteral("Second read"));
+    QVERIFY2(qAbs(after.peak - 12.0) < 0.05, qPrintable(QString::number(after.peak)));
+    QCOMPARE(boxes.pendingDialogHandlers(), 0);
 }
 
 void TestConnection::yesNoQuestion_data()
