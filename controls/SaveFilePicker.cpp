@@ -19,14 +19,26 @@ QString filterExtension(const QString &nameFilter)
     return pattern.match(nameFilter).captured(1);
 }
 
-// Qt's save dialog with the chosen filter's extension as its suffix. Qt adds the suffix only
-// when the typed path has no dot at all, in a folder's name neither; target() adds it then.
+// Asked as Qt's own save dialog asks: with the dialog as parent, its title, Qt's text and
+// buttons, "No" the default.
+bool replaceConfirmed(QFileDialog *dialog, const QString &path)
+{
+    const QString text = QCoreApplication::translate(QFileDialog::staticMetaObject.className(), kReplaceQuestion)
+                             .arg(QFileInfo(path).fileName());
+    return QMessageBox::warning(dialog, dialog->windowTitle(), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+// Qt's own (not the platform's) save dialog with the chosen filter's extension as its suffix.
+// Qt adds the suffix only when the typed path has no dot at all, in a folder's name neither;
+// target() adds it then, and accept() treats that name as Qt treats its own.
 class SaveDialog : public QFileDialog
 {
 public:
     SaveDialog(QWidget *parent, const QString &caption, const QString &filter)
         : QFileDialog(parent, caption, QStringLiteral("."), filter)
     {
+        setOption(DontUseNativeDialog);
         setAcceptMode(AcceptSave);
         follow(selectedNameFilter());
         connect(this, &QFileDialog::filterSelected, this, &SaveDialog::follow);
@@ -41,39 +53,29 @@ public:
             return path;
         return path + QLatin1Char('.') + defaultSuffix();
     }
-    bool completesName() const { return target() != selectedFiles().value(0); }
 
-    // Qt would ask about the name without the suffix; pick() asks about the target instead.
+    // As Qt's own accept() for the name with the suffix: a folder is opened, an existing file
+    // asked about; "No" leaves the dialog open.
     void accept() override
     {
-        if (completesName())
-            QDialog::accept();
-        else
+        const QString path = target();
+        const QFileInfo info(path);
+        if (path == selectedFiles().value(0))
             QFileDialog::accept();
+        else if (info.isDir())
+            setDirectory(path);
+        else if (!info.exists() || replaceConfirmed(this, path))
+            QDialog::accept();
     }
 
 private:
     void follow(const QString &nameFilter) { setDefaultSuffix(filterExtension(nameFilter)); }
 };
 
-// Asked as Qt's own save dialog asks: its title, Qt's text and buttons, "No" the default.
-bool replaceConfirmed(QWidget *parent, const QString &title, const QString &path)
-{
-    const QString text = QCoreApplication::translate(QFileDialog::staticMetaObject.className(), kReplaceQuestion)
-                             .arg(QFileInfo(path).fileName());
-    return QMessageBox::warning(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        == QMessageBox::Yes;
-}
-
 } // namespace
 
 QString SaveFilePicker::pick(QWidget *parent, const QString &caption, const QString &filter)
 {
     SaveDialog dialog(parent, caption, filter);
-    while (dialog.exec() == QDialog::Accepted) {
-        const QString path = dialog.target();
-        if (!dialog.completesName() || !QFileInfo::exists(path) || replaceConfirmed(parent, dialog.windowTitle(), path))
-            return path;
-    }
-    return QString();
+    return dialog.exec() == QDialog::Accepted ? dialog.target() : QString();
 }

@@ -4,6 +4,8 @@
 # holds a dot and a space (removed on exit), so a test that assumes the shape of a path fails here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The packages are installed first, under the caller's TMPDIR; the later set-ups find them.
+./scripts/setup.sh fuzz
 tmp="$(mktemp -d "${TMPDIR:-/tmp}/tl450 test.XXXXXX")"
 trap 'rm -rf -- "$tmp"' EXIT
 export TMPDIR="$tmp"

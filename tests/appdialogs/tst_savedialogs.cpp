@@ -94,18 +94,21 @@ private:
     std::unique_ptr<AppSaveDialog> m_app;
 };
 
-// Answers the next file dialog with path (an empty path cancels it) and records its caption
-// and filters; with otherFilter set, the next filter is chosen first, with the keyboard.
+// Answers the next file dialog with path (an empty path cancels it) and records its caption,
+// filters and whether it is Qt's own; with otherFilter set, the next filter is chosen first,
+// with the keyboard.
 struct FileDialogAnswer
 {
     QString caption;
     QStringList filters;
+    bool qtsOwn = false;
 };
 void answerNextFileDialog(const QString &path, FileDialogAnswer *seen, bool otherFilter = false)
 {
     whenShown<QFileDialog>([path, seen, otherFilter](QFileDialog *dialog) {
         seen->caption = dialog->windowTitle();
         seen->filters = dialog->nameFilters();
+        seen->qtsOwn = dialog->testOption(QFileDialog::DontUseNativeDialog);
         if (path.isEmpty()) {
             dialog->reject();
             return;
@@ -561,6 +564,8 @@ void TestSaveDialogs::selectPicksAFile()
     QCOMPARE(select(picked), int(QDialog::Rejected));
     QCOMPARE(seen.caption, caption);
     QCOMPARE(seen.filters, filters);
+    // Not the platform's picker, which would ask about the name before the extension is added.
+    QVERIFY(seen.qtsOwn);
     QCOMPARE(d.fileEdit[part]->text(), picked);
 
     QCOMPARE(select(QString()), int(QDialog::Rejected));
@@ -615,7 +620,9 @@ void TestSaveDialogs::selectGivesTheFilterExtension()
         QFile file(dir.filePath(existing));
         QVERIFY(file.open(QIODevice::WriteOnly));
         whenShown<QMessageBox>([&asked](QMessageBox *box) {
-            asked = box->text();
+            // Qt's warning, "No" the default.
+            if (box->icon() == QMessageBox::Warning && box->defaultButton() == box->button(QMessageBox::No))
+                asked = box->text();
             box->button(QMessageBox::Yes)->click();
         });
     }

@@ -319,12 +319,14 @@ void TestFileCommands::openPresetFileOffline()
 
 // The picker gives a name typed without an extension the chosen filter's one, behind a folder
 // with a dot too; the file is written under that name, asked about first with Qt's own question
-// when it is there already. "No" opens the picker again, where the next name is typed.
+// when it is there already. "No" leaves the picker open for the next name; a folder of that name
+// is opened. Names are typed relative to the working directory, where the picker starts: Qt
+// completes "test1" itself, the picker "a.b/test1".
 void TestFileCommands::saveFiles_data()
 {
     QTest::addColumn<bool>("device");
     QTest::addColumn<QStringList>("typed");  // one name for each pick
-    QTest::addColumn<QString>("old");  // a file there before, asked about; none when empty
+    QTest::addColumn<QString>("old");  // a file there before, asked about; a folder when it ends in '/'
     QTest::addColumn<bool>("replace");  // the answer to the question
     QTest::addColumn<QString>("saved");
     QTest::addColumn<bool>("chinese");
@@ -351,6 +353,9 @@ void TestFileCommands::saveFiles_data()
         << true << QStringList{"a.b/test1", "a.b/test2"} << "a.b/test1.device" << false << "a.b/test2.device" << false;
     QTest::newRow("preset file in a dotted folder not replaced in Chinese")
         << false << QStringList{"a.b/test1", "a.b/test2"} << "a.b/test1.preset" << false << "a.b/test2.preset" << true;
+    QTest::newRow("folder of the name in a dotted folder")
+        << true << QStringList{"a.b/test1", "test2"} << "a.b/test1.device/" << true << "a.b/test1.device/test2.device"
+        << false;
 }
 
 void TestFileCommands::saveFiles()
@@ -366,17 +371,20 @@ void TestFileCommands::saveFiles()
     const DeviceData data = changedModel();
     model() = data;
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("a.b")));
-    if (!old.isEmpty())
+    const bool folder = old.endsWith(QLatin1Char('/'));
+    if (folder)
+        QVERIFY(QDir(m_dir->path()).mkpath(old));
+    else if (!old.isEmpty())
         QVERIFY(writeBytes(m_dir->filePath(old), "old"));
     for (const QString &name : typed)
-        m_answerer->setNextFile(m_dir->filePath(name));
+        m_answerer->setNextFile(name);
     m_answerer->setPolicy([replace](const BoxAnswerer::Box &) { return replace ? BoxAnswerer::Accept : BoxAnswerer::Reject; });
     if (device)
         m_window->onSaveDeviceFile();
     else
         m_window->onSavePresetFile();
     // Only the picker asks, as Qt's own dialog does, about the old file; nothing is reported.
-    if (old.isEmpty()) {
+    if (old.isEmpty() || folder) {
         QVERIFY(m_answerer->boxes().isEmpty());
     } else {
         QCOMPARE(m_answerer->boxes().size(), 1);
@@ -396,7 +404,7 @@ void TestFileCommands::saveFiles()
     for (QDirIterator it(m_dir->path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
         files << QDir(m_dir->path()).relativeFilePath(it.next());
     QStringList kept{saved};
-    if (!old.isEmpty() && old != saved) {
+    if (!old.isEmpty() && !folder && old != saved) {
         kept << old;
         QCOMPARE(contents(m_dir->filePath(old)), QByteArray("old"));
     }
