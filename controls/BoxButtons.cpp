@@ -70,6 +70,16 @@ public:
     }
 };
 
+// A text ending in two Chinese characters keeps them on one line however the text before them
+// (a path) wraps: a word joiner stands between them.
+QString lastTwoJoined(const QString &text)
+{
+    const int size = text.size();
+    if (size < 2 || text.at(size - 1).script() != QChar::Script_Han || text.at(size - 2).script() != QChar::Script_Han)
+        return text;
+    return text.left(size - 1) + QChar(0x2060) + text.right(1);
+}
+
 } // namespace
 
 void BoxButtons::translate(QMessageBox &box)
@@ -92,7 +102,7 @@ void BoxButtons::withoutEscape(QMessageBox &box)
 
 void BoxButtons::tell(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
 {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, title, lastTwoJoined(text), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     translate(box);
     box.exec();

@@ -19,7 +19,8 @@ public:
     // The box is answered only through its buttons: the Escape key and the window's close
     // button do nothing.
     static void withoutEscape(QMessageBox &box);
-    // A modal box with the icon, title and text, shown as written, and one OK.
+    // A modal box with the icon, title and text, shown as written, and one OK. A text ending in
+    // two Chinese characters never leaves the last alone on its line.
     static void tell(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text);
     // A modal information box with the title and question, answered Yes (true) or No; the
     // Escape key and the window's close button answer No.

@@ -4,10 +4,11 @@
 
 class QWidget;
 
-// The save-file picker of every save command, started in the working directory. As the
-// platform's own picker does, a name picked without an extension gets the extension of the
-// chosen filter (the overwrite question then asks about that name); a name with an extension,
-// or one picked under a filter without a fixed extension, is kept as typed.
+// The save-file picker of every save command: Qt's own dialog, started in the working
+// directory. A name picked without an extension gets the extension of the chosen filter; Qt's
+// overwrite question then asks about that name ("No" leaves the picker open), and a folder of
+// that name is opened. A name with an extension, or one picked under a filter without a fixed
+// extension, is kept as typed.
 class SaveFilePicker
 {
 public:

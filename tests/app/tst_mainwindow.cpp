@@ -757,6 +757,7 @@ private slots:
     void languageKeysDrawTheirPictureOnce();
     void boxTextsOutlastAPendingLanguageChange_data();
     void boxTextsOutlastAPendingLanguageChange();
+    void boxKeepsItsLastTwoCharactersTogether();
     void everyTabKeepsItsMargins_data();
     void everyTabKeepsItsMargins();
     void typeEditorsKeepTheirMargins_data();
@@ -1362,6 +1363,23 @@ void TestMainWindow::boxTextsOutlastAPendingLanguageChange()
         BoxButtons::tell(&w, QMessageBox::Warning, QStringLiteral("T"), QStringLiteral("Note"));
     QCOMPARE(answerer.boxes().size(), 1);
     QCOMPARE(shown, texts);
+}
+
+// A warning naming a file, whatever the length of its path: its Chinese text never leaves one
+// character alone on the last line.
+void TestMainWindow::boxKeepsItsLastTwoCharactersTogether()
+{
+    BoxAnswerer answerer;
+    QStringList orphaned;
+    answerer.setPolicy([&orphaned](const BoxAnswerer::Box &) {
+        orphaned << orphanedCharacters(QApplication::activeModalWidget());
+        return BoxAnswerer::Accept;
+    });
+    const QString text = QStringLiteral("无法打开文件: /%1.spk, 不是有效的音箱类型文件");
+    for (int length = 1; length <= 80; ++length)
+        BoxButtons::tell(m_window.get(), QMessageBox::Warning, QStringLiteral("T"), text.arg(QString(length, QLatin1Char('x'))));
+    QCOMPARE(answerer.boxes().size(), 80);
+    QVERIFY2(orphaned.isEmpty(), qPrintable(orphaned.join(QLatin1Char('\n'))));
 }
 
 void TestMainWindow::everyTabKeepsItsMargins_data()

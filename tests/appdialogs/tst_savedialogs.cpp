@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -93,18 +94,21 @@ private:
     std::unique_ptr<AppSaveDialog> m_app;
 };
 
-// Answers the next file dialog with path (an empty path cancels it) and records its caption
-// and filters; with otherFilter set, the next filter is chosen first, with the keyboard.
+// Answers the next file dialog with path (an empty path cancels it) and records its caption,
+// filters and whether it is Qt's own; with otherFilter set, the next filter is chosen first,
+// with the keyboard.
 struct FileDialogAnswer
 {
     QString caption;
     QStringList filters;
+    bool qtsOwn = false;
 };
 void answerNextFileDialog(const QString &path, FileDialogAnswer *seen, bool otherFilter = false)
 {
     whenShown<QFileDialog>([path, seen, otherFilter](QFileDialog *dialog) {
         seen->caption = dialog->windowTitle();
         seen->filters = dialog->nameFilters();
+        seen->qtsOwn = dialog->testOption(QFileDialog::DontUseNativeDialog);
         if (path.isEmpty()) {
             dialog->reject();
             return;
@@ -560,6 +564,8 @@ void TestSaveDialogs::selectPicksAFile()
     QCOMPARE(select(picked), int(QDialog::Rejected));
     QCOMPARE(seen.caption, caption);
     QCOMPARE(seen.filters, filters);
+    // Not the platform's picker, which would ask about the name before the extension is added.
+    QVERIFY(seen.qtsOwn);
     QCOMPARE(d.fileEdit[part]->text(), picked);
 
     QCOMPARE(select(QString()), int(QDialog::Rejected));
@@ -586,11 +592,14 @@ void TestSaveDialogs::selectGivesTheFilterExtension_data()
     QTest::newRow("mic type with an extension") << "ms" << quint32(0x1357AFCD) << 0 << "a.bin" << false << QString() << "a.bin";
     QTest::newRow("device file under all files") << "app" << quint32(0) << 1 << "test1" << true << QString() << "test1";
     QTest::newRow("unknown kind") << "ms" << quint32(0) << 0 << "test1" << false << QString() << "test1";
-    // Qt's own suffix misses a name typed behind a folder with a dot.
+    // Qt's own suffix misses a name typed behind a folder with a dot; a file of the name with the
+    // suffix is replaced after the question.
     QTest::newRow("device file in a dotted folder") << "app" << quint32(0) << 1 << "x.y/test1" << false << QString()
                                                     << "x.y/test1.device";
     QTest::newRow("dotted folder beside a file of that name") << "app" << quint32(0) << 1 << "x.y/test1" << false
-                                                               << "x.y/test1.device" << "x.y/test1";
+                                                               << "x.y/test1.device" << "x.y/test1.device";
+    QTest::newRow("mic type in a dotted folder beside a file of that name")
+        << "ms" << quint32(0x1357AFCD) << 0 << "x.y/test1" << false << "x.y/test1.mic" << "x.y/test1.mic";
 }
 
 void TestSaveDialogs::selectGivesTheFilterExtension()
@@ -606,15 +615,23 @@ void TestSaveDialogs::selectGivesTheFilterExtension()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("x.y")));
+    QString asked;
     if (!existing.isEmpty()) {
         QFile file(dir.filePath(existing));
         QVERIFY(file.open(QIODevice::WriteOnly));
+        whenShown<QMessageBox>([&asked](QMessageBox *box) {
+            // Qt's warning, "No" the default.
+            if (box->icon() == QMessageBox::Warning && box->defaultButton() == box->button(QMessageBox::No))
+                asked = box->text();
+            box->button(QMessageBox::Yes)->click();
+        });
     }
     SaveDialogs dialogs(kind);
     const SaveDialogParts &d = dialogs.withFilePart(magic, part);
     FileDialogAnswer seen;
     QCOMPARE(selectInDialog(d, part, dir.filePath(typed), &seen, otherFilter), int(QDialog::Rejected));
     QCOMPARE(d.fileEdit[part]->text(), dir.filePath(picked));
+    QCOMPARE(asked, existing.isEmpty() ? QString() : QFileInfo(existing).fileName() + " already exists.\nDo you want to replace it?");
 }
 
 QTEST_MAIN(TestSaveDialogs)

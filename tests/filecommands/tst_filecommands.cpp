@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDataStream>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -316,45 +317,106 @@ void TestFileCommands::openPresetFileOffline()
     QVERIFY(m_answerer->boxes().isEmpty());
 }
 
-// The picker gives a name typed without an extension the chosen filter's one; the file is
-// written under that name, asked about first when it is there already.
+// The picker gives a name typed without an extension the chosen filter's one, behind a folder
+// with a dot too; the file is written under that name, asked about first with Qt's own question
+// when it is there already. "No" leaves the picker open for the next name; a folder of that name
+// is opened. Names are typed relative to the working directory, where the picker starts: Qt
+// completes "test1" itself, the picker "a.b/test1".
 void TestFileCommands::saveFiles_data()
 {
     QTest::addColumn<bool>("device");
-    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("typed");  // one name for each pick
+    QTest::addColumn<QString>("old");  // a file there before, asked about; a folder when it ends in '/'
+    QTest::addColumn<bool>("replace");  // the answer to the question
     QTest::addColumn<QString>("saved");
-    QTest::newRow("device file") << true << "test1" << "test1.device";
-    QTest::newRow("preset file") << false << "test1" << "test1.preset";
-    QTest::newRow("device file with an extension") << true << "a.bin" << "a.bin";
-    QTest::newRow("preset file with an extension") << false << "a.bin" << "a.bin";
-    QTest::newRow("device file of the filter") << true << "b.device" << "b.device";
+    QTest::addColumn<bool>("chinese");
+    const QStringList test1{QStringLiteral("test1")};
+    const QStringList dotted{QStringLiteral("a.b/test1")};
+    QTest::newRow("device file") << true << test1 << "test1.device" << true << "test1.device" << false;
+    QTest::newRow("preset file") << false << test1 << "test1.preset" << true << "test1.preset" << false;
+    QTest::newRow("device file with an extension") << true << QStringList{"a.bin"} << "a.bin" << true << "a.bin" << false;
+    QTest::newRow("preset file with an extension") << false << QStringList{"a.bin"} << "a.bin" << true << "a.bin" << false;
+    QTest::newRow("device file of the filter") << true << QStringList{"b.device"} << "b.device" << true << "b.device"
+                                               << false;
+    QTest::newRow("device file in Chinese") << true << test1 << "test1.device" << true << "test1.device" << true;
+    QTest::newRow("new device file in a dotted folder") << true << dotted << QString() << true << "a.b/test1.device"
+                                                        << false;
+    QTest::newRow("new preset file in a dotted folder") << false << dotted << QString() << true << "a.b/test1.preset"
+                                                        << false;
+    QTest::newRow("device file in a dotted folder") << true << dotted << "a.b/test1.device" << true
+                                                    << "a.b/test1.device" << false;
+    QTest::newRow("preset file in a dotted folder") << false << dotted << "a.b/test1.preset" << true
+                                                    << "a.b/test1.preset" << false;
+    QTest::newRow("device file in a dotted folder in Chinese") << true << dotted << "a.b/test1.device" << true
+                                                               << "a.b/test1.device" << true;
+    QTest::newRow("device file in a dotted folder not replaced")
+        << true << QStringList{"a.b/test1", "a.b/test2"} << "a.b/test1.device" << false << "a.b/test2.device" << false;
+    QTest::newRow("preset file in a dotted folder not replaced in Chinese")
+        << false << QStringList{"a.b/test1", "a.b/test2"} << "a.b/test1.preset" << false << "a.b/test2.preset" << true;
+    QTest::newRow("folder of the name in a dotted folder")
+        << true << QStringList{"a.b/test1", "test2"} << "a.b/test1.device/" << true << "a.b/test1.device/test2.device"
+        << false;
 }
 
 void TestFileCommands::saveFiles()
 {
     QFETCH(bool, device);
-    QFETCH(QString, typed);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, old);
+    QFETCH(bool, replace);
     QFETCH(QString, saved);
+    QFETCH(bool, chinese);
+    if (chinese)
+        QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("m_pChineseButton")), Qt::LeftButton);
     const DeviceData data = changedModel();
     model() = data;
-    const QString path = m_dir->filePath(saved);
-    QVERIFY(writeBytes(path, "old"));
-    m_answerer->setNextFile(m_dir->filePath(typed));
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("a.b")));
+    const bool folder = old.endsWith(QLatin1Char('/'));
+    if (folder)
+        QVERIFY(QDir(m_dir->path()).mkpath(old));
+    else if (!old.isEmpty())
+        QVERIFY(writeBytes(m_dir->filePath(old), "old"));
+    for (const QString &name : typed)
+        m_answerer->setNextFile(name);
+    m_answerer->setPolicy([replace](const BoxAnswerer::Box &) { return replace ? BoxAnswerer::Accept : BoxAnswerer::Reject; });
     if (device)
         m_window->onSaveDeviceFile();
     else
         m_window->onSavePresetFile();
-    // The chooser asks whether to replace the old file; nothing else is asked or reported.
-    QCOMPARE(m_answerer->boxes().size(), 1);
-    QVERIFY2(m_answerer->boxes().first().text.startsWith(saved + QStringLiteral(" already exists.")),
-             qPrintable(m_answerer->boxes().first().text));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{saved});
+    // Only the picker asks, as Qt's own dialog does, about the old file; nothing is reported.
+    if (old.isEmpty() || folder) {
+        QVERIFY(m_answerer->boxes().isEmpty());
+    } else {
+        QCOMPARE(m_answerer->boxes().size(), 1);
+        const BoxAnswerer::Box &box = m_answerer->boxes().first();
+        // Qt's text and buttons, from Qt's catalogue in Chinese, under the picker's caption.
+        const QString kind = device ? QStringLiteral("Device") : QStringLiteral("Preset");
+        QCOMPARE(box.title, chinese ? (device ? QStringLiteral("保存设备文件") : QStringLiteral("保存预置文件"))
+                                    : QStringLiteral("Save %1 File").arg(kind));
+        QCOMPARE(box.text, (chinese ? QStringLiteral("%1 已存在。\n您想要替换它吗？")
+                                    : QStringLiteral("%1 already exists.\nDo you want to replace it?"))
+                               .arg(QFileInfo(old).fileName()));
+        QCOMPARE(box.buttons, chinese ? QStringList({QStringLiteral("是(Y)"), QStringLiteral("否(N)")})
+                                      : QStringList({QStringLiteral("Yes"), QStringLiteral("No")}));
+    }
+    // The saved file beside the old one, unless it replaced it.
+    QStringList files;
+    for (QDirIterator it(m_dir->path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        files << QDir(m_dir->path()).relativeFilePath(it.next());
+    QStringList kept{saved};
+    if (!old.isEmpty() && !folder && old != saved) {
+        kept << old;
+        QCOMPARE(contents(m_dir->filePath(old)), QByteArray("old"));
+    }
+    files.sort();
+    kept.sort();
+    QCOMPARE(files, kept);
     const QString expected = m_dir->filePath(QStringLiteral("expected"));
     if (device)
         writeDeviceFile(expected, data);
     else
         writePresetFile(expected, data.current);
-    QCOMPARE(contents(path), contents(expected));
+    QCOMPARE(contents(m_dir->filePath(saved)), contents(expected));
 }
 
 void TestFileCommands::saveFailureIsReported_data()

@@ -149,6 +149,9 @@ void BoxAnswerer::look()
                     QMetaObject::invokeMethod(dialog, "accept");
                 m_driven.removeAll(dialog);
                 m_driven.removeAll(nullptr);
+                // Still open (a folder entered, an overwrite refused): it takes the next file.
+                if (dialog && dialog->isVisible())
+                    lookSoon();
             }, Qt::QueuedConnection);
         }
         return;

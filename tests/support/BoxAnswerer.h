@@ -6,7 +6,7 @@
 // press. Accept and Reject look for the button by role (Yes before Accept, No before Reject), so
 // boxes in any language are answered alike; buttons without such a role are found by their
 // English text, then by the default or escape button. File dialogs take the queued
-// paths. Any other modal dialog is given to the first queued handler that takes its type.
+// paths, one for each accept (a dialog still open takes the next). Any other modal dialog is given to the first queued handler that takes its type.
 // The top modal widget is looked at whenever a window is shown or hidden, from the event loop,
 // so every box is seen however briefly it is open; a box left open is asked about again.
 
