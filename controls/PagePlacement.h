@@ -23,6 +23,11 @@ void slider(const QWidget &page, QWidget *slider, double x, int shift, int width
 void centred(const QWidget &page, QWidget *w, const QWidget *slider, double width, int shift,
              int y, int height);
 
+// A caption of the given width centred on slider, then shift px further left, from y 85 down
+// to the slider's top, so that the handle at the top of its range stands below it.
+void caption(const QWidget &page, QWidget *caption, const QWidget *slider, double width,
+             int shift);
+
 // A button of width w (truncated) under a slider, ending inset px right of the slider's left
 // edge, y H - 90, height 20.
 void underSlider(const QWidget &page, QWidget *button, const QWidget *slider, double w,
