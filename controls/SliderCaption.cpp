@@ -31,6 +31,12 @@ SliderCaption::SliderCaption(QWidget *parent)
     setObjectName(QStringLiteral("WidgetLabel"));
 }
 
+void SliderCaption::setTextHeight(int height)
+{
+    m_textHeight = height;
+    update();
+}
+
 void SliderCaption::layOut(QTextLayout &layout) const
 {
     QString text = this->text();
@@ -64,6 +70,11 @@ QVector<qreal> SliderCaption::lineTops() const
 {
     QTextLayout layout;
     layOut(layout);
+    return lineTops(layout);
+}
+
+QVector<qreal> SliderCaption::lineTops(const QTextLayout &layout) const
+{
     QVector<qreal> tops = closedUpTops(layout);
     if (tops.isEmpty()) {
         for (int i = 0; i < layout.lineCount(); ++i)
@@ -83,7 +94,8 @@ QVector<qreal> SliderCaption::closedUpTops(const QTextLayout &layout) const
     for (int i = 0; i < count; ++i)
         letters << lettersOf(layout.lineAt(i), metrics, text());
     const qreal centred = centredTop(layout);
-    const qreal bottom = room.bottom() + 1;
+    const qreal bottom =
+        m_textHeight < 0 ? room.bottom() + 1 : std::min(room.bottom() + 1, m_textHeight);
     if (centred + letters.first().top >= room.top()
         && centred + layout.lineAt(count - 1).y() + letters.last().bottom <= bottom)
         return {};
@@ -103,19 +115,14 @@ QVector<qreal> SliderCaption::closedUpTops(const QTextLayout &layout) const
     return tops;
 }
 
-void SliderCaption::paintEvent(QPaintEvent *event)
+void SliderCaption::paintEvent(QPaintEvent *)
 {
     QTextLayout layout;
     layOut(layout);
-    const QVector<qreal> tops = closedUpTops(layout);
-    if (tops.isEmpty()) {
-        QLabel::paintEvent(event);
-        return;
-    }
+    const QVector<qreal> tops = lineTops(layout);
     QPainter painter(this);
     drawFrame(&painter);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Normal : QPalette::Disabled,
-                                   foregroundRole()));
+    painter.setPen(palette().color(foregroundRole()));
     const QRect room = contentsRect();
     for (int i = 0; i < layout.lineCount(); ++i) {
         QTextLine line = layout.lineAt(i);

@@ -33,6 +33,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QFile>
 #include <QGlyphRun>
 #include <QMessageBox>
@@ -168,11 +169,13 @@ QString place(const QRect &r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// One line of a word-wrapped label as the label draws it: its characters and its letters' box.
+// One line of a word-wrapped label as the label draws it: its characters, its letters' box and
+// the line's own top.
 struct ShownLine
 {
     QString text;
     QRectF letters;
+    qreal top;
 };
 
 // The union of the line's glyphs' own boxes (a run's box is the line's).
@@ -231,7 +234,8 @@ QVector<ShownLine> plainLines(const QLabel *label)
         else if (align & Qt::AlignHCenter)
             left += (room.width() - line.horizontalAdvance()) / 2;
         lines.append({text.mid(line.textStart(), line.textLength()),
-                      lettersOf(line, QPointF(label->pos()) + QPointF(left, top))});
+                      lettersOf(line, QPointF(label->pos()) + QPointF(left, top)),
+                      label->y() + top + line.y()});
     }
     return lines;
 }
@@ -570,7 +574,7 @@ QVector<ShownLine> wrappedLines(const QLabel *label)
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
             lines.append({block.text().mid(line.textStart(), line.textLength()),
-                          lettersOf(line, layout->position())});
+                          lettersOf(line, layout->position()), layout->position().y() + line.y()});
         }
     }
     return lines;
@@ -587,8 +591,9 @@ QStringList touchingHandles(QWidget *window)
             if (!label->isVisible() || label->text().isEmpty())
                 continue;
             const QVector<ShownLine> lines =
-                isRichText(label) ? QVector<ShownLine>{{label->text(), QRectF(shownRect(label))}}
-                                  : plainLines(label);
+                isRichText(label)
+                    ? QVector<ShownLine>{{label->text(), QRectF(shownRect(label)), qreal(shownRect(label).y())}}
+                    : plainLines(label);
             for (const int position :
                  {slider->sliderPosition(), slider->minimum(), slider->maximum()}) {
                 const QRect handle = handleAt(slider, position);
@@ -629,6 +634,78 @@ QStringList touchingLines(QWidget *window)
     return touching;
 }
 
+// Slider captions whose painted ink is not where their lines' letters are: a row with ink
+// outside every line, or a line whose first or last row of letters stays blank. A row either
+// way is smoothing.
+QStringList inkOffTheLines(QWidget *window)
+{
+    QStringList off;
+    for (SliderCaption *caption : shownChildren<SliderCaption>(window)) {
+        if (caption->text().isEmpty())
+            continue;
+        QImage image(caption->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        caption->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        QVector<bool> inked(image.height());
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width() && !inked[y]; ++x)
+                inked[y] = qAlpha(image.pixel(x, y)) > 0;
+        }
+        const auto inkNear = [&inked](int y) {
+            for (int row = std::max(0, y - 1); row <= std::min(int(inked.size()) - 1, y + 1); ++row) {
+                if (inked[row])
+                    return true;
+            }
+            return false;
+        };
+        // Each line's first and last row of letters.
+        QVector<QPair<int, int>> bands;
+        for (const ShownLine &line : plainLines(caption)) {
+            const QRectF letters = line.letters.translated(-QPointF(caption->pos()));
+            bands.append({int(std::floor(letters.top())), int(std::ceil(letters.bottom())) - 1});
+        }
+        for (int y = 0; y < inked.size(); ++y) {
+            const bool onALine = std::any_of(bands.begin(), bands.end(), [y](const QPair<int, int> &b) {
+                return y >= b.first - 1 && y <= b.second + 1;
+            });
+            if (inked[y] && !onALine)
+                off << QStringLiteral("\"%1\" paints row %2, on none of its lines").arg(caption->text()).arg(y);
+        }
+        for (const QPair<int, int> &band : bands) {
+            if (!inkNear(band.first) || !inkNear(band.second))
+                off << QStringLiteral("\"%1\" leaves its line's rows %2-%3 blank at an end")
+                           .arg(caption->text())
+                           .arg(band.first)
+                           .arg(band.second);
+        }
+    }
+    return off;
+}
+
+// One-line plain labels of a row (boxes of one parent with the same top) that draw their line
+// higher or lower than the row's first.
+QStringList unevenRows(QWidget *window)
+{
+    QStringList uneven;
+    QMap<QPair<QWidget *, int>, qreal> rowTops;
+    for (QLabel *label : shownChildren<QLabel>(window)) {
+        if (label->text().isEmpty() || isRichText(label))
+            continue;
+        const QVector<ShownLine> lines = plainLines(label);
+        if (lines.size() != 1)
+            continue;
+        const auto row = qMakePair(label->parentWidget(), label->y());
+        const qreal top = rowTops.value(row, lines.first().top);
+        rowTops.insert(row, top);
+        if (!qFuzzyCompare(lines.first().top, top))
+            uneven << QStringLiteral("\"%1\" draws its line at %2, its row at %3")
+                          .arg(label->text())
+                          .arg(lines.first().top)
+                          .arg(top);
+    }
+    return uneven;
+}
+
 // Word-wrapped labels shown whose last line holds a single Chinese character.
 QStringList orphanedCharacters(QWidget *window)
 {
@@ -654,13 +731,14 @@ const AcceptedCut kAcceptedCuts[] = {
     {"\"MIC A\"", "the letters' side bearings, not their ink, pass the 0.032 W label by a pixel"},
 };
 
-// Every text of the window cut by its widget or touching a slider's handle, and every widget
-// cut by its parent, but for the accepted ones.
+// Every text of the window cut by its widget, touching a slider's handle, painted off its lines
+// or out of its row, and every widget cut by its parent, but for the accepted ones.
 QStringList cutTexts(QWidget *window)
 {
     QStringList cuts = clippedCombos(window) + clippedSpinBoxes(window) + clippedLabels(window)
                        + clippedButtons(window) + clippedTabs(window) + outsideParent(window)
-                       + touchingHandles(window) + touchingLines(window) + orphanedCharacters(window);
+                       + touchingHandles(window) + touchingLines(window) + orphanedCharacters(window)
+                       + inkOffTheLines(window) + unevenRows(window);
     for (const AcceptedCut &accepted : kAcceptedCuts)
         cuts.erase(std::remove_if(cuts.begin(), cuts.end(),
                                   [&](const QString &c) {
