@@ -1,6 +1,7 @@
 #include "PagePlacement.h"
 
 #include "GroupFrame.h"
+#include "SliderCaption.h"
 
 #include <QDoubleSpinBox>
 #include <QSpinBox>
@@ -150,6 +151,13 @@ void centred(const QWidget &page, QWidget *w, const QWidget *slider, double widt
     const double pixels = px(page, width);
     const QRect s = slider->geometry();
     w->setGeometry(int(s.x() + s.width() / 2 - pixels / 2) - shift, y, int(pixels), height);
+}
+
+void caption(const QWidget &page, SliderCaption *caption, const QWidget *slider, double width,
+             int shift)
+{
+    centred(page, caption, slider, width, shift, 85, 30);
+    caption->setTextHeight(slider->y() - 85);
 }
 
 void underSlider(const QWidget &page, QWidget *button, const QWidget *slider, double w, int inset)

@@ -2,6 +2,7 @@
 
 class QAbstractSpinBox;
 class QWidget;
+class SliderCaption;
 
 // Placement rules of the processing pages. A value below 1.0 is a fraction of the page's width;
 // every result is truncated to whole pixels.
@@ -22,6 +23,11 @@ void slider(const QWidget &page, QWidget *slider, double x, int shift, int width
 // w of the given width centred on slider, then shift px further left.
 void centred(const QWidget &page, QWidget *w, const QWidget *slider, double width, int shift,
              int y, int height);
+
+// A caption of the given width centred on slider, then shift px further left, y 85, height 30;
+// its text ends at the slider's top, so that the handle at the top of its range stands below it.
+void caption(const QWidget &page, SliderCaption *caption, const QWidget *slider, double width,
+             int shift);
 
 // A button of width w (truncated) under a slider, ending inset px right of the slider's left
 // edge, y H - 90, height 20.

@@ -5,10 +5,10 @@
 #include "GroupFrame.h"
 #include "PagePlacement.h"
 #include "Senders.h"
+#include "SliderCaption.h"
 #include "ValueBox.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 
 EffectPage::EffectPage(QWidget *parent, const Texts &texts, std::vector<EffectRow> rows,
                        std::vector<EffectMute> mutes, bool mutedAtStart, EQSet *eq)
@@ -23,11 +23,8 @@ EffectPage::EffectPage(QWidget *parent, const Texts &texts, std::vector<EffectRo
     wrapVolumeCaptions();
 
     m_rowControls.resize(m_rows.size());
-    for (RowControls &c : m_rowControls) {
-        c.caption = new QLabel(this);
-        c.caption->setAlignment(Qt::AlignCenter);
-        c.caption->setObjectName(QStringLiteral("WidgetLabel"));
-    }
+    for (RowControls &c : m_rowControls)
+        c.caption = new SliderCaption(this);
     setTexts();
     for (RowControls &c : m_rowControls) {
         c.caption->adjustSize();
@@ -133,7 +130,7 @@ void EffectPage::placeControls(const EffectLayout &layout)
         PagePlacement::slider(*this, c.slider, row.x, -25, row.sliderWidth);
         const double captionWidth =
             width() <= row.narrowUpTo ? row.narrowWidth : row.captionWidth;
-        PagePlacement::centred(*this, c.caption, c.slider, captionWidth, row.captionShift, 85, 30);
+        PagePlacement::caption(*this, c.caption, c.slider, captionWidth, row.captionShift);
         PagePlacement::centred(*this, c.box, c.slider, boxWidth, layout.boxShift, height() - 40,
                                20);
     }

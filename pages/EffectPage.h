@@ -14,6 +14,7 @@
 class ButtonLabel;
 class GroupFrame;
 class QLabel;
+class SliderCaption;
 struct EQSet;
 
 // One int setting of an effect page: a slider with its scale, the box under it and the caption
@@ -115,7 +116,7 @@ protected:
 
     struct RowControls
     {
-        QLabel *caption;
+        SliderCaption *caption;
         ButtonSlider *slider;
         QSpinBox *box;
     };

@@ -8,6 +8,7 @@
 #include "PagePlacement.h"
 #include "ParamIds.h"
 #include "Senders.h"
+#include "SliderCaption.h"
 #include "ValueBox.h"
 
 #include <QComboBox>
@@ -52,11 +53,8 @@ GACWidget::GACWidget(QWidget *parent)
     m_pGeneralAudioControlFrame = new GroupFrame(this, true);
     m_pGeneralAudioControlFrame->setObjectName(QStringLiteral("m_pGeneralAudioControlFrame"));
     m_pGeneralTitle = new ButtonLabel(QString(), this);
-    for (VolumeControls &c : m_volumes) {
-        c.caption = new QLabel(this);
-        c.caption->setAlignment(Qt::AlignCenter);
-        c.caption->setObjectName(QStringLiteral("WidgetLabel"));
-    }
+    for (VolumeControls &c : m_volumes)
+        c.caption = new SliderCaption(this);
     for (VolumeControls &c : m_volumes) {
         c.slider = new ButtonSlider(this, Qt::Vertical);
         prepareLevelSlider(c.slider, QStringLiteral(" 0"));
@@ -189,7 +187,7 @@ void GACWidget::placeGeneralVolume(const GeneralVolumeLayout &layout)
     for (int v = 0; v < VolumeCount; ++v) {
         const VolumeControls &c = m_volumes[size_t(v)];
         slider(*this, c.slider, layout.sliderX[size_t(v)], layout.sliderShift);
-        centred(*this, c.caption, c.slider, layout.captionWidth, layout.captionShift, 85, 30);
+        caption(*this, c.caption, c.slider, layout.captionWidth, layout.captionShift);
         underSlider(*this, c.mute, c.slider, layout.muteWidth, layout.muteInset);
         centred(*this, c.box, c.slider, boxWidth, layout.boxShift, height() - 40, 20);
     }

@@ -9,6 +9,7 @@ class ButtonSlider;
 class FlagButton;
 class GroupFrame;
 class QLabel;
+class SliderCaption;
 class QSpinBox;
 
 // Where a page puts the general volume frame. Fractions (below 1.0) are of the page's width;
@@ -84,7 +85,7 @@ protected:
     // One of the three volumes on the page.
     struct VolumeControls
     {
-        QLabel *caption;
+        SliderCaption *caption;
         ButtonSlider *slider;
         QSpinBox *box;
         FlagButton *mute;

@@ -16,6 +16,7 @@
 #include "PixmapImage.h"
 #include "RecallDialog.h"
 #include "SimDevice.h"
+#include "SliderCaption.h"
 #include "SpeakerEQEditDialog.h"
 #include "StoreConfigureDialog.h"
 #include "StoreDialog.h"
@@ -32,6 +33,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QFile>
 #include <QGlyphRun>
 #include <QMessageBox>
@@ -162,9 +164,86 @@ QString cut(const QString &text, const QSize &needed, const QRect &room)
         .arg(room.height());
 }
 
+QString place(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// One line of a word-wrapped label as the label draws it: its characters, its letters' box and
+// the line's own top.
+struct ShownLine
+{
+    QString text;
+    QRectF letters;
+    qreal top;
+};
+
+// The union of the line's glyphs' own boxes (a run's box is the line's).
+QRectF lettersOf(const QTextLine &line, const QPointF &layoutAt)
+{
+    QRectF box;
+    for (const QGlyphRun &run : line.glyphRuns()) {
+        const QVector<quint32> glyphs = run.glyphIndexes();
+        const QVector<QPointF> positions = run.positions();
+        for (int i = 0; i < glyphs.size(); ++i)
+            box |= run.rawFont().boundingRect(glyphs[i]).translated(positions[i]);
+    }
+    return box.translated(layoutAt);
+}
+
+// The lines of a plain-text label where it draws them, in its parent's coordinates: laid out as
+// the painter lays them out (a line every line height plus the font's leading, on whole pixels)
+// and aligned in the label's room as the label aligns them; a slider's caption's lines at the
+// tops it draws them at.
+QVector<ShownLine> plainLines(const QLabel *label)
+{
+    const int margin = label->margin();
+    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    QString text = label->text();
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    const qreal leading = QFontMetricsF(label->font()).leading();
+    qreal height = -leading;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room.width());
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+    }
+    layout.endLayout();
+    const Qt::Alignment align = label->alignment();
+    qreal top = room.top();
+    if (align & Qt::AlignBottom)
+        top += room.height() - height;
+    else if (align & Qt::AlignVCenter)
+        top += (room.height() - height) / 2;
+    auto *caption = dynamic_cast<const SliderCaption *>(label);
+    const QVector<qreal> captionTops = caption ? caption->lineTops() : QVector<qreal>();
+    QVector<ShownLine> lines;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        QTextLine line = layout.lineAt(i);
+        if (caption)
+            line.setPosition(QPointF(0, captionTops.value(i) - top));
+        qreal left = room.left();
+        if (align & Qt::AlignRight)
+            left += room.width() - line.horizontalAdvance();
+        else if (align & Qt::AlignHCenter)
+            left += (room.width() - line.horizontalAdvance()) / 2;
+        lines.append({text.mid(line.textStart(), line.textLength()),
+                      lettersOf(line, QPointF(label->pos()) + QPointF(left, top)),
+                      label->y() + top + line.y()});
+    }
+    return lines;
+}
+
 // Labels shown whose text does not fit inside them: wider than a label that does not wrap,
-// taller than a label that does; titles in the size they are drawn at. The last line's descent
-// and the ascent above the tallest letter may reach out of a label no taller than its letters.
+// taller than a label that does; titles in the size they are drawn at, a slider's caption by
+// the letters it draws. The last line's descent and the ascent above the tallest letter may
+// reach out of a label no taller than its letters.
 QStringList clippedLabels(QWidget *window)
 {
     QStringList clipped;
@@ -173,6 +252,14 @@ QStringList clippedLabels(QWidget *window)
             continue;
         const int margin = label->margin();
         const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        if (dynamic_cast<SliderCaption *>(label)) {
+            for (const ShownLine &line : plainLines(label)) {
+                if (!QRectF(label->geometry()).contains(line.letters))
+                    clipped << QStringLiteral("\"%1\" draws \"%2\" out of %3")
+                                   .arg(label->text(), line.text, place(label->geometry()));
+            }
+            continue;
+        }
         auto *title = dynamic_cast<ButtonLabel *>(label);
         const QFontMetrics metrics(title ? title->titleFont() : label->font());
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
@@ -320,22 +407,6 @@ QRect handleAt(const QSlider *slider, int position)
         .translated(slider->pos());
 }
 
-// Label texts that touch a slider's handle beside them.
-QStringList touchingHandles(QWidget *window)
-{
-    QStringList touching;
-    for (QSlider *slider : shownChildren<QSlider>(window)) {
-        const QRect handle = handleAt(slider, slider->sliderPosition());
-        for (QLabel *label : slider->parentWidget()->findChildren<QLabel *>(
-                 QString(), Qt::FindDirectChildrenOnly)) {
-            if (label->isVisible() && !label->text().isEmpty()
-                && shownRect(label).adjusted(-1, -1, 1, 1).intersects(handle))
-                touching << QStringLiteral("\"%1\" touches a slider's handle").arg(label->text());
-        }
-    }
-    return touching;
-}
-
 // Room a text keeps from its widget's edges, and a value box from its frame and neighbours.
 constexpr int kTitlePadding = 3;  // a title's text from its bar's border, inside the style's padding
 constexpr int kButtonPadding = 3; // a button's text from its face's border
@@ -403,11 +474,6 @@ QRect frameInside(QAbstractSpinBox *box)
     }
     const int inset = kFrameBevel + kBoxMargin;
     return frame.isNull() ? frame : frame.adjusted(inset, inset, -inset, -inset);
-}
-
-QString place(const QRect &r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 // Value boxes nearer their frame's border than the margin or nearer the next box of their row
@@ -492,68 +558,57 @@ QStringList touchingEdges(QWidget *window)
            + textsOnTheArrows(window) + boxesUnderHandles(window);
 }
 
-// One line of a word-wrapped label as the label draws it: its characters and its letters' box.
-struct ShownLine
-{
-    QString text;
-    QRectF letters;
-};
-
-// The union of the line's glyphs' own boxes (a run's box is the line's).
-QRectF lettersOf(const QTextLine &line, const QPointF &layoutAt)
-{
-    QRectF box;
-    for (const QGlyphRun &run : line.glyphRuns()) {
-        const QVector<quint32> glyphs = run.glyphIndexes();
-        const QVector<QPointF> positions = run.positions();
-        for (int i = 0; i < glyphs.size(); ++i)
-            box |= run.rawFont().boundingRect(glyphs[i]).translated(positions[i]);
-    }
-    return box.translated(layoutAt);
-}
-
 // The lines of a word-wrapped label: rich text as a text document lays it out, plain text as
-// the painter does (a line every line height plus the font's leading).
+// the label draws it.
 QVector<ShownLine> wrappedLines(const QLabel *label)
 {
+    if (!isRichText(label))
+        return plainLines(label);
     QVector<ShownLine> lines;
-    const qreal width = label->contentsRect().width() - 2 * label->margin();
-    if (isRichText(label)) {
-        QTextDocument document;
-        document.setDefaultFont(label->font());
-        document.setHtml(label->text());
-        document.setTextWidth(width);
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-            const QTextLayout *layout = block.layout();
-            for (int i = 0; i < layout->lineCount(); ++i) {
-                const QTextLine line = layout->lineAt(i);
-                lines.append({block.text().mid(line.textStart(), line.textLength()),
-                              lettersOf(line, layout->position())});
-            }
+    QTextDocument document;
+    document.setDefaultFont(label->font());
+    document.setHtml(label->text());
+    document.setTextWidth(label->contentsRect().width() - 2 * label->margin());
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            lines.append({block.text().mid(line.textStart(), line.textLength()),
+                          lettersOf(line, layout->position()), layout->position().y() + line.y()});
         }
-        return lines;
-    }
-    QString text = label->text();
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(text, label->font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    const qreal leading = QFontMetricsF(label->font()).leading();
-    qreal y = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        y = std::ceil(y + leading);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-    }
-    layout.endLayout();
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
-        lines.append({text.mid(line.textStart(), line.textLength()), lettersOf(line, QPointF())});
     }
     return lines;
+}
+
+// Label texts whose letters touch a slider's handle beside them where it stands or at either
+// end of its range; a rich text by the box it takes.
+QStringList touchingHandles(QWidget *window)
+{
+    QStringList touching;
+    for (QSlider *slider : shownChildren<QSlider>(window)) {
+        for (QLabel *label : slider->parentWidget()->findChildren<QLabel *>(
+                 QString(), Qt::FindDirectChildrenOnly)) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            const QVector<ShownLine> lines =
+                isRichText(label)
+                    ? QVector<ShownLine>{{label->text(), QRectF(shownRect(label)), qreal(shownRect(label).y())}}
+                    : plainLines(label);
+            for (const int position :
+                 {slider->sliderPosition(), slider->minimum(), slider->maximum()}) {
+                const QRect handle = handleAt(slider, position);
+                for (const ShownLine &line : lines) {
+                    if (line.letters.adjusted(-1, -1, 1, 1).intersects(handle))
+                        touching << QStringLiteral("\"%1\" touches the handle at %2 (%3): \"%4\" at %5")
+                                        .arg(label->text(), place(handle))
+                                        .arg(position)
+                                        .arg(line.text, place(line.letters.toAlignedRect()));
+                }
+            }
+        }
+    }
+    touching.removeDuplicates();
+    return touching;
 }
 
 // Word-wrapped labels shown with a line whose letters touch the next line's: a blank pixel
@@ -577,6 +632,78 @@ QStringList touchingLines(QWidget *window)
         }
     }
     return touching;
+}
+
+// Slider captions whose painted ink is not where their lines' letters are: a row with ink
+// outside every line, or a line whose first or last row of letters stays blank. A row either
+// way is smoothing.
+QStringList inkOffTheLines(QWidget *window)
+{
+    QStringList off;
+    for (SliderCaption *caption : shownChildren<SliderCaption>(window)) {
+        if (caption->text().isEmpty())
+            continue;
+        QImage image(caption->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        caption->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        QVector<bool> inked(image.height());
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width() && !inked[y]; ++x)
+                inked[y] = qAlpha(image.pixel(x, y)) > 0;
+        }
+        const auto inkNear = [&inked](int y) {
+            for (int row = std::max(0, y - 1); row <= std::min(int(inked.size()) - 1, y + 1); ++row) {
+                if (inked[row])
+                    return true;
+            }
+            return false;
+        };
+        // Each line's first and last row of letters.
+        QVector<QPair<int, int>> bands;
+        for (const ShownLine &line : plainLines(caption)) {
+            const QRectF letters = line.letters.translated(-QPointF(caption->pos()));
+            bands.append({int(std::floor(letters.top())), int(std::ceil(letters.bottom())) - 1});
+        }
+        for (int y = 0; y < inked.size(); ++y) {
+            const bool onALine = std::any_of(bands.begin(), bands.end(), [y](const QPair<int, int> &b) {
+                return y >= b.first - 1 && y <= b.second + 1;
+            });
+            if (inked[y] && !onALine)
+                off << QStringLiteral("\"%1\" paints row %2, on none of its lines").arg(caption->text()).arg(y);
+        }
+        for (const QPair<int, int> &band : bands) {
+            if (!inkNear(band.first) || !inkNear(band.second))
+                off << QStringLiteral("\"%1\" leaves its line's rows %2-%3 blank at an end")
+                           .arg(caption->text())
+                           .arg(band.first)
+                           .arg(band.second);
+        }
+    }
+    return off;
+}
+
+// One-line plain labels of a row (boxes of one parent with the same top) that draw their line
+// higher or lower than the row's first.
+QStringList unevenRows(QWidget *window)
+{
+    QStringList uneven;
+    QMap<QPair<QWidget *, int>, qreal> rowTops;
+    for (QLabel *label : shownChildren<QLabel>(window)) {
+        if (label->text().isEmpty() || isRichText(label))
+            continue;
+        const QVector<ShownLine> lines = plainLines(label);
+        if (lines.size() != 1)
+            continue;
+        const auto row = qMakePair(label->parentWidget(), label->y());
+        const qreal top = rowTops.value(row, lines.first().top);
+        rowTops.insert(row, top);
+        if (!qFuzzyCompare(lines.first().top, top))
+            uneven << QStringLiteral("\"%1\" draws its line at %2, its row at %3")
+                          .arg(label->text())
+                          .arg(lines.first().top)
+                          .arg(top);
+    }
+    return uneven;
 }
 
 // Word-wrapped labels shown whose last line holds a single Chinese character.
@@ -604,13 +731,14 @@ const AcceptedCut kAcceptedCuts[] = {
     {"\"MIC A\"", "the letters' side bearings, not their ink, pass the 0.032 W label by a pixel"},
 };
 
-// Every text of the window cut by its widget or touching a slider's handle, and every widget
-// cut by its parent, but for the accepted ones.
+// Every text of the window cut by its widget, touching a slider's handle, painted off its lines
+// or out of its row, and every widget cut by its parent, but for the accepted ones.
 QStringList cutTexts(QWidget *window)
 {
     QStringList cuts = clippedCombos(window) + clippedSpinBoxes(window) + clippedLabels(window)
                        + clippedButtons(window) + clippedTabs(window) + outsideParent(window)
-                       + touchingHandles(window) + touchingLines(window) + orphanedCharacters(window);
+                       + touchingHandles(window) + touchingLines(window) + orphanedCharacters(window)
+                       + inkOffTheLines(window) + unevenRows(window);
     for (const AcceptedCut &accepted : kAcceptedCuts)
         cuts.erase(std::remove_if(cuts.begin(), cuts.end(),
                                   [&](const QString &c) {
