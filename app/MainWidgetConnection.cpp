@@ -353,7 +353,12 @@ void MainWidget::endLogin()
 void MainWidget::onDeviceConnected()
 {
     m_loginPending = false;
-    if (m_quitting || !g_pApp->deviceData.isConnected() || isTransferRunning())
+    if (m_quitting) {
+        wipe(g_loginPassword);
+        endLogin();
+        return;
+    }
+    if (!g_pApp->deviceData.isConnected() || isTransferRunning())
         return;
     const TransferGuard guard(*this);
     if (checkDevice() && readDevice())

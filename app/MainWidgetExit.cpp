@@ -23,6 +23,10 @@ constexpr int kMeterSteps = 9;
 
 void MainWidget::closeEvent(QCloseEvent *event)
 {
+    if (m_quitting) {
+        event->accept();
+        return;
+    }
     // A transfer may leave the model half-read: the close waits until it has ended.
     if (isTransferRunning()) {
         m_closeHeld = true;

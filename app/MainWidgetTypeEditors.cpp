@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <initializer_list>
+
 namespace {
 
 constexpr char kMicNotEditable[] = "Mic type: %1 can not be edited!";
@@ -117,7 +119,7 @@ void MainWidget::showReadingInTypeEditors()
             continue;
         }
         editor->refreshTypeName();
-        if (mic)
+        if (mic && data.isConnected())
             sendSetParamInt(PARAM_ID_MIC_CHANNEL_SELECT, m_pMicEQEditDialog->micChannel());
     }
 }

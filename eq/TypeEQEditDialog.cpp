@@ -117,6 +117,11 @@ void TypeEQEditDialog::refreshTypeName()
 
 void TypeEQEditDialog::closeUnasked()
 {
+    // The dialogs and boxes open over the editor end unanswered, and nothing they were asked for happens.
+    for (QDialog *dialog : findChildren<QDialog *>()) {
+        if (dialog->isVisible())
+            dialog->reject();
+    }
     done(QDialog::Rejected);
     emit closed();
 }
@@ -308,7 +313,9 @@ void TypeEQEditDialog::closeEvent(QCloseEvent *event)
     BoxButtons::withoutEscape(box);
     box.exec();
     const QAbstractButton *answer = box.clickedButton();
-    if ((answer != yes && answer != no) || (answer == yes && !saveOnClose())) {
+    const bool close = answer == no || (answer == yes && saveOnClose());
+    // Closed unasked meanwhile.
+    if (!close || isHidden()) {
         event->ignore();
         return;
     }
@@ -320,6 +327,7 @@ bool TypeEQEditDialog::saveOnClose()
 {
     const PresetList &list = typeList();
     MSSaveDialog dialog;
+    dialog.setParent(this, dialog.windowFlags());
     dialog.setAttribute(Qt::WA_ShowModal);
     dialog.m_fileMagic = modelFileHeader(m_table.fileKind).magic;
     addTypeRows(list, [&dialog](const QString &number, bool locked, bool, const QString &name) {

@@ -60,14 +60,15 @@ public:
     // The type in use on the bound EQ becomes the list's current one (the speakers' list has
     // it there already).
     virtual void selectTypeInUse() {}
-    // Closes without the close question, as closed through it.
+    // Ends the dialogs open over the editor unanswered and closes without the close question,
+    // as closed through it.
     void closeUnasked();
 
     // Escape asks the close question like the title bar's close button.
     void reject() override;
 
 signals:
-    // The editor closed through its question.
+    // The editor closed, through its question or unasked.
     void closed();
     // A type slot was rewritten.
     void typeChanged();

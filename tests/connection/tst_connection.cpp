@@ -3,30 +3,33 @@
 #include "DeviceManagerThread.h"
 #include "DeviceSettingDialog.h"
 #include "EchoWidget.h"
+#include "LRWidget.h"
 #include "LinkOptions.h"
 #include "LogCapture.h"
+#include "LongParamIds.h"
+#include "MSSaveDialog.h"
 #include "MainWidget.h"
 #include "MarkButton.h"
 #include "MicEQWidget.h"
 #include "MicWidget.h"
+#include "ModelFiles.h"
 #include "MusicWidget.h"
 #include "OnlineWindow.h"
 #include "ParamDialog.h"
 #include "ParamIds.h"
 #include "RadioButton.h"
 #include "Senders.h"
-#include "LongParamIds.h"
-#include "ModelFiles.h"
+#include "ShownWindowWatch.h"
 #include "SimDevice.h"
 #include "SimLink.h"
 #include "SimLongParam.h"
 #include "SimProtocol.h"
-#include "ShownWindowWatch.h"
 #include "SimSeed.h"
+#include "StoreDialog.h"
 #include "TL450Application.h"
 #include "TL450TabWidget.h"
-#include "TypeEQEditDialog.h"
 #include "TransferGuard.h"
+#include "TypeEQEditDialog.h"
 #include "UserLoginDialog.h"
 #include "YesNoQuestion.h"
 
@@ -1155,11 +1158,12 @@ void TestConnection::exitAnsweredDuringALoginsCheck()
     BoxAnswerer &boxes = m_online->boxes();
     int loginsShown = 0;
     bool answered = false;
+    bool connectedSeen = false; // the question is answered then, inside the check or not
     boxes.setPolicy([&](const BoxAnswerer::Box &box) {
         if (box.title != exitTitle)
             return BoxAnswerer::Answer(BoxAnswerer::Accept);
         plugInAndConnect(boxes, loginsShown);
-        return answered ? BoxAnswerer::Answer(answer) : BoxAnswerer::Answer(BoxAnswerer::Leave);
+        return connectedSeen ? BoxAnswerer::Answer(answer) : BoxAnswerer::Answer(BoxAnswerer::Leave);
     });
     const auto answerExit = [&] {
         for (QMessageBox *box : window().findChildren<QMessageBox *>()) {
@@ -1171,11 +1175,13 @@ void TestConnection::exitAnsweredDuringALoginsCheck()
     };
     // Queued after the window's own slot, so it runs inside the check's loop.
     QPointer<ParamDialog> check;
+    bool checkOpen = false;
     QObject context;
     connect(g_pDeviceThread, &DeviceManagerThread::deviceConnected, &context, [&] {
         check = window().findChild<ParamDialog *>(QStringLiteral("ParamDialog"));
-        if (check)
-            answerExit();
+        checkOpen = check != nullptr;
+        connectedSeen = true;
+        answerExit();
     });
     bool checkPassed = false;
     const bool save = answer == QStringLiteral("Yes");
@@ -1199,6 +1205,7 @@ void TestConnection::exitAnsweredDuringALoginsCheck()
     const bool closed = window().close();
     QVERIFY(closed);
     QVERIFY(answered);
+    QVERIFY(checkOpen);
     QCOMPARE(checkPassed, replyDuringSave);
     QCOMPARE(loginsShown, 1);
     QCOMPARE(shownBoxTexts(boxes),
@@ -1215,20 +1222,25 @@ void TestConnection::openTypeEditorShowsANewReading_data()
 {
     QTest::addColumn<bool>("mic");
     QTest::addColumn<bool>("readable"); // the new reading's type in use may be edited
-    QTest::newRow("microphone A") << true << true;
-    QTest::newRow("speaker") << false << true;
-    QTest::newRow("microphone A, type not readable") << true << false;
-    QTest::newRow("speaker, type not readable") << false << false;
+    QTest::addColumn<QString>("during"); // the editor's dialog open through the replug
+    QTest::newRow("microphone A") << true << true << QString();
+    QTest::newRow("speaker") << false << true << QString();
+    QTest::newRow("microphone A, type not readable") << true << false << QString();
+    QTest::newRow("speaker, type not readable") << false << false << QString();
+    QTest::newRow("speaker, type not readable, Store dialog open") << false << false << "Store";
+    QTest::newRow("speaker, type not readable, close question's save open") << false << false << "close";
 }
 
 // A type editor left open through an unplug, a replug and a new login shows what the new
 // reading loaded: the edited band's boxes, the name of the type in use and the curve drawn; the
 // microphone editor selects its channel again. A type in use that may not be edited closes the
-// editor with the box its opening shows.
+// editor with the box its opening shows, and ends the editor's own dialog unanswered: what the
+// user goes on to do there is not done.
 void TestConnection::openTypeEditorShowsANewReading()
 {
     QFETCH(bool, mic);
     QFETCH(bool, readable);
+    QFETCH(QString, during);
     const auto types = [mic](DeviceData &d) -> PresetList & {
         return mic ? static_cast<PresetList &>(d.micList) : d.speakerList;
     };
@@ -1282,7 +1294,7 @@ void TestConnection::openTypeEditorShowsANewReading()
         if (box.title == QStringLiteral("Information"))
             return BoxAnswerer::Answer("MIC A");
         if (box.title.startsWith(QStringLiteral("Exit ")))
-            return BoxAnswerer::Answer("No");
+            return BoxAnswerer::Answer(during == QStringLiteral("close") ? "Yes" : "No");
         if (box.text != kDisconnected)
             return BoxAnswerer::Answer(BoxAnswerer::Accept);
         plugInAndConnect(boxes, loginsShown);
@@ -1292,32 +1304,63 @@ void TestConnection::openTypeEditorShowsANewReading()
     bool seeded = false;
     bool readAgain = false;
     bool closedByReading = false;
+    int closedCount = 0;
+    bool typeBoxEnabledBefore = true;
+    bool dialogEnded = false;
     QStringList sent;
     Shown before, after;
+    QComboBox *typeBox = mic ? window().findChild<MicWidget *>()->micTypeBox()
+                             : window().findChild<LRWidget *>()->speakerTypeBox();
+    const int slot = inUse(first);
     boxes.onDialog([&](QWidget *w) {
         auto *editor = qobject_cast<TypeEQEditDialog *>(w);
         if (!editor)
             return false;
+        QSignalSpy closed(editor, &TypeEQEditDialog::closed);
         const auto painted = [editor] { return editor->m_pEQWidget->redrawLevel() == 0; };
         waitFor(painted, WAIT_MS);
         before = shown(editor);
+        typeBoxEnabledBefore = typeBox->isEnabled();
         seeded = seedSimDevice(next);
         SimDevice::instance().clearRecords();
-        SimDevice::instance().unplug();
-        readAgain = waitFor(
-            [&] {
-                return loginsShown == 1 && g_pApp->deviceData.isConnected() && !window().isTransferRunning()
-                    && longReadStarted(LONG_PARAM_ID_SPEAKER_CURRENT_DATA)
-                    && (readable ? QApplication::activeModalWidget() == editor
-                                       && (!mic || requests().contains(channelSelect))
-                                 : editor->isHidden());
-            },
-            WAIT_MS);
+        const auto replug = [&] {
+            SimDevice::instance().unplug();
+            readAgain = waitFor(
+                [&] {
+                    return loginsShown == 1 && g_pApp->deviceData.isConnected() && !window().isTransferRunning()
+                        && longReadStarted(LONG_PARAM_ID_SPEAKER_CURRENT_DATA)
+                        && (readable ? QApplication::activeModalWidget() == editor
+                                           && (!mic || requests().contains(channelSelect))
+                                     : editor->isHidden());
+                },
+                WAIT_MS);
+        };
+        // The user goes on in the dialog if it is still open.
+        const auto storeIfOpen = [&](QDialog *dialog, QLineEdit *name, QPushButton *ok) {
+            replug();
+            dialogEnded = dialog->isHidden();
+            if (dialogEnded)
+                return;
+            name->selectAll();
+            QTest::keyClicks(name, QStringLiteral("Stored"));
+            QTest::mouseClick(ok, Qt::LeftButton);
+        };
+        if (during == QStringLiteral("Store")) {
+            boxes.onDialog<StoreDialog>([&](StoreDialog *store) { storeIfOpen(store, store->m_pNameEdit, store->m_pOKButton); });
+            QTest::mouseClick(editor->m_pStoreButton, Qt::LeftButton);
+        } else if (during == QStringLiteral("close")) {
+            boxes.onDialog<MSSaveDialog>(
+                [&](MSSaveDialog *save) { storeIfOpen(save, save->m_pPresetNameEdit, save->m_pSaveButton); });
+            editor->close();
+        } else {
+            replug();
+        }
         sent = requests();
         closedByReading = editor->isHidden();
         waitFor(painted, WAIT_MS);
         after = shown(editor);
         editor->close();
+        closedCount = closed.count();
         return true;
     });
     if (mic)
@@ -1337,9 +1380,15 @@ void TestConnection::openTypeEditorShowsANewReading()
         QStringLiteral("%1 type: Second read can not be edited!").arg(mic ? QStringLiteral("Mic") : QStringLiteral("Speaker"));
     QCOMPARE(shownBoxTexts(boxes).count(notEditable), readable ? 0 : 1);
     QCOMPARE(closedByReading, !readable);
+    QCOMPARE(closedCount, 1);
+    QCOMPARE(typeBoxEnabledBefore, false);
+    QCOMPARE(dialogEnded, !during.isEmpty());
     if (!readable) {
-        // Closed without its question.
-        QVERIFY(!boxes.titles().join(QLatin1Char('|')).contains(QStringLiteral("Exit ")));
+        QVERIFY(typeBox->isEnabled());
+        const PresetItem *stored = types(g_pApp->deviceData).item(slot);
+        QCOMPARE(stored->name(), types(next).item(slot)->name());
+        // Closed without its question, unless the user asked it.
+        QCOMPARE(boxes.titles().filter(QStringLiteral("Exit ")).size(), during == QStringLiteral("close") ? 1 : 0);
         QCOMPARE(boxes.pendingDialogHandlers(), 0);
         return;
     }
