@@ -51,19 +51,13 @@ void MainWidget::closeEvent(QCloseEvent *event)
     BoxButtons::withoutEscape(box);
     // The answer runs as soon as it is given: a login opened over the question runs its check
     // inside the question's loop, and the shutdown cuts it short before the question returns.
-    bool shutDownDone = false;
-    connect(&box, &QMessageBox::finished, this, [this, &shutDownDone](int answer) {
+    connect(&box, &QMessageBox::finished, this, [this](int answer) {
         // A failed save keeps the program open, so the user can choose another file or answer No.
-        if (answer == QMessageBox::No || (answer == QMessageBox::Yes && saveAtExit())) {
+        if (answer == QMessageBox::No || (answer == QMessageBox::Yes && saveAtExit()))
             shutDown();
-            shutDownDone = true;
-        }
     });
     box.exec();
-    if (shutDownDone)
-        event->accept();
-    else
-        event->ignore();
+    event->setAccepted(m_quitting);
 }
 
 void MainWidget::shutDown()

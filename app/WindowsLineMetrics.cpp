@@ -3,7 +3,9 @@
 #include <QVector>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -35,11 +37,7 @@ constexpr quint32 kSfntVersions[] = {0x00010000, 0x74727565, 0x4F54544F};
 
 bool isSfntVersion(quint32 version)
 {
-    for (quint32 known : kSfntVersions) {
-        if (version == known)
-            return true;
-    }
-    return false;
+    return std::find(std::begin(kSfntVersions), std::end(kSfntVersions), version) != std::end(kSfntVersions);
 }
 
 bool isBitmapStrikeTable(const char *tag)
