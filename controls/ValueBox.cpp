@@ -1,5 +1,6 @@
 #include "ValueBox.h"
 
+#include <QKeyEvent>
 #include <QLocale>
 #include <QWidget>
 
@@ -46,6 +47,10 @@ QValidator::State readTypedNumber(const QString &text, const QString &prefix, co
     const auto isSign = [&](QChar c) {
         return isMinus(c) || c == locale.positiveSign() || c == QLatin1Char('+');
     };
+    // The keyboard's point is a decimal point too, unless the locale groups thousands with it.
+    const auto isPoint = [&locale](QChar c) {
+        return c == locale.decimalPoint() || (c == QLatin1Char('.') && locale.groupSeparator() != QLatin1Char('.'));
+    };
     int at = 0;
     bool negative = false;
     if (!number.isEmpty() && isSign(number.at(0))) {
@@ -61,9 +66,9 @@ QValidator::State readTypedNumber(const QString &text, const QString &prefix, co
         const int digit = digitOf(c, locale);
         if (digit >= 0)
             (point ? fraction : whole).append(QLatin1Char(char('0' + digit)));
-        else if (c == locale.decimalPoint() && !point)
+        else if (isPoint(c) && !point)
             point = true;
-        else if (isSign(c) || c == locale.decimalPoint() || c == locale.groupSeparator())
+        else if (isSign(c) || isPoint(c) || c == locale.groupSeparator())
             reads = false;
         else
             return QValidator::Invalid;
@@ -84,6 +89,11 @@ QValidator::State readTypedNumber(const QString &text, const QString &prefix, co
     // Plus zero, so a typed -0 is the 0 the box already has.
     *value = (negative ? -magnitude : magnitude) + 0.0;
     return QValidator::Acceptable;
+}
+
+bool isKeypadDecimal(const QKeyEvent &event)
+{
+    return event.key() == Qt::Key_Period && event.modifiers().testFlag(Qt::KeypadModifier);
 }
 
 void commitFocusedValueBox(QWidget *window)

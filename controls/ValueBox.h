@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDoubleSpinBox>
+#include <QKeyEvent>
 #include <QSpinBox>
 #include <QValidator>
 
@@ -10,12 +11,16 @@ class QLocale;
 
 // Reads a value box's text: without the prefix, the suffix and the spaces around it, a number is
 // an optional sign, digits and at most one decimal point, in the locale; the keyboard's digits,
-// minus and plus count in every locale beside the locale's own. Acceptable for a number,
+// minus and plus count in every locale beside the locale's own, and so does its "." as the
+// decimal point, except where the locale groups thousands with ".". Acceptable for a number,
 // which goes to *value rounded to decimals places (halves away from zero); Intermediate for any
 // other text of signs, digits, points and group separators (nothing, a sign alone, "1.2.3");
 // Invalid for a text with any other character.
 QValidator::State readTypedNumber(const QString &text, const QString &prefix, const QString &suffix,
                                   const QLocale &locale, int decimals, double *value);
+
+// Whether event is the keypad's decimal key, which a value box types as the locale's decimal point.
+bool isKeypadDecimal(const QKeyEvent &event);
 
 // Commits the value box that has the focus in window as Enter would; a dialog that reads its
 // boxes on OK or on close calls this first, so a value still being typed is not lost.
@@ -30,7 +35,8 @@ void commitFocusedValueBox(QWidget *window);
 // While typing, any number is kept as typed, also outside the range or with more decimals than
 // the box shows; the commit brings it to the nearest bound and rounds it to the box's decimals.
 // A text of number characters that is no number ("1.2.3") goes back to the value shown;
-// other characters are refused as they are typed.
+// other characters are refused as they are typed. The keypad's decimal key types the locale's
+// decimal point.
 template <typename Box>
 class ValueBox : public Box
 {
@@ -58,6 +64,19 @@ public:
         if (read(text, &typed) != QValidator::Acceptable)
             return this->value();
         return Value(qBound(double(this->minimum()), typed, double(this->maximum())));
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!isKeypadDecimal(*event)) {
+            Box::keyPressEvent(event);
+            return;
+        }
+        QKeyEvent point(event->type(), event->key(), event->modifiers(), QString(this->locale().decimalPoint()),
+                        event->isAutoRepeat(), ushort(event->count()));
+        Box::keyPressEvent(&point);
+        event->setAccepted(point.isAccepted());
     }
 
 private:

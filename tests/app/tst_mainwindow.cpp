@@ -816,13 +816,6 @@ const DialogMaker kDialogs[] = {
      }},
 };
 
-// Where screenshots are kept: the build's test folder, never the source tree.
-QString artefact(const QString &name)
-{
-    QDir().mkpath(QStringLiteral("screenshots"));
-    return QStringLiteral("screenshots/") + name;
-}
-
 // Runs opens and takes the first message box it shows: grabbed as shown into shot, what
 // cutTexts finds in it, then closed. A box that never shows is a fault too.
 QStringList boxCuts(const std::function<void()> &opens, const QString &shot)
@@ -834,7 +827,7 @@ QStringList boxCuts(const std::function<void()> &opens, const QString &shot)
         if (!box || !box->isVisible())
             return;
         poll.stop();
-        box->grab().save(artefact(shot));
+        grabForLook(*box, shot);
         cuts = cutTexts(box);
         box->reject();
     });
@@ -1192,7 +1185,7 @@ void TestMainWindow::screenshot()
     const QRect face(connect->geometry().adjusted(4, 8, -4, -8));
 
     QImage chinese = w.grab().toImage();
-    QVERIFY(chinese.save(artefact(QStringLiteral("main-zh.png"))));
+    saveForLook(chinese, QStringLiteral("main-zh"));
     QCOMPARE(chinese.size(), QSize(1024, 768));
     const QColor offline = averageColour(chinese, face);
     QVERIFY2(offline.red() > 2 * offline.blue() && offline.red() > 2 * offline.green(),
@@ -1215,7 +1208,7 @@ void TestMainWindow::screenshot()
     const QRect en = button(&w, "m_pEnglishButton")->geometry().adjusted(4, 4, -4, -4);
     QTest::mouseClick(button(&w, "m_pEnglishButton"), Qt::LeftButton);
     QImage english = w.grab().toImage();
-    QVERIFY(english.save(artefact(QStringLiteral("main-en.png"))));
+    saveForLook(english, QStringLiteral("main-en"));
     // The lit key is blue; the other one grey.
     QVERIFY(averageColour(chinese, zh).blue() > averageColour(chinese, en).blue() + 40);
     QVERIFY(averageColour(english, en).blue() > averageColour(english, zh).blue() + 40);
@@ -1253,7 +1246,7 @@ void TestMainWindow::everyTabRendered()
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
         const QImage shot = w.grab().toImage();
-        QVERIFY(shot.save(artefact(QStringLiteral("tab%1-%2.png").arg(i).arg(QTest::currentDataTag()))));
+        saveForLook(shot, QStringLiteral("tab%1-%2").arg(i).arg(QTest::currentDataTag()));
         QCOMPARE(shot.size(), QSize(1024, 768));
         QVERIFY2(m_log->allStamped(), qPrintable(m_log->lines().join(QLatin1Char('\n'))));
         for (const QString &text : cutTexts(&w))
@@ -1286,7 +1279,7 @@ void TestMainWindow::everyDialogFits()
     QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
     QString name = QString::fromLatin1(QTest::currentDataTag());
     name.replace(QRegularExpression(QStringLiteral("[^a-z]+")), QStringLiteral("-"));
-    QVERIFY(shown->grab().save(artefact(name + QLatin1String(".png"))));
+    grabForLook(*shown, name);
     const QStringList clipped = cutTexts(shown.get());
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
@@ -1329,7 +1322,7 @@ void TestMainWindow::everyBoxFits()
             else
                 editor.onSpeakerOpenButton();
         },
-        name + QLatin1String(".png"));
+        name);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 

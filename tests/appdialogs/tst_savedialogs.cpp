@@ -1,5 +1,6 @@
 #include "AppSaveDialog.h"
 #include "MSSaveDialog.h"
+#include "PixmapImage.h"
 #include "ShownWindowWatch.h"
 
 #include <QApplication>
@@ -223,8 +224,7 @@ void TestSaveDialogs::layouts()
 
     d.selectPreset(1);
     d.dialog->show();
-    QVERIFY(d.dialog->grab().save(
-        QDir::temp().filePath(QStringLiteral("tl450_%1savedialog.png").arg(kind))));
+    grabForLook(*d.dialog, QStringLiteral("%1savedialog").arg(kind));
 }
 
 // One row per state of the two dialogs' parts: slot box, selected row (1 is locked, 2 has

@@ -1,6 +1,7 @@
 #include "DeviceManagerThread.h"
 #include "LinkOptions.h"
 #include "LogCapture.h"
+#include "PixmapImage.h"
 #include "RadioButton.h"
 #include "SimDevice.h"
 #include "UserLoginDialog.h"
@@ -75,7 +76,7 @@ void TestUserLoginDialog::layout()
     QCOMPARE(dialog.m_pPasswordEdit->echoMode(), QLineEdit::Password);
 
     dialog.show();
-    QVERIFY(dialog.grab().save(QDir::temp().filePath(QStringLiteral("tl450_userlogindialog.png"))));
+    grabForLook(dialog, QStringLiteral("userlogindialog"));
 }
 
 void TestUserLoginDialog::djConnectsAtOnce()

@@ -9,6 +9,7 @@
 #include "MicEQWidget.h"
 #include "ModelReset.h"
 #include "PaneFrame.h"
+#include "PixmapImage.h"
 #include "QueuedMessages.h"
 #include "TL450Application.h"
 #include "TypedEQValue.h"
@@ -188,7 +189,7 @@ void TestEQEditDialog::layout()
     QCOMPARE(editor.m_pEQWidget->geometry(), QRect(5, 5, 990, 415));
     QCOMPARE(editor.m_pControlPane->geometry(), QRect(465, 425, 530, 370));
     editor.resize(800, 700);
-    QVERIFY(editor.grab().save(QDir::temp().filePath(QStringLiteral("tl450_eqedit_%1.png").arg(tab))));
+    grabForLook(editor, QStringLiteral("eqedit%1").arg(tab));
 }
 
 // One row per control and input: the field it stores, and every message it sends (each

@@ -7,6 +7,7 @@
 #include "EQFilterWidget.h"
 #include "EQSet.h"
 #include "MarkButton.h"
+#include "PixmapImage.h"
 #include "PresetEQWidget.h"
 #include "TL450Application.h"
 #include "TypedEQValue.h"
@@ -113,14 +114,15 @@ class TestEQSection : public QObject
     // Types into the page's box of that name as a user types, then checks what it edits, the
     // box, its step (the gain's is fixed) and exactly what was sent.
     static void checkTyped(SectionPage &page, const QString &control, const QString &typed, Commit commit,
-                           double stored, double step, const QVector<QByteArray> &sent)
+                           double stored, double step, const QVector<QByteArray> &sent,
+                           Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QDoubleSpinBox *box = page.box(control);
         QVERIFY(box);
         const EQSet &set = sectionEQ(page.m_tab);
         const auto value = [&] { return typedEQValue(set, control); };
 
-        QVERIFY(typeValue(box, typed, commit, value));
+        QVERIFY(typeValue(box, typed, commit, value, modifiers));
         QCOMPARE(value(), stored);
         QCOMPARE(box->value(), stored);
         if (control != "gain")
@@ -264,6 +266,62 @@ private slots:
         setTypingStart(set);
         page.refreshEQControls();
         checkTyped(page, control, typed, Commit(commit), stored, step, sent);
+    }
+
+    // The keyboard's "." is a decimal point where the locale's is another and "." groups no
+    // thousands; the keypad's is the locale's point everywhere. Where "." groups, a text with
+    // the keyboard's goes back and nothing is sent.
+    void typedInALocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<double>("step");
+        QTest::addColumn<QVector<QByteArray>>("sent");
+        const QLocale french(QLocale::French, QLocale::France);
+        const QLocale russian(QLocale::Russian, QLocale::Russia);
+        const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const Qt::KeyboardModifiers keyboard = Qt::NoModifier;
+        const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+        QTest::newRow("French gain 7.5") << french << kMain << "gain" << "7.5" << keyboard << 7.5 << 0.1
+                                         << QVector<QByteArray>{f32(0x050E0002, 7.5f)};
+        QTest::newRow("Russian Q 2.5") << russian << kMain << "q" << "2.5" << keyboard << 2.5 << 0.01
+                                       << QVector<QByteArray>{f32(0x050E0004, 2.5f)};
+        QTest::newRow("Arabic frequency 1000.5") << arabic << kMusic << "freq" << "1000.5" << keyboard << 1000.5 << 1.0
+                                                 << QVector<QByteArray>{f32(0x010E0003, 1000.5f)};
+        QTest::newRow("Russian keypad gain 7.5") << russian << kMain << "gain" << "7.5" << keypad << 7.5 << 0.1
+                                                 << QVector<QByteArray>{f32(0x050E0002, 7.5f)};
+        QTest::newRow("German keypad gain 7.5") << german << kMain << "gain" << "7.5" << keypad << 7.5 << 0.1
+                                                << QVector<QByteArray>{f32(0x050E0002, 7.5f)};
+        QTest::newRow("German gain 7.5 goes back") << german << kMain << "gain" << "7.5" << keyboard << 0.0 << 0.1
+                                                   << QVector<QByteArray>{};
+    }
+
+    void typedInALocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, tab);
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(double, stored);
+        QFETCH(double, step);
+        QFETCH(QVector<QByteArray>, sent);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        SectionPage page(tab);
+        QLocale::setDefault(before);
+        QCOMPARE(page.box(control)->locale(), locale);
+        show(page, true);
+        EQSet &set = sectionEQ(tab);
+        set.editMode = 2;
+        setTypingStart(set);
+        page.refreshEQControls();
+        checkTyped(page, control, typed, Commit::Enter, stored, step, sent, modifiers);
     }
 
     // A frequency typed over one already stored: the no-change test looks at the typed value,
@@ -734,7 +792,7 @@ private slots:
         page.setRelativeGeometry(page.m_pLPFSlider, 0.78, 110, 50, 265);
         page.refreshEQControls();
         const QImage image = page.grab().toImage();
-        QVERIFY(image.save(QStringLiteral("/tmp/tst_eqsection.png")));
+        saveForLook(image, QStringLiteral("eqsection"));
         // The selected band's button is painted over the focus image's blue.
         const QPoint inside = page.m_pEQButton[0]->geometry().topLeft() + QPoint(2, 16);
         QCOMPARE(QColor(image.pixel(inside)), QColor(38, 64, 153));

@@ -11,6 +11,7 @@
 #include "LimiterGroup.h"
 #include "MusicWidget.h"
 #include "OutputControls.h"
+#include "PixmapImage.h"
 #include "PolarityRow.h"
 #include "PresetEQWidget.h"
 #include "StateButton.h"
@@ -893,7 +894,7 @@ private slots:
         p.page->resize(1200, 420);
         p.page->refresh();
         p.page->refreshEQControls();
-        QVERIFY(p.page->grab().save(QStringLiteral("/tmp/tst_outputpages_%1.png").arg(tab)));
+        grabForLook(*p.page, QStringLiteral("outputpage%1").arg(tab));
         // Captions sit over their sliders, boxes under them, inside the page.
         for (LevelRow *row : p.controls->levels()) {
             QVERIFY(row->caption()->geometry().bottom() <= row->slider()->geometry().top() + 5);

@@ -67,12 +67,17 @@ int darkPixels(const QImage &image, const QRect &area)
     return n;
 }
 
-// Types text into a box one key press a character, as a keyboard of the text's script does.
-void typeCharacters(QAbstractSpinBox *box, const QString &text)
+// Types text into a box one key press a character, as a keyboard of the text's script does: a
+// character of the keyboard as its key, with modifiers (the keypad's), any other as its text.
+void typeCharacters(QAbstractSpinBox *box, const QString &text, Qt::KeyboardModifiers modifiers)
 {
     box->selectAll();
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(box, char(c.unicode()), modifiers);
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 QColor centrePixel(QWidget *w)
@@ -186,40 +191,53 @@ private slots:
     {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("keys");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         QTest::addColumn<double>("value");
         const QLocale german(QLocale::German, QLocale::Germany);
         const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
+        const QLocale french(QLocale::French, QLocale::France);
+        const QLocale russian(QLocale::Russian, QLocale::Russia);
         const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
         const QLocale persian(QLocale::Persian, QLocale::Iran);
-        QTest::newRow("German 3,45") << german << "3,45" << 3.5;
-        QTest::newRow("German 7.5, no number") << german << "7.5" << 2.0;
-        QTest::newRow("German -3,5") << german << "-3,5" << -3.5;
-        QTest::newRow("Swedish -3,5") << swedish << "-3,5" << -3.5;
-        QTest::newRow("Arabic 12") << arabic << "12" << 12.0;
-        QTest::newRow("Arabic 25 to the top") << arabic << "25" << 20.0;
-        QTest::newRow("Arabic -3,45 with its point") << arabic << QStringLiteral("-3\u066B45") << -3.5;
-        QTest::newRow("Arabic's own 12") << arabic << QStringLiteral("\u0661\u0662") << 12.0;
+        const Qt::KeyboardModifiers keyboard = Qt::NoModifier;
+        const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+        QTest::newRow("German 3,45") << german << "3,45" << keyboard << 3.5;
+        QTest::newRow("German 7.5, no number") << german << "7.5" << keyboard << 2.0;
+        QTest::newRow("German keypad 7.5") << german << "7.5" << keypad << 7.5;
+        QTest::newRow("German -3,5") << german << "-3,5" << keyboard << -3.5;
+        QTest::newRow("Swedish -3,5") << swedish << "-3,5" << keyboard << -3.5;
+        QTest::newRow("French 7.5") << french << "7.5" << keyboard << 7.5;
+        QTest::newRow("French 7,5") << french << "7,5" << keyboard << 7.5;
+        QTest::newRow("French 7,5.2, no number") << french << "7,5.2" << keyboard << 2.0;
+        QTest::newRow("Russian -2.45") << russian << "-2.45" << keyboard << -2.5;
+        QTest::newRow("Russian keypad 7.5") << russian << "7.5" << keypad << 7.5;
+        QTest::newRow("Arabic 12") << arabic << "12" << keyboard << 12.0;
+        QTest::newRow("Arabic 7.5") << arabic << "7.5" << keyboard << 7.5;
+        QTest::newRow("Arabic 25 to the top") << arabic << "25" << keyboard << 20.0;
+        QTest::newRow("Arabic -3,45 with its point") << arabic << QStringLiteral("-3\u066B45") << keyboard << -3.5;
+        QTest::newRow("Arabic's own 12") << arabic << QStringLiteral("\u0661\u0662") << keyboard << 12.0;
         QTest::newRow("Arabic's own -3,45")
-            << arabic << QStringLiteral("-\u0663\u066B\u0664\u0665") << -3.5;
-        QTest::newRow("Persian 12") << persian << "12" << 12.0;
-        QTest::newRow("Persian -25 to the bottom") << persian << "-25" << -20.0;
-        QTest::newRow("Persian 3,45 with its point") << persian << QStringLiteral("3\u066B45") << 3.5;
-        QTest::newRow("Persian's own 12") << persian << QStringLiteral("\u06F1\u06F2") << 12.0;
+            << arabic << QStringLiteral("-\u0663\u066B\u0664\u0665") << keyboard << -3.5;
+        QTest::newRow("Persian 12") << persian << "12" << keyboard << 12.0;
+        QTest::newRow("Persian -25 to the bottom") << persian << "-25" << keyboard << -20.0;
+        QTest::newRow("Persian 3,45 with its point") << persian << QStringLiteral("3\u066B45") << keyboard << 3.5;
+        QTest::newRow("Persian's own 12") << persian << QStringLiteral("\u06F1\u06F2") << keyboard << 12.0;
         QTest::newRow("Persian's own -3,45")
-            << persian << QStringLiteral("-\u06F3\u066B\u06F4\u06F5") << -3.5;
+            << persian << QStringLiteral("-\u06F3\u066B\u06F4\u06F5") << keyboard << -3.5;
     }
 
     void valueBoxReadsItsLocale()
     {
         QFETCH(QLocale, locale);
         QFETCH(QString, keys);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(double, value);
         DoubleValueBox box(nullptr);
         box.setLocale(locale);
         box.setRange(-20.0, 20.0);
         box.setDecimals(1);
         box.setValue(2.0);
-        typeCharacters(&box, keys);
+        typeCharacters(&box, keys, modifiers);
         commitTyped(&box, Commit::Return);
         QCOMPARE(box.value(), value);
         QCOMPARE(box.text(), locale.toString(value, 'f', 1));

@@ -1,5 +1,6 @@
 #include "PixmapImage.h"
 
+#include <QDir>
 #include <QIcon>
 #include <QPixmap>
 #include <QWidget>
@@ -29,8 +30,16 @@ QColor averageColour(const QImage &image, const QRect &area)
     return QColor(int(r / n), int(g / n), int(b / n));
 }
 
+void saveForLook(const QImage &image, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("TL450_GRAB");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    image.save(QDir(folder).filePath(name + QLatin1String(".png")));
+}
+
 void grabForLook(QWidget &widget, const QString &name)
 {
-    if (qEnvironmentVariableIsSet("TL450_GRAB"))
-        widget.grab().save(QStringLiteral("/tmp/%1.png").arg(name));
+    saveForLook(widget.grab().toImage(), name);
 }

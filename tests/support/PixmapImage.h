@@ -19,5 +19,8 @@ QImage iconImage(const QIcon &icon, const QSize &size);
 // The mean colour of a rectangle of a picture.
 QColor averageColour(const QImage &image, const QRect &area);
 
-// Saves the widget's picture as /tmp/<name>.png when TL450_GRAB is set.
+// Saves a picture to look at as <folder>/<name>.png when TL450_GRAB names a folder (made if
+// missing); without it nothing is written.
+void saveForLook(const QImage &image, const QString &name);
+// saveForLook of the widget's picture.
 void grabForLook(QWidget &widget, const QString &name);

@@ -1,7 +1,8 @@
 #pragma once
 
 // A value typed into a spin box as a user types it: the box's value selected, the keys
-// typed one by one, then the value ended with Enter, Return or a move of the focus away.
+// typed one by one (with modifiers, the keypad's), then the value ended with Enter, Return or a
+// move of the focus away.
 
 #include "QueuedMessages.h"
 
@@ -14,10 +15,10 @@
 
 enum class Commit { Enter, Return, FocusOut };
 
-inline void typeKeys(QAbstractSpinBox *box, const QString &text)
+inline void typeKeys(QAbstractSpinBox *box, const QString &text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     box->selectAll();
-    QTest::keyClicks(box, text);
+    QTest::keyClicks(box, text, modifiers);
 }
 
 inline void commitTyped(QAbstractSpinBox *box, Commit commit)
@@ -34,10 +35,10 @@ inline void commitTyped(QAbstractSpinBox *box, Commit commit)
 // was still what it was before the first key and nothing was queued for the device: that no
 // prefix of the value reached the model or the device.
 inline bool typeValue(QAbstractSpinBox *box, const QString &text, Commit commit,
-                      const std::function<double()> &value)
+                      const std::function<double()> &value, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     const double before = value();
-    typeKeys(box, text);
+    typeKeys(box, text, modifiers);
     const bool held = value() == before && takeQueuedMessages().isEmpty();
     commitTyped(box, commit);
     return held;
