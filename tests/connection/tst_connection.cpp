@@ -209,14 +209,16 @@ void pressOnNextBox(Qt::Key key)
 }
 
 // Plugs the device in, unless it is, with "Connect" pressed on the login dialog its detection
-// opens; logins counts those dialogs.
-void plugInAndConnect(BoxAnswerer &boxes, int &logins)
+// opens, then pressed, if given; logins counts those dialogs.
+void plugInAndConnect(BoxAnswerer &boxes, int &logins, const std::function<void()> &pressed = {})
 {
     if (SimDevice::instance().isPlugged())
         return;
-    boxes.onDialog<UserLoginDialog>([&logins](UserLoginDialog *dialog) {
+    boxes.onDialog<UserLoginDialog>([&logins, pressed](UserLoginDialog *dialog) {
         ++logins;
         dialog->m_pConnectButton->click();
+        if (pressed)
+            pressed();
     });
     SimDevice::instance().plug();
 }
@@ -274,8 +276,8 @@ private slots:
     void closeDuringADeviceFileSave_data();
     void closeDuringADeviceFileSave();
     void closeDuringALoginWhoseOpenFails();
-    void exitAnsweredDuringALoginsCheck_data();
-    void exitAnsweredDuringALoginsCheck();
+    void exitAnsweredDuringALogin_data();
+    void exitAnsweredDuringALogin();
     void openTypeEditorShowsANewReading_data();
     void openTypeEditorShowsANewReading();
     void yesNoQuestion_data();
@@ -1132,56 +1134,77 @@ void TestConnection::closeDuringALoginWhoseOpenFails()
     QVERIFY(!g_pApp->deviceData.isConnected());
 }
 
-void TestConnection::exitAnsweredDuringALoginsCheck_data()
+void TestConnection::exitAnsweredDuringALogin_data()
 {
     QTest::addColumn<QString>("answer");
+    // When the question is answered: "link" right after Connect, before the link reports open;
+    // "check" while the check waits for the device; "reading" as the reading's last reply ends
+    // its progress box, which until then keeps the question from the user.
+    QTest::addColumn<QString>("at");
     QTest::addColumn<bool>("replyDuringSave"); // the device answers the check during the save
-    QTest::newRow("No") << "No" << false;
-    QTest::newRow("Yes, device file") << "Yes" << false;
-    QTest::newRow("Yes, the device answers during the save") << "Yes" << true;
+    QTest::newRow("No") << "No" << "check" << false;
+    QTest::newRow("Yes, device file") << "Yes" << "check" << false;
+    QTest::newRow("Yes, the device answers during the save") << "Yes" << "check" << true;
+    QTest::newRow("No before the link reports open") << "No" << "link" << false;
+    QTest::newRow("No as the reading ends") << "No" << "reading" << false;
 }
 
 // The exit question open, the device plugged in: the login dialog opens over the question. The
-// question answered while the login's check waits for the device shuts the program down at
-// once (after the save for Yes); the check cut short shows no box and no reading follows, even
-// when the device has answered it meanwhile.
-void TestConnection::exitAnsweredDuringALoginsCheck()
+// question answered during the login shuts the program down at once (after the save for Yes):
+// a link reported open afterwards starts no check, a check cut short shows no box and no
+// reading follows, even when the device has answered it meanwhile, and a reading that has
+// arrived is not loaded.
+void TestConnection::exitAnsweredDuringALogin()
 {
     QFETCH(QString, answer);
+    QFETCH(QString, at);
     QFETCH(bool, replyDuringSave);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString atExit = dir.filePath(QStringLiteral("exit.device"));
-    SimDevice::instance().setSilent(true);
+    DeviceData device = g_pApp->deviceData;
+    device.presetList.setCurrentIndex(4);
+    device.volume.musicLevel = -20;
+    QVERIFY(seedSimDevice(device));
+    SimDevice::instance().setSilent(at == QStringLiteral("check"));
+    SimDevice::instance().clearRecords();
+    // A role from an earlier login stays when this one is cut short.
+    g_pApp->loginRole = 2;
+    const QByteArray before = modelSnapshot();
 
     const QString exitTitle = QStringLiteral("Exit TL450 Application");
     BoxAnswerer &boxes = m_online->boxes();
     int loginsShown = 0;
     bool answered = false;
-    bool connectedSeen = false; // the question is answered then, inside the check or not
-    boxes.setPolicy([&](const BoxAnswerer::Box &box) {
-        if (box.title != exitTitle)
-            return BoxAnswerer::Answer(BoxAnswerer::Accept);
-        plugInAndConnect(boxes, loginsShown);
-        return connectedSeen ? BoxAnswerer::Answer(answer) : BoxAnswerer::Answer(BoxAnswerer::Leave);
-    });
+    bool answerable = false; // the question was the top modal window then, open to the user
     const auto answerExit = [&] {
         for (QMessageBox *box : window().findChildren<QMessageBox *>()) {
             if (box->isVisible() && box->windowTitle() == exitTitle) {
                 answered = true;
+                answerable = QApplication::activeModalWidget() == box;
                 BoxAnswerer::buttonFor(box, answer)->click();
             }
         }
     };
+    QObject context;
+    // Posted behind the login's request to open the link, so ahead of the link's report.
+    const auto answerSoon = [&] { QMetaObject::invokeMethod(&context, answerExit, Qt::QueuedConnection); };
+    boxes.setPolicy([&](const BoxAnswerer::Box &box) {
+        if (box.title != exitTitle)
+            return BoxAnswerer::Answer(BoxAnswerer::Accept);
+        plugInAndConnect(boxes, loginsShown, at == QStringLiteral("link") ? answerSoon : std::function<void()>());
+        return BoxAnswerer::Answer(BoxAnswerer::Leave); // answered by answerExit at its moment
+    });
     // Queued after the window's own slot, so it runs inside the check's loop.
     QPointer<ParamDialog> check;
     bool checkOpen = false;
-    QObject context;
+    bool connectedSeen = false;
     connect(g_pDeviceThread, &DeviceManagerThread::deviceConnected, &context, [&] {
         check = window().findChild<ParamDialog *>(QStringLiteral("ParamDialog"));
         checkOpen = check != nullptr;
         connectedSeen = true;
-        answerExit();
+        if (at == QStringLiteral("check"))
+            answerExit();
     });
     bool checkPassed = false;
     const bool save = answer == QStringLiteral("Yes");
@@ -1197,21 +1220,41 @@ void TestConnection::exitAnsweredDuringALoginsCheck()
             saveDeviceFileOnly(dialog, atExit);
         });
     }
-    bool readingShown = false;
-    ShownWindowWatch readings([&readingShown](QWidget *shown) {
-        readingShown = readingShown || qobject_cast<ParamDialog *>(shown);
+    int progressShown = 0;
+    int readingResult = -1;
+    ShownWindowWatch progress([&](QWidget *shown) {
+        auto *dialog = qobject_cast<ParamDialog *>(shown);
+        if (dialog && ++progressShown == 1 && at == QStringLiteral("reading")) {
+            // Right after the box has gone, before its run returns.
+            connect(dialog, &QDialog::finished, &context, [&](int result) {
+                readingResult = result;
+                answerExit();
+            });
+        }
         return false;
     });
     const bool closed = window().close();
     QVERIFY(closed);
+    QTRY_VERIFY_WITH_TIMEOUT(connectedSeen, WAIT_MS);
     QVERIFY(answered);
-    QVERIFY(checkOpen);
+    QVERIFY(answerable);
+    QCOMPARE(checkOpen, at != QStringLiteral("link"));
     QCOMPARE(checkPassed, replyDuringSave);
+    QCOMPARE(progressShown, at == QStringLiteral("reading") ? 1 : 0);
+    QCOMPARE(readingResult, at == QStringLiteral("reading") ? int(QDialog::Accepted) : -1);
     QCOMPARE(loginsShown, 1);
     QCOMPARE(shownBoxTexts(boxes),
              QStringList{QStringLiteral("Warning: Do you want to save the current preset or device setting before "
                                         "exiting")});
-    QVERIFY(!readingShown);
+    QStringList asked;
+    if (at != QStringLiteral("link"))
+        asked << QStringLiteral("get 1000000c");
+    if (at == QStringLiteral("reading"))
+        asked << kReads;
+    QCOMPARE(requests(), asked);
+    QCOMPARE(modelSnapshot(), before);
+    QCOMPARE(g_pApp->loginRole, 2);
+    QVERIFY(g_loginPassword.isEmpty());
     QCOMPARE(boxes.pendingDialogHandlers(), 0);
     QVERIFY(g_pDeviceThread->isFinished());
     QVERIFY(!window().isVisible());
