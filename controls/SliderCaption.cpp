@@ -66,13 +66,6 @@ qreal SliderCaption::centredTop(const QTextLayout &layout) const
     return room.top() + (room.height() - last.y() - last.ascent() - last.descent()) / 2;
 }
 
-QVector<qreal> SliderCaption::lineTops() const
-{
-    QTextLayout layout;
-    layOut(layout);
-    return lineTops(layout);
-}
-
 QVector<qreal> SliderCaption::lineTops(const QTextLayout &layout) const
 {
     QVector<qreal> tops = closedUpTops(layout);

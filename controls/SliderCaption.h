@@ -5,10 +5,14 @@
 
 class QTextLayout;
 
-// The caption over a slider: a centred label whose letters stay inside its box and above its
-// text height. Where its lines, centred as a block and spaced as the font spaces them, would
-// take letters out of there, they are drawn from the box's top and closer together, one blank
-// pixel row still between one line's letters and the next.
+// The caption over a slider: a label whose lines are each centred across its box. Its lines
+// are centred as a block and spaced as the font spaces them where that keeps the first line's
+// letters (their tight box as the font measures it) from rising above the box's top and the
+// last line's from reaching below the text height or the box's bottom. Else the first line's
+// letters start at the box's top and the lines follow one whole-pixel spacing apart: the
+// font's, or less where the last line's letters would reach below that limit, but never so
+// little that no pixel row is left between one line's letters and the next. The blank row
+// wins: the last line's letters may then reach below the text height and out of the box.
 class SliderCaption : public QLabel
 {
     Q_OBJECT
@@ -18,8 +22,6 @@ public:
 
     // How far down from the label's top its letters may reach; the box's height while unset.
     void setTextHeight(int height);
-    // The top of each line as it is drawn, in the label's coordinates.
-    QVector<qreal> lineTops() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -29,8 +31,8 @@ private:
     void layOut(QTextLayout &layout) const;
     // The first line's top where a label draws its text: centred as a block.
     qreal centredTop(const QTextLayout &layout) const;
-    // The lines' tops where centring would take letters out of the box or below the text
-    // height; none where it keeps them in.
+    // The lines' tops where centring would take the first line's letters above the box's top
+    // or the last line's below the text height or the box's bottom; none where it keeps them in.
     QVector<qreal> closedUpTops(const QTextLayout &layout) const;
     // The tops the lines are drawn at: closed up where centring does not keep them in.
     QVector<qreal> lineTops(const QTextLayout &layout) const;

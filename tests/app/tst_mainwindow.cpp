@@ -193,8 +193,7 @@ QRectF lettersOf(const QTextLine &line, const QPointF &layoutAt)
 
 // The lines of a plain-text label where it draws them, in its parent's coordinates: laid out as
 // the painter lays them out (a line every line height plus the font's leading, on whole pixels)
-// and aligned in the label's room as the label aligns them; a slider's caption's lines at the
-// tops it draws them at.
+// and aligned in the label's room as the label aligns them.
 QVector<ShownLine> plainLines(const QLabel *label)
 {
     const int margin = label->margin();
@@ -221,13 +220,9 @@ QVector<ShownLine> plainLines(const QLabel *label)
         top += room.height() - height;
     else if (align & Qt::AlignVCenter)
         top += (room.height() - height) / 2;
-    auto *caption = dynamic_cast<const SliderCaption *>(label);
-    const QVector<qreal> captionTops = caption ? caption->lineTops() : QVector<qreal>();
     QVector<ShownLine> lines;
     for (int i = 0; i < layout.lineCount(); ++i) {
-        QTextLine line = layout.lineAt(i);
-        if (caption)
-            line.setPosition(QPointF(0, captionTops.value(i) - top));
+        const QTextLine line = layout.lineAt(i);
         qreal left = room.left();
         if (align & Qt::AlignRight)
             left += room.width() - line.horizontalAdvance();
@@ -240,26 +235,77 @@ QVector<ShownLine> plainLines(const QLabel *label)
     return lines;
 }
 
+// The box of each run of rows a widget paints ink on, in its own coordinates: drawn alone on a
+// clear image, a row is inked where any pixel is painted, and blank rows part the runs.
+QVector<QRect> inkRuns(QWidget *widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    QVector<QRect> runs;
+    bool inRun = false;
+    for (int y = 0; y < image.height(); ++y) {
+        int left = image.width();
+        int right = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                left = std::min(left, x);
+                right = x;
+            }
+        }
+        if (right >= 0) {
+            const QRect row(left, y, right - left + 1, 1);
+            if (inRun)
+                runs.last() |= row;
+            else
+                runs << row;
+        }
+        inRun = right >= 0;
+    }
+    return runs;
+}
+
+// The lines a slider's caption paints, found from its ink, in its parent's coordinates: one
+// line to each run of inked rows, its letters the run's box. Where there are as many runs as
+// laid-out lines, each takes its line's text and the top that puts that line's letters where
+// its ink begins; else every run holds the whole text and its top is its ink's.
+QVector<ShownLine> paintedLines(SliderCaption *caption)
+{
+    const QVector<ShownLine> laidOut = plainLines(caption);
+    const QVector<QRect> runs = inkRuns(caption);
+    QVector<ShownLine> lines;
+    for (int i = 0; i < runs.size(); ++i) {
+        const QRectF letters = QRectF(runs[i]).translated(caption->pos());
+        if (runs.size() == laidOut.size())
+            lines.append({laidOut[i].text, letters,
+                          letters.top() - (laidOut[i].letters.top() - laidOut[i].top)});
+        else
+            lines.append({caption->text(), letters, letters.top()});
+    }
+    return lines;
+}
+
+// The lines a plain-text label shows: a slider's caption's as it paints them, another's as
+// laid out.
+QVector<ShownLine> shownLines(QLabel *label)
+{
+    if (auto *caption = dynamic_cast<SliderCaption *>(label))
+        return paintedLines(caption);
+    return plainLines(label);
+}
+
 // Labels shown whose text does not fit inside them: wider than a label that does not wrap,
-// taller than a label that does; titles in the size they are drawn at, a slider's caption by
-// the letters it draws. The last line's descent and the ascent above the tallest letter may
-// reach out of a label no taller than its letters.
+// taller than a label that does; titles in the size they are drawn at. The last line's descent
+// and the ascent above the tallest letter may reach out of a label no taller than its letters.
+// A slider's caption is checked by its ink (misdrawnCaptions).
 QStringList clippedLabels(QWidget *window)
 {
     QStringList clipped;
     for (QLabel *label : shownChildren<QLabel>(window)) {
-        if (label->text().isEmpty())
+        if (label->text().isEmpty() || dynamic_cast<SliderCaption *>(label))
             continue;
         const int margin = label->margin();
         const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
-        if (dynamic_cast<SliderCaption *>(label)) {
-            for (const ShownLine &line : plainLines(label)) {
-                if (!QRectF(label->geometry()).contains(line.letters))
-                    clipped << QStringLiteral("\"%1\" draws \"%2\" out of %3")
-                                   .arg(label->text(), line.text, place(label->geometry()));
-            }
-            continue;
-        }
         auto *title = dynamic_cast<ButtonLabel *>(label);
         const QFontMetrics metrics(title ? title->titleFont() : label->font());
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
@@ -559,11 +605,11 @@ QStringList touchingEdges(QWidget *window)
 }
 
 // The lines of a word-wrapped label: rich text as a text document lays it out, plain text as
-// the label draws it.
-QVector<ShownLine> wrappedLines(const QLabel *label)
+// the label shows it.
+QVector<ShownLine> wrappedLines(QLabel *label)
 {
     if (!isRichText(label))
-        return plainLines(label);
+        return shownLines(label);
     QVector<ShownLine> lines;
     QTextDocument document;
     document.setDefaultFont(label->font());
@@ -593,7 +639,7 @@ QStringList touchingHandles(QWidget *window)
             const QVector<ShownLine> lines =
                 isRichText(label)
                     ? QVector<ShownLine>{{label->text(), QRectF(shownRect(label)), qreal(shownRect(label).y())}}
-                    : plainLines(label);
+                    : shownLines(label);
             for (const int position :
                  {slider->sliderPosition(), slider->minimum(), slider->maximum()}) {
                 const QRect handle = handleAt(slider, position);
@@ -612,7 +658,8 @@ QStringList touchingHandles(QWidget *window)
 }
 
 // Word-wrapped labels shown with a line whose letters touch the next line's: a blank pixel
-// row stands between them.
+// row stands between them. A caption's lines that touch paint one run of ink, which
+// misdrawnCaptions counts.
 QStringList touchingLines(QWidget *window)
 {
     QStringList touching;
@@ -634,70 +681,66 @@ QStringList touchingLines(QWidget *window)
     return touching;
 }
 
-// Slider captions whose painted ink is not where their lines' letters are: a row with ink
-// outside every line, or a line whose first or last row of letters stays blank. A row either
-// way is smoothing.
-QStringList inkOffTheLines(QWidget *window)
+// Slider captions whose ink does not show their laid-out lines one by one and whole: fewer
+// runs of ink than lines where no blank row parts two lines, more where ink stands apart from
+// the lines, and a line's ink smaller than its letters (cut off by the box) or larger (ink
+// beside them) by more than a row or column of smoothing at each side.
+QStringList misdrawnCaptions(QWidget *window)
 {
-    QStringList off;
+    QStringList misdrawn;
     for (SliderCaption *caption : shownChildren<SliderCaption>(window)) {
         if (caption->text().isEmpty())
             continue;
-        QImage image(caption->size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        caption->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-        QVector<bool> inked(image.height());
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width() && !inked[y]; ++x)
-                inked[y] = qAlpha(image.pixel(x, y)) > 0;
-        }
-        const auto inkNear = [&inked](int y) {
-            for (int row = std::max(0, y - 1); row <= std::min(int(inked.size()) - 1, y + 1); ++row) {
-                if (inked[row])
-                    return true;
-            }
-            return false;
-        };
-        // Each line's first and last row of letters.
-        QVector<QPair<int, int>> bands;
-        for (const ShownLine &line : plainLines(caption)) {
-            const QRectF letters = line.letters.translated(-QPointF(caption->pos()));
-            bands.append({int(std::floor(letters.top())), int(std::ceil(letters.bottom())) - 1});
-        }
-        for (int y = 0; y < inked.size(); ++y) {
-            const bool onALine = std::any_of(bands.begin(), bands.end(), [y](const QPair<int, int> &b) {
-                return y >= b.first - 1 && y <= b.second + 1;
-            });
-            if (inked[y] && !onALine)
-                off << QStringLiteral("\"%1\" paints row %2, on none of its lines").arg(caption->text()).arg(y);
-        }
-        for (const QPair<int, int> &band : bands) {
-            if (!inkNear(band.first) || !inkNear(band.second))
-                off << QStringLiteral("\"%1\" leaves its line's rows %2-%3 blank at an end")
-                           .arg(caption->text())
-                           .arg(band.first)
-                           .arg(band.second);
+        const QVector<ShownLine> laidOut = plainLines(caption);
+        const QVector<ShownLine> painted = paintedLines(caption);
+        if (painted.size() < laidOut.size())
+            misdrawn << QStringLiteral("\"%1\" paints its %2 lines in %3 runs of ink: no blank row between two")
+                            .arg(caption->text())
+                            .arg(laidOut.size())
+                            .arg(painted.size());
+        else if (painted.size() > laidOut.size())
+            misdrawn << QStringLiteral("\"%1\" paints %2 runs of ink for its %3 lines")
+                            .arg(caption->text())
+                            .arg(painted.size())
+                            .arg(laidOut.size());
+        if (painted.size() != laidOut.size())
+            continue;
+        for (int i = 0; i < painted.size(); ++i) {
+            const QSizeF ink = painted[i].letters.size();
+            const QSizeF letters = laidOut[i].letters.size();
+            if (ink.width() < letters.width() - 2 || ink.height() < letters.height() - 2)
+                misdrawn << QStringLiteral("\"%1\" draws \"%2\" cut to %3 of its letters' %4x%5")
+                                .arg(caption->text(), painted[i].text,
+                                     place(painted[i].letters.toRect()))
+                                .arg(letters.width())
+                                .arg(letters.height());
+            else if (ink.width() > letters.width() + 2 || ink.height() > letters.height() + 2)
+                misdrawn << QStringLiteral("\"%1\" paints ink at %2 beside \"%3\" of letters %4x%5")
+                                .arg(caption->text(), place(painted[i].letters.toRect()), painted[i].text)
+                                .arg(letters.width())
+                                .arg(letters.height());
         }
     }
-    return off;
+    return misdrawn;
 }
 
 // One-line plain labels of a row (boxes of one parent with the same top) that draw their line
-// higher or lower than the row's first.
+// more than a row higher or lower than the row's first: a caption's line is found from its ink,
+// in whole rows, and a row either way is smoothing.
 QStringList unevenRows(QWidget *window)
 {
     QStringList uneven;
     QMap<QPair<QWidget *, int>, qreal> rowTops;
     for (QLabel *label : shownChildren<QLabel>(window)) {
-        if (label->text().isEmpty() || isRichText(label))
+        if (label->text().isEmpty() || isRichText(label) || plainLines(label).size() != 1)
             continue;
-        const QVector<ShownLine> lines = plainLines(label);
+        const QVector<ShownLine> lines = shownLines(label);
         if (lines.size() != 1)
             continue;
         const auto row = qMakePair(label->parentWidget(), label->y());
         const qreal top = rowTops.value(row, lines.first().top);
         rowTops.insert(row, top);
-        if (!qFuzzyCompare(lines.first().top, top))
+        if (std::abs(lines.first().top - top) > 1)
             uneven << QStringLiteral("\"%1\" draws its line at %2, its row at %3")
                           .arg(label->text())
                           .arg(lines.first().top)
@@ -738,7 +781,7 @@ QStringList cutTexts(QWidget *window)
     QStringList cuts = clippedCombos(window) + clippedSpinBoxes(window) + clippedLabels(window)
                        + clippedButtons(window) + clippedTabs(window) + outsideParent(window)
                        + touchingHandles(window) + touchingLines(window) + orphanedCharacters(window)
-                       + inkOffTheLines(window) + unevenRows(window);
+                       + misdrawnCaptions(window) + unevenRows(window);
     for (const AcceptedCut &accepted : kAcceptedCuts)
         cuts.erase(std::remove_if(cuts.begin(), cuts.end(),
                                   [&](const QString &c) {
