@@ -68,7 +68,7 @@ QValidator::State readTypedNumber(const QString &text, const QString &prefix, co
             (point ? fraction : whole).append(QLatin1Char(char('0' + digit)));
         else if (isPoint(c) && !point)
             point = true;
-        else if (isSign(c) || isPoint(c) || c == locale.groupSeparator())
+        else if (isSign(c) || isPoint(c) || c == locale.groupSeparator() || c == QLatin1Char(','))
             reads = false;
         else
             return QValidator::Invalid;
@@ -93,7 +93,8 @@ QValidator::State readTypedNumber(const QString &text, const QString &prefix, co
 
 bool isKeypadDecimal(const QKeyEvent &event)
 {
-    return event.key() == Qt::Key_Period && event.modifiers().testFlag(Qt::KeypadModifier);
+    return (event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma)
+           && event.modifiers().testFlag(Qt::KeypadModifier) && !event.text().isEmpty();
 }
 
 void commitFocusedValueBox(QWidget *window)

@@ -14,12 +14,14 @@ class QLocale;
 // minus and plus count in every locale beside the locale's own, and so does its "." as the
 // decimal point, except where the locale groups thousands with ".". Acceptable for a number,
 // which goes to *value rounded to decimals places (halves away from zero); Intermediate for any
-// other text of signs, digits, points and group separators (nothing, a sign alone, "1.2.3");
+// other text of signs, digits, points and group separators, the keyboard's "," among them where
+// it is not the locale's point (nothing, a sign alone, "1.2.3", "7,5" where the point is ".");
 // Invalid for a text with any other character.
 QValidator::State readTypedNumber(const QString &text, const QString &prefix, const QString &suffix,
                                   const QLocale &locale, int decimals, double *value);
 
-// Whether event is the keypad's decimal key, which a value box types as the locale's decimal point.
+// Whether event is the keypad's decimal key typing a character (Qt's "." or "," key with the keypad
+// modifier, as the keyboard layout has it), which a value box types as the locale's decimal point.
 bool isKeypadDecimal(const QKeyEvent &event);
 
 // Commits the value box that has the focus in window as Enter would; a dialog that reads its

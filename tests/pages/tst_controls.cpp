@@ -186,14 +186,18 @@ private slots:
     }
 
     // The number is read in the box's locale; the keyboard's digits and minus count in every
-    // locale, beside the locale's own.
+    // locale, beside the locale's own, and so does its "." as the point where it groups nothing;
+    // its "," makes no number where the locale's point is another. The keypad's decimal key, a
+    // "." or a "," as the layout has it, is the locale's point.
     void valueBoxReadsItsLocale_data()
     {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         QTest::addColumn<double>("value");
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
         const QLocale german(QLocale::German, QLocale::Germany);
+        const QLocale swiss(QLocale::German, QLocale::Switzerland);
         const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
         const QLocale french(QLocale::French, QLocale::France);
         const QLocale russian(QLocale::Russian, QLocale::Russia);
@@ -204,6 +208,10 @@ private slots:
         QTest::newRow("German 3,45") << german << "3,45" << keyboard << 3.5;
         QTest::newRow("German 7.5, no number") << german << "7.5" << keyboard << 2.0;
         QTest::newRow("German keypad 7.5") << german << "7.5" << keypad << 7.5;
+        QTest::newRow("English keypad 7,5") << english << "7,5" << keypad << 7.5;
+        QTest::newRow("Swiss keypad 7,5") << swiss << "7,5" << keypad << 7.5;
+        QTest::newRow("Swiss 7,5, no number") << swiss << "7,5" << keyboard << 2.0;
+        QTest::newRow("Swiss 7.5") << swiss << "7.5" << keyboard << 7.5;
         QTest::newRow("German -3,5") << german << "-3,5" << keyboard << -3.5;
         QTest::newRow("Swedish -3,5") << swedish << "-3,5" << keyboard << -3.5;
         QTest::newRow("French 7.5") << french << "7.5" << keyboard << 7.5;
@@ -213,6 +221,7 @@ private slots:
         QTest::newRow("Russian keypad 7.5") << russian << "7.5" << keypad << 7.5;
         QTest::newRow("Arabic 12") << arabic << "12" << keyboard << 12.0;
         QTest::newRow("Arabic 7.5") << arabic << "7.5" << keyboard << 7.5;
+        QTest::newRow("Arabic 7,5, no number") << arabic << "7,5" << keyboard << 2.0;
         QTest::newRow("Arabic 25 to the top") << arabic << "25" << keyboard << 20.0;
         QTest::newRow("Arabic -3,45 with its point") << arabic << QStringLiteral("-3\u066B45") << keyboard << -3.5;
         QTest::newRow("Arabic's own 12") << arabic << QStringLiteral("\u0661\u0662") << keyboard << 12.0;

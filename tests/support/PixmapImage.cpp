@@ -35,8 +35,9 @@ void saveForLook(const QImage &image, const QString &name)
     const QString folder = qEnvironmentVariable("TL450_GRAB");
     if (folder.isEmpty())
         return;
-    QDir().mkpath(folder);
-    image.save(QDir(folder).filePath(name + QLatin1String(".png")));
+    const QString file = QDir(folder).filePath(name + QLatin1String(".png"));
+    if (!QDir().mkpath(folder) || !image.save(file))
+        qWarning("could not save %s", qPrintable(file));
 }
 
 void grabForLook(QWidget &widget, const QString &name)
