@@ -3,6 +3,7 @@
 #include "GroupFrame.h"
 #include "SliderCaption.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QStyle>
@@ -57,13 +58,15 @@ QRect frameBehind(const QWidget &page, const QRect &box)
     return page.rect();
 }
 
-// A spin box as placed, the frame behind it and the width it takes.
+// A spin or combo box as placed, the frame behind it and the width it takes; a combo box keeps
+// its width.
 struct Box
 {
-    QAbstractSpinBox *box;
+    QWidget *box;
     QRect placed;
     QRect frame;
     int width;
+    bool spin;
 };
 
 // Puts a row of boxes of the given widths side by side, kBoxGap apart and inside the frame,
@@ -104,19 +107,39 @@ void placeRow(const std::vector<Box *> &row, const QRect &frame)
     }
 }
 
-// A row stays as placed where every box shows its texts, keeps its margin from the frame and
-// its gap from the next one.
+// A box stays as placed where it shows its texts and keeps its margin from the frame.
+bool fitsAsPlaced(const Box &b)
+{
+    return b.width <= b.placed.width() && b.placed.left() >= b.frame.left()
+           && b.placed.right() <= b.frame.right();
+}
+
+// A row stays as placed where every box fits so and keeps its gap from the next one.
 bool fitsAsPlaced(const std::vector<Box *> &row)
 {
     for (size_t i = 0; i < row.size(); ++i) {
-        const Box &b = *row[i];
-        if (b.width > b.placed.width() || b.placed.left() < b.frame.left()
-            || b.placed.right() > b.frame.right())
+        if (!fitsAsPlaced(*row[i]))
             return false;
-        if (i + 1 < row.size() && row[i + 1]->placed.left() - b.placed.right() - 1 < kBoxGap)
+        if (i + 1 < row.size() && row[i + 1]->placed.left() - row[i]->placed.right() - 1 < kBoxGap)
             return false;
     }
     return true;
+}
+
+// Gives a column of boxes placed at one x one left edge inside the frame: each box keeps its
+// own width, growing to the right, while the frame has room for the widest; else every box
+// takes the widest width and the column moves left as far as that needs.
+void placeColumn(const std::vector<Box *> &column, const QRect &frame)
+{
+    int widest = 0;
+    for (const Box *b : column)
+        widest = std::max(widest, b->width);
+    int left = std::max(frame.left(), column.front()->placed.left());
+    const bool room = left + widest - 1 <= frame.right();
+    if (!room)
+        left = std::max(frame.left(), frame.right() + 1 - widest);
+    for (const Box *b : column)
+        b->box->setGeometry(left, b->placed.y(), room ? b->width : widest, b->placed.height());
 }
 
 } // namespace
@@ -189,32 +212,63 @@ void fitSpinBoxes(QWidget &page)
 {
     std::vector<Box> boxes;
     for (QObject *child : page.children()) {
-        auto *box = qobject_cast<QAbstractSpinBox *>(child);
-        if (box && !box->isHidden()) {
-            const QRect r = box->geometry();
-            const int width = std::max(r.width(), spinBoxWidth(*box));
-            boxes.push_back({box, r, frameBehind(page, r), width});
-        }
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (!widget || widget->isHidden())
+            continue;
+        const QRect r = widget->geometry();
+        if (auto *box = qobject_cast<QAbstractSpinBox *>(widget))
+            boxes.push_back(
+                {box, r, frameBehind(page, r), std::max(r.width(), spinBoxWidth(*box)), true});
+        else if (qobject_cast<QComboBox *>(widget))
+            boxes.push_back({widget, r, frameBehind(page, r), r.width(), false});
     }
     std::sort(boxes.begin(), boxes.end(),
               [](const Box &a, const Box &b) { return a.placed.x() < b.placed.x(); });
+    // A row: the spin boxes on the same frame at the same height, left to right. A box alone in
+    // its row stands in a column with the others alone on its frame at its x, combo boxes too.
+    std::vector<Box *> lone;
     std::vector<bool> done(boxes.size(), false);
     for (size_t first = 0; first < boxes.size(); ++first) {
+        if (!boxes[first].spin) {
+            lone.push_back(&boxes[first]);
+            continue;
+        }
         if (done[first])
             continue;
-        // A row: the boxes on the same frame at the same height, left to right.
         std::vector<Box *> row;
         for (size_t j = first; j < boxes.size(); ++j) {
             const QRect &a = boxes[first].placed;
             const QRect &b = boxes[j].placed;
-            if (!done[j] && boxes[j].frame == boxes[first].frame && b.top() <= a.bottom()
-                && b.bottom() >= a.top()) {
+            if (!done[j] && boxes[j].spin && boxes[j].frame == boxes[first].frame
+                && b.top() <= a.bottom() && b.bottom() >= a.top()) {
                 row.push_back(&boxes[j]);
                 done[j] = true;
             }
         }
-        if (!fitsAsPlaced(row))
+        if (row.size() == 1)
+            lone.push_back(row.front());
+        else if (!fitsAsPlaced(row))
             placeRow(row, boxes[first].frame);
+    }
+    std::vector<bool> placed(lone.size(), false);
+    for (size_t first = 0; first < lone.size(); ++first) {
+        if (placed[first])
+            continue;
+        std::vector<Box *> column;
+        for (size_t j = first; j < lone.size(); ++j) {
+            if (!placed[j] && lone[j]->frame == lone[first]->frame
+                && lone[j]->placed.x() == lone[first]->placed.x()) {
+                column.push_back(lone[j]);
+                placed[j] = true;
+            }
+        }
+        const QRect &frame = lone[first]->frame;
+        const bool fits = std::all_of(column.begin(), column.end(),
+                                      [](const Box *b) { return fitsAsPlaced(*b); });
+        if (column.size() > 1 && !fits)
+            placeColumn(column, frame);
+        else if (column.front()->spin && !fits)
+            placeRow(column, frame);
     }
 }
 

@@ -41,8 +41,11 @@ int spinBoxWidth(const QAbstractSpinBox &box);
 // Widens the page's spin boxes that are narrower than their texts need. The boxes of a row
 // (same frame behind them, same height) stand side by side inside that frame, a margin clear
 // of its bevel and a gap apart, each as near its placed centre as the others let it be; a row
-// that fits so as placed does not move. A page that is itself a group frame keeps its boxes
-// inside its own bevel.
+// that fits so as placed does not move. The boxes alone in their rows that stand at one x on
+// one frame, combo boxes among them, keep one left edge: a box grows to the right while the
+// frame has room, else the column takes the widest box's width and moves left as far as that
+// needs. A box alone at its x grows around its centre. A page that is itself a group frame
+// keeps its boxes inside its own bevel.
 void fitSpinBoxes(QWidget &page);
 
 } // namespace PagePlacement

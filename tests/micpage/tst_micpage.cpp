@@ -504,7 +504,14 @@ private slots:
         QCOMPARE(page.eqAreaWidth(), 15 * 20 + 220);
         // The switches are wide enough for their texts and a padding: 0.093667 W at 0.5223332 W.
         QCOMPARE(page.m_pAFEBypassButton->geometry(), QRect(626, H - 82, 112, 20));
-        QCOMPARE(page.m_compressor[OpenMic::Attack].box->geometry(), QRect(636, 169, 93, 20));
+        // The compressor's boxes, the ratio box and the level box keep one left edge: the release
+        // box, too wide here to grow to the right in its frame, widens them all and moves them in.
+        const QRect attack = page.m_compressor[OpenMic::Attack].box->geometry();
+        QCOMPARE(attack, QRect(632, 169, 111, 20));
+        for (QWidget *box : {static_cast<QWidget *>(page.m_compressor[OpenMic::Threshold].box),
+                             static_cast<QWidget *>(page.m_pRatioBox),
+                             static_cast<QWidget *>(page.m_pAFELevelComboBox)})
+            QCOMPARE(box->geometry().left(), attack.left());
     }
 };
 

@@ -1,24 +1,30 @@
 #include "CurveTestSupport.h"
 
+#include "AppStyle.h"
 #include "BalanceRow.h"
 #include "ButtonSlider.h"
 #include "CenterWidget.h"
 #include "DelayRow.h"
 #include "EchoWidget.h"
 #include "EQSet.h"
+#include "GroupFrame.h"
 #include "LRWidget.h"
 #include "LevelRow.h"
 #include "LimiterGroup.h"
+#include "MicWidget.h"
 #include "MusicWidget.h"
 #include "OutputControls.h"
+#include "PagePlacement.h"
 #include "PixmapImage.h"
 #include "PolarityRow.h"
 #include "PresetEQWidget.h"
+#include "ReverbWidget.h"
 #include "StateButton.h"
 #include "SubWidget.h"
 #include "SurWidget.h"
 #include "SwitchRow.h"
 #include "TL450Application.h"
+#include "TL450TabWidget.h"
 #include "TypedEQValue.h"
 #include "TypedValue.h"
 #include "ValueRow.h"
@@ -27,11 +33,14 @@
 #include <QDataStream>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QSpinBox>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cmath>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -230,6 +239,65 @@ KindBox kindBox(const QString &kind)
     k.page->show();
     return k;
 }
+
+// A page whose layout can run without the fitting of its boxes that follows a resize.
+template<typename Page>
+struct Laid : Page
+{
+    explicit Laid(QWidget *parent) : Page(parent) {}
+    void layOut()
+    {
+        QResizeEvent event(this->size(), this->size());
+        Page::resizeEvent(&event);
+    }
+};
+
+struct LaidPage
+{
+    EQFilterWidget *page;
+    std::function<void()> layOut;
+};
+
+template<typename Page>
+LaidPage laid(QWidget *parent)
+{
+    auto *page = new Laid<Page>(parent);
+    return {page, [page] { page->layOut(); }};
+}
+
+// The eight pages in tab order.
+const std::pair<const char *, LaidPage (*)(QWidget *)> kPages[] = {
+    {"music", &laid<MusicWidget>},   {"mic", &laid<MicWidget>},
+    {"echo", &laid<EchoWidget>},     {"reverb", &laid<ReverbWidget>},
+    {"main", &laid<LRWidget>},       {"centre", &laid<CenterWidget>},
+    {"subwoofer", &laid<SubWidget>}, {"surround", &laid<SurWidget>},
+};
+
+// The spin and combo boxes of a page that are shown.
+QList<QWidget *> shownBoxes(QWidget *page)
+{
+    QList<QWidget *> boxes;
+    for (QWidget *w : page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!w->isHidden() && (qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QComboBox *>(w)))
+            boxes << w;
+    }
+    return boxes;
+}
+
+// The group frame of the page that holds the centre of r; null when none does.
+GroupFrame *frameHolding(QWidget *page, const QRect &r)
+{
+    for (GroupFrame *f : page->findChildren<GroupFrame *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!f->isHidden() && f->geometry().contains(r.center()))
+            return f;
+    }
+    return nullptr;
+}
+
+QString place(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
 } // namespace
 
 class TestOutputPages : public QObject
@@ -241,6 +309,7 @@ class TestOutputPages : public QObject
 private slots:
     void initTestCase()
     {
+        applyApplicationStyle(*g_pApp);
         m_curve = new PresetEQWidget;
         g_pApp->presetEQWidget = m_curve;
     }
@@ -875,6 +944,70 @@ private slots:
             otherTexts << t->text();
         if (editMode == 2)
             QVERIFY(!otherTexts.contains(bandPass));
+    }
+
+    void columnsKeepTheirEdge_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"zh", "en"}) {
+            for (int i = 0; i < int(std::size(kPages)); ++i)
+                QTest::addRow("%s %s", kPages[i].first, language)
+                    << i << QString::fromLatin1(language);
+        }
+    }
+
+    // In the main window's tab widget at its size, after a language switch: the boxes its layout
+    // puts at one x on one frame share a left edge once fitted to their texts, and every box
+    // shows its texts inside its frame, clear of the bevel.
+    void columnsKeepTheirEdge()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, language);
+        QTranslator chinese;
+        QTranslator chosen;
+        QVERIFY(chinese.load(QStringLiteral(":tl450_zh.qm")));
+        QVERIFY(chosen.load(QStringLiteral(":tl450_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&chinese);
+        TL450TabWidget tabs(nullptr);
+        tabs.resize(1014, 370);
+        const LaidPage p = kPages[page].second(tabs.pageParent());
+        tabs.addTab(p.page, QString());
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+        // The program starts in Chinese; the switch puts the chosen catalogue in its place.
+        QCoreApplication::removeTranslator(&chinese);
+        QCoreApplication::installTranslator(&chosen);
+        p.page->retranslate();
+        p.page->refresh();
+
+        const QList<QWidget *> boxes = shownBoxes(p.page);
+        QMap<QWidget *, QRect> fitted;
+        for (QWidget *box : boxes)
+            fitted[box] = box->geometry();
+        p.layOut();
+        QStringList faults;
+        for (QWidget *box : boxes) {
+            const QRect placed = box->geometry();
+            const QRect shown = fitted[box];
+            GroupFrame *frame = frameHolding(p.page, placed);
+            if (!frame)
+                continue;
+            const QRect inside = frame->geometry().adjusted(7, 7, -7, -7);
+            if (!inside.contains(shown))
+                faults << QStringLiteral("box at %1 outside %2").arg(place(shown), place(inside));
+            auto *spin = qobject_cast<QAbstractSpinBox *>(box);
+            if (spin && shown.width() < PagePlacement::spinBoxWidth(*spin))
+                faults << QStringLiteral("\"%1\" cut at %2").arg(spin->text(), place(shown));
+            for (QWidget *other : boxes) {
+                const QRect o = other->geometry();
+                if (o.y() > placed.y() && o.x() == placed.x() && frameHolding(p.page, o) == frame
+                    && fitted[other].left() != shown.left())
+                    faults << QStringLiteral("box at %1 placed under the one at %2 stands at %3")
+                                  .arg(place(o), place(placed), place(fitted[other]));
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void pagesLookRight_data()

@@ -11,6 +11,7 @@
 #include "TypedValue.h"
 #include "ValueBox.h"
 
+#include <QComboBox>
 #include <QLocale>
 #include <QPainter>
 #include <QSignalSpy>
@@ -302,6 +303,8 @@ private slots:
     void tinyFramesPaintNoBackground();
     void paneFramePicture();
     void fitSpinBoxesMovesOnlyRowsThatNeedRoom();
+    void fitSpinBoxesKeepsAColumnsEdge_data();
+    void fitSpinBoxesKeepsAColumnsEdge();
 };
 
 void TestControls::imagesEmbedded()
@@ -694,6 +697,20 @@ void TestControls::paneFramePicture()
     QVERIFY(image.pixelColor(10, 30) != QColor(255, 0, 0));
 }
 
+namespace {
+
+// A spin box of 0 to maximum on page, at x, y, 20 px high.
+QSpinBox *placedBox(QWidget &page, int x, int y, int width, int maximum, const char *suffix)
+{
+    auto *b = new QSpinBox(&page);
+    b->setRange(0, maximum);
+    b->setSuffix(QLatin1String(suffix));
+    b->setGeometry(x, y, width, 20);
+    return b;
+}
+
+} // namespace
+
 // A row whose boxes show their texts clear of the frame's bevel keeps its geometry; a box in the
 // bevel moves in to keep its margin, the others of its row staying; a row with a box too narrow
 // for its texts makes room for it inside the frame, its boxes a gap apart.
@@ -703,19 +720,12 @@ void TestControls::fitSpinBoxesMovesOnlyRowsThatNeedRoom()
     page.resize(400, 200);
     GroupFrame frame(&page, false);
     frame.setGeometry(10, 10, 300, 120);
-    auto box = [&page](int x, int y, int width, int maximum, const char *suffix) {
-        auto *b = new QSpinBox(&page);
-        b->setRange(0, maximum);
-        b->setSuffix(QLatin1String(suffix));
-        b->setGeometry(x, y, width, 20);
-        return b;
-    };
-    QSpinBox *left = box(20, 30, 80, 9, " dB");
-    QSpinBox *inBevel = box(228, 30, 80, 9, " dB");
-    QSpinBox *clear = box(40, 55, 80, 9, " dB");
-    QSpinBox *clearBeside = box(130, 55, 80, 9, " dB");
-    QSpinBox *narrow = box(100, 80, 40, 20000, " Hz");
-    QSpinBox *beside = box(142, 80, 40, 20000, " Hz");
+    QSpinBox *left = placedBox(page, 20, 30, 80, 9, " dB");
+    QSpinBox *inBevel = placedBox(page, 228, 30, 80, 9, " dB");
+    QSpinBox *clear = placedBox(page, 40, 55, 80, 9, " dB");
+    QSpinBox *clearBeside = placedBox(page, 130, 55, 80, 9, " dB");
+    QSpinBox *narrow = placedBox(page, 100, 80, 40, 20000, " Hz");
+    QSpinBox *beside = placedBox(page, 142, 80, 40, 20000, " Hz");
     QVERIFY(PagePlacement::spinBoxWidth(*left) <= 80);
     QVERIFY(PagePlacement::spinBoxWidth(*narrow) > 40);
 
@@ -730,6 +740,48 @@ void TestControls::fitSpinBoxesMovesOnlyRowsThatNeedRoom()
     QVERIFY(beside->geometry().left() - narrow->geometry().right() - 1 >= 6);
     QVERIFY(frame.geometry().contains(narrow->geometry()));
     QVERIFY(frame.geometry().contains(beside->geometry()));
+}
+
+void TestControls::fitSpinBoxesKeepsAColumnsEdge_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<bool>("combo"); // the top box a combo box, else a spin box wide enough
+    QTest::addColumn<int>("left");   // of the column once fitted; -1: the widest box ends at the
+                                     // frame's margin
+    QTest::newRow("room on the right") << 100 << false << 100;
+    QTest::newRow("no room on the right") << 240 << false << -1;
+    QTest::newRow("combo box in the bevel") << 12 << true << 17;
+}
+
+// Boxes alone in their rows at one x on one frame keep one left edge: a box too narrow for its
+// texts grows to the right while the frame has room, else the column takes the widest width and
+// moves left; a combo box of the column moves with it.
+void TestControls::fitSpinBoxesKeepsAColumnsEdge()
+{
+    QFETCH(int, x);
+    QFETCH(bool, combo);
+    QFETCH(int, left);
+    QWidget page;
+    page.resize(400, 250);
+    GroupFrame frame(&page, false);
+    frame.setGeometry(10, 10, 300, 200);
+    QWidget *top = combo ? static_cast<QWidget *>(new QComboBox(&page))
+                         : placedBox(page, x, 30, 70, 9, " dB");
+    top->setGeometry(x, 30, 70, 20);
+    QSpinBox *middle = placedBox(page, x, 70, 70, 9, " dB");
+    QSpinBox *narrow = placedBox(page, x, 110, 40, 20000, " Hz");
+    const int needed = PagePlacement::spinBoxWidth(*narrow);
+    QVERIFY(PagePlacement::spinBoxWidth(*middle) <= 70);
+    QVERIFY(needed > 70);
+    // The frame's inside ends at 302: 4 px of bevel and 3 px of margin.
+    const bool room = left >= 0;
+    QCOMPARE(room, std::max(x, 17) + needed <= 303);
+
+    PagePlacement::fitSpinBoxes(page);
+    const int edge = room ? left : 303 - needed;
+    QCOMPARE(top->geometry(), QRect(edge, 30, room ? 70 : needed, 20));
+    QCOMPARE(middle->geometry(), QRect(edge, 70, room ? 70 : needed, 20));
+    QCOMPARE(narrow->geometry(), QRect(edge, 110, needed, 20));
 }
 
 QTEST_MAIN(TestControls)
