@@ -70,6 +70,17 @@ struct Table
     quint32 length;
 };
 
+// Whether two of tables share a byte; an empty table shares none.
+bool shareBytes(QVector<Table> tables)
+{
+    const auto empty = [](const Table &table) { return !table.length; };
+    tables.erase(std::remove_if(tables.begin(), tables.end(), empty), tables.end());
+    const auto earlier = [](const Table &a, const Table &b) { return a.offset < b.offset; };
+    std::sort(tables.begin(), tables.end(), earlier);
+    const auto overlapping = [](const Table &a, const Table &b) { return qint64(a.offset) + a.length > b.offset; };
+    return std::adjacent_find(tables.begin(), tables.end(), overlapping) != tables.end();
+}
+
 } // namespace
 
 QByteArray withWindowsLineMetrics(const QByteArray &file)
@@ -84,8 +95,6 @@ QByteArray withWindowsLineMetrics(const QByteArray &file)
     QVector<Table> kept;
     int os2 = -1;
     int head = -1;
-    // What the copy lays out: tables that overlap in the file would make it outgrow the file.
-    qint64 laid = kRecords;
     for (int i = 0; i < tables; ++i) {
         const char *record = data + kRecords + i * kRecordSize;
         if (isBitmapStrikeTable(record))
@@ -93,9 +102,6 @@ QByteArray withWindowsLineMetrics(const QByteArray &file)
         const Table table{record, qFromBigEndian<quint32>(record + kRecordOffset),
                           qFromBigEndian<quint32>(record + kRecordLength)};
         if (qint64(table.offset) + table.length > file.size())
-            return file;
-        laid += kRecordSize + ((qint64(table.length) + 3) & ~qint64(3));
-        if (laid > file.size() + 3 * qint64(tables))
             return file;
         // A repeated OS/2 or head leaves it open which one a reader takes.
         for (auto [tag, index] : {std::pair<const char *, int *>{"OS/2", &os2}, {"head", &head}}) {
@@ -107,7 +113,10 @@ QByteArray withWindowsLineMetrics(const QByteArray &file)
         }
         kept.append(table);
     }
-    if (os2 < 0 || head < 0 || kept[os2].length < kOs2Read || kept[head].length < kHeadRead)
+    // A missing OS/2 or head reads as an empty table.
+    if (kept.value(os2).length < kOs2Read || kept.value(head).length < kHeadRead)
+        return file;
+    if (shareBytes(kept))
         return file;
 
     // The header and directory for the kept tables, then each table on a 4-byte boundary.

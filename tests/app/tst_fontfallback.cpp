@@ -36,6 +36,11 @@ quint32 word(const QByteArray &font, int at)
     return qFromBigEndian<quint32>(font.constData() + at);
 }
 
+quint16 halfWord(const QByteArray &font, int at)
+{
+    return qFromBigEndian<quint16>(font.constData() + at);
+}
+
 // The sum of the big-endian 32-bit words of data, the last one padded with zeros.
 quint32 wordSum(QByteArray data)
 {
@@ -49,8 +54,7 @@ quint32 wordSum(QByteArray data)
 // Where the directory record of table tag starts in font, -1 when there is none.
 int recordOf(const QByteArray &font, const QByteArray &tag)
 {
-    const int tables = qFromBigEndian<quint16>(font.constData() + 4);
-    for (int at = 12; at < 12 + tables * 16; at += 16) {
+    for (int at = 12; at < 12 + halfWord(font, 4) * 16; at += 16) {
         if (font.mid(at, 4) == tag)
             return at;
     }
@@ -105,24 +109,31 @@ void TestFontFallback::windowsLineMetrics_data()
     QTest::addColumn<bool>("rewritten");
     const QByteArray tahoma = wineTahoma();
     QVERIFY2(!tahoma.isEmpty(), kWineTahomaFile);
-    const int os2 = recordOf(tahoma, "OS/2");
-    const int head = recordOf(tahoma, "head");
-    QVERIFY(os2 > 0 && head > 0);
+    int records[6];
+    const char *const tags[] = {"OS/2", "head", "glyf", "post", "name", "FFTM"};
+    for (int i = 0; i < 6; ++i) {
+        records[i] = recordOf(tahoma, tags[i]);
+        QVERIFY2(records[i] > 0, tags[i]);
+    }
+    const auto [os2, head, glyf, post, name, fftm] = records;
     QTest::newRow("installed Tahoma") << tahoma << true;
     QTest::newRow("OS/2 of 76 bytes") << withWord(tahoma, os2 + 12, 76) << false;
     QTest::newRow("head of 10 bytes") << withWord(tahoma, head + 12, 10) << false;
-    const int cvt = recordOf(tahoma, "cvt ");
-    const int glyf = recordOf(tahoma, "glyf");
-    QVERIFY(cvt > 0 && glyf > 0);
-    QTest::newRow("tables overlapping")
-        << withWord(withWord(tahoma, cvt + 8, word(tahoma, glyf + 8)), cvt + 12, word(tahoma, glyf + 12))
-        << false;
+    QTest::newRow("no OS/2") << withWord(tahoma, os2, 0x6F732F32) << false; // "os/2"
+    QTest::newRow("no head") << withWord(tahoma, head, 0x62686564) << false; // "bhed"
     QTest::newRow("OS/2 twice") << withWord(tahoma, glyf, 0x4F532F32) << false;
-    // Five records (OS/2 of 78 bytes and head of 12, both at 0, and three empty ones), the
-    // directory's last byte cut off.
+    QTest::newRow("post on glyf") << withWord(tahoma, post + 8, word(tahoma, glyf + 8)) << false;
+    QTest::newRow("name over the end of post")
+        << withWord(tahoma, name + 8, word(tahoma, post + 8) + word(tahoma, post + 12) - 4) << false;
+    QTest::newRow("OS/2 on head and hhea") << withWord(tahoma, os2 + 8, word(tahoma, head + 8)) << false;
+    QTest::newRow("empty FFTM inside glyf")
+        << withWord(withWord(withWord(tahoma, fftm + 4, 0), fftm + 8, word(tahoma, glyf + 8) + 4), fftm + 12, 0)
+        << true;
+    // Five records (OS/2 of 78 bytes at 0, head of 12 at 78 and three empty ones), the
+    // directory's last byte cut off: only the directory reaches past the file's end.
     QTest::newRow("directory cut short")
         << QByteArray::fromHex("0001000000050000000000004f532f3200000000000000000000004e68656164000000000000"
-                               "00000000000c6161616100000000000000000000000062626262000000000000000000000000"
+                               "004e0000000c6161616100000000000000000000000062626262000000000000000000000000"
                                "636363630000000000000000000000")
         << false;
     QTest::newRow("header cut short") << QByteArray("true") << false;
@@ -140,38 +151,55 @@ void TestFontFallback::windowsLineMetrics()
         QCOMPARE(font, file);
         return;
     }
-    // The 20 tables but the two of bitmap strikes, each as it was but the OS/2 metrics and the
-    // font's checksum adjustment, on a 4-byte boundary, with its own checksum.
-    QCOMPARE(font.left(4), file.left(4));
-    QCOMPARE(font.mid(4, 8), QByteArray::fromHex("0012010000040020"));
+    // The file's tables but those of bitmap strikes, in its order, with their count and the
+    // fields of a binary search over them.
     QByteArrayList tags;
-    for (int record = 12; record < 12 + 18 * 16; record += 16) {
-        const QByteArray tag = font.mid(record, 4);
-        tags << tag;
+    for (int record = 12; record < 12 + halfWord(file, 4) * 16; record += 16) {
+        const QByteArray tag = file.mid(record, 4);
+        if (tag != "EBLC" && tag != "EBDT" && tag != "EBSC")
+            tags << tag;
+    }
+    const int count = tags.size();
+    int searched = 1;
+    int steps = 0;
+    for (; searched * 2 <= count; searched *= 2)
+        ++steps;
+    QCOMPARE(font.left(4), file.left(4));
+    QCOMPARE(halfWord(font, 4), count);
+    QCOMPARE(halfWord(font, 6), searched * 16);
+    QCOMPARE(halfWord(font, 8), steps);
+    QCOMPARE(halfWord(font, 10), (count - searched) * 16);
+
+    // Each table as it was but the OS/2 metrics, which take the Windows ascent and descent, and
+    // the font's checksum adjustment, on a 4-byte boundary, with its own checksum.
+    const QByteArray os2 = tableAt(file, recordOf(file, "OS/2"));
+    const quint16 winAscent = halfWord(os2, 74);
+    const quint16 winDescent = halfWord(os2, 76);
+    for (int i = 0; i < count; ++i) {
+        const int record = 12 + i * 16;
+        QCOMPARE(font.mid(record, 4), tags[i]);
         const quint32 at = word(font, record + 8);
         QCOMPARE(at % 4, 0u);
         QVERIFY(at + word(font, record + 12) <= quint32(font.size()));
         QByteArray table = tableAt(font, record);
-        QByteArray expected = tableAt(file, recordOf(file, tag));
-        if (tag == "OS/2")
-            expected.replace(68, 4, QByteArray::fromHex("0801fe59")); // 2049, -423
-        if (tag == "head") {
+        QByteArray expected = tableAt(file, recordOf(file, tags[i]));
+        if (tags[i] == "OS/2") // the typographic ascender and descender
+            expected = withWord(expected, 68, quint32(winAscent) << 16 | quint16(-winDescent));
+        if (tags[i] == "head") {
             table = withWord(table, 8, 0);
             expected = withWord(expected, 8, 0);
         }
         QCOMPARE(table, expected);
         QCOMPARE(word(font, record + 4), wordSum(table));
     }
-    QCOMPARE(tags.join(' '), QByteArray("BDF  FFTM GDEF GPOS GSUB OS/2 VDMX cmap cvt  gasp glyf head "
-                                        "hhea hmtx loca maxp name post"));
     QCOMPARE(wordSum(font), 0xB1B0AFBAu);
     QCOMPARE(font.size() % 4, 0);
 
-    // Spacing as Windows': at 2048 px, one pixel an em unit, the Windows ascent and descent.
-    const QRawFont raw(font, 2048);
+    // Spacing as Windows': at one pixel an em unit, the Windows ascent and descent.
+    const QRawFont raw(font, halfWord(tableAt(file, recordOf(file, "head")), 18));
     QVERIFY(raw.isValid());
-    QCOMPARE(raw.ascent(), 2049.0);
-    QCOMPARE(raw.descent(), 423.0);
+    QCOMPARE(raw.ascent(), qreal(winAscent));
+    QCOMPARE(raw.descent(), qreal(winDescent));
 }
 
 int main(int argc, char **argv)
