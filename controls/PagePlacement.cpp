@@ -58,8 +58,8 @@ QRect frameBehind(const QWidget &page, const QRect &box)
     return page.rect();
 }
 
-// A spin or combo box as placed, the frame behind it and the width it takes; a combo box keeps
-// its width.
+// A spin or combo box as placed, the frame behind it and the width it needs; a combo box needs
+// no more than its placed width.
 struct Box
 {
     QWidget *box;

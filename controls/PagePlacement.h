@@ -38,14 +38,15 @@ void underSlider(const QWidget &page, QWidget *button, const QWidget *slider, do
 // text a few pixels clear of the arrows.
 int spinBoxWidth(const QAbstractSpinBox &box);
 
-// Widens the page's spin boxes that are narrower than their texts need. The boxes of a row
-// (same frame behind them, same height) stand side by side inside that frame, a margin clear
-// of its bevel and a gap apart, each as near its placed centre as the others let it be; a row
-// that fits so as placed does not move. The boxes alone in their rows that stand at one x on
-// one frame, combo boxes among them, keep one left edge: a box grows to the right while the
-// frame has room, else the column takes the widest box's width and moves left as far as that
-// needs. A box alone at its x grows around its centre. A page that is itself a group frame
-// keeps its boxes inside its own bevel.
+// Fits the page's spin boxes to their texts. The spin boxes of a row (same frame behind them,
+// same height) stand side by side inside that frame, a margin clear of its bevel and a gap
+// apart, each as near its placed centre as the others let it be; a row that fits so as placed
+// does not move. The boxes alone in their rows that stand at one x on one frame, combo boxes
+// among them, keep one left edge a margin clear of the bevel (moved right out of it where
+// placed in it): a box grows to the right while the frame has room for the widest, else every
+// box of the column, combo boxes too, takes the widest width and the column moves left as far
+// as that needs. A spin box alone at its x grows around its centre; a combo box alone at its x
+// is left as placed. A page that is itself a group frame keeps its boxes inside its own bevel.
 void fitSpinBoxes(QWidget &page);
 
 } // namespace PagePlacement

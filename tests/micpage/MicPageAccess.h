@@ -22,6 +22,7 @@ public:
     using MicWidget::m_pCompressorButton;
     using MicWidget::m_pEQFilterLabel;
     using MicWidget::m_pMicChannelLabel;
+    using MicWidget::m_pMicControlFrame;
     using MicWidget::m_pMicTypeComboBox;
     using MicWidget::m_pPreEQButton;
     using MicWidget::m_pRatioBox;

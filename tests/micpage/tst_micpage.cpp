@@ -5,7 +5,9 @@
 #include "DeviceData.h"
 #include "EQSet.h"
 #include "FlagButton.h"
+#include "GroupFrame.h"
 #include "LEDWidget.h"
+#include "PagePlacement.h"
 #include "ParamIds.h"
 #include "PresetItem.h"
 #include "QueuedMessages.h"
@@ -504,14 +506,25 @@ private slots:
         QCOMPARE(page.eqAreaWidth(), 15 * 20 + 220);
         // The switches are wide enough for their texts and a padding: 0.093667 W at 0.5223332 W.
         QCOMPARE(page.m_pAFEBypassButton->geometry(), QRect(626, H - 82, 112, 20));
-        // The compressor's boxes, the ratio box and the level box keep one left edge: the release
-        // box, too wide here to grow to the right in its frame, widens them all and moves them in.
+        // The compressor's boxes, the ratio box and the level box, placed at x 636, keep one left
+        // edge inside their frame's bevel (7 px in from its edge), each as wide as its texts need;
+        // a column moved in from 636 has the release box's width throughout.
+        QSpinBox *release = page.m_compressor[OpenMic::Release].box;
         const QRect attack = page.m_compressor[OpenMic::Attack].box->geometry();
-        QCOMPARE(attack, QRect(632, 169, 111, 20));
+        QCOMPARE(attack.y(), 169);
+        QCOMPARE(attack.height(), 20);
+        QVERIFY(attack.left() <= 636);
+        const int inner = page.m_pMicControlFrame->geometry().right() - 7;
         for (QWidget *box : {static_cast<QWidget *>(page.m_compressor[OpenMic::Threshold].box),
-                             static_cast<QWidget *>(page.m_pRatioBox),
-                             static_cast<QWidget *>(page.m_pAFELevelComboBox)})
+                             static_cast<QWidget *>(release), static_cast<QWidget *>(page.m_pRatioBox),
+                             static_cast<QWidget *>(page.m_pAFELevelComboBox)}) {
             QCOMPARE(box->geometry().left(), attack.left());
+            QVERIFY(box->geometry().right() <= inner);
+            if (auto *spin = qobject_cast<QAbstractSpinBox *>(box))
+                QVERIFY(box->width() >= PagePlacement::spinBoxWidth(*spin));
+            if (attack.left() < 636)
+                QCOMPARE(box->width(), release->width());
+        }
     }
 };
 
