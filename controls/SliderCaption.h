@@ -5,14 +5,16 @@
 
 class QTextLayout;
 
-// The caption over a slider: a label whose lines are each centred across its box. Its lines
-// are centred as a block and spaced as the font spaces them where that keeps the first line's
-// letters (their tight box as the font measures it) from rising above the box's top and the
-// last line's from reaching below the text height or the box's bottom. Else the first line's
-// letters start at the box's top and the lines follow one whole-pixel spacing apart: the
-// font's, or less where the last line's letters would reach below that limit, but never so
-// little that no pixel row is left between one line's letters and the next. The blank row
-// wins: the last line's letters may then reach below the text height and out of the box.
+// The caption over a slider: a label that draws each of its lines centred across its box,
+// whatever its alignment. Its lines are centred as a block down the box and spaced as the font
+// spaces them where that keeps the first line's letters (their tight box as the font measures
+// it) from rising above the box's top and the last line's from reaching below the text height
+// or the box's bottom. Else the first line's letters start at the box's top and the lines
+// follow one whole-pixel spacing apart: the font's, or less where the last line's letters would
+// reach below that limit, but never so little that no pixel row is left between one line's
+// letters and the next. Letters may still reach below the text height and out of the box: a
+// single line's where it is taller than the room, the last line's where the blank rows between
+// the lines leave too little of it.
 class SliderCaption : public QLabel
 {
     Q_OBJECT

@@ -235,36 +235,6 @@ QVector<ShownLine> plainLines(const QLabel *label)
     return lines;
 }
 
-// The box of each run of rows a widget paints ink on, in its own coordinates: drawn alone on a
-// clear image, a row is inked where any pixel is painted, and blank rows part the runs.
-QVector<QRect> inkRuns(QWidget *widget)
-{
-    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    QVector<QRect> runs;
-    bool inRun = false;
-    for (int y = 0; y < image.height(); ++y) {
-        int left = image.width();
-        int right = -1;
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) > 0) {
-                left = std::min(left, x);
-                right = x;
-            }
-        }
-        if (right >= 0) {
-            const QRect row(left, y, right - left + 1, 1);
-            if (inRun)
-                runs.last() |= row;
-            else
-                runs << row;
-        }
-        inRun = right >= 0;
-    }
-    return runs;
-}
-
 // The lines a slider's caption paints, found from its ink, in its parent's coordinates: one
 // line to each run of inked rows, its letters the run's box. Where there are as many runs as
 // laid-out lines, each takes its line's text and the top that puts that line's letters where
@@ -684,7 +654,9 @@ QStringList touchingLines(QWidget *window)
 // Slider captions whose ink does not show their laid-out lines one by one and whole: fewer
 // runs of ink than lines where no blank row parts two lines, more where ink stands apart from
 // the lines, and a line's ink smaller than its letters (cut off by the box) or larger (ink
-// beside them) by more than a row or column of smoothing at each side.
+// beside them) by more than a row or column of smoothing at each side. Ink that reaches the
+// box's last row or a side column and is less tall or wide than its letters' whole rows or
+// columns is cut there.
 QStringList misdrawnCaptions(QWidget *window)
 {
     QStringList misdrawn;
@@ -708,7 +680,13 @@ QStringList misdrawnCaptions(QWidget *window)
         for (int i = 0; i < painted.size(); ++i) {
             const QSizeF ink = painted[i].letters.size();
             const QSizeF letters = laidOut[i].letters.size();
-            if (ink.width() < letters.width() - 2 || ink.height() < letters.height() - 2)
+            const QRect run = painted[i].letters.toRect().translated(-caption->pos());
+            const bool cutBelow =
+                run.bottom() == caption->height() - 1 && ink.height() < std::floor(letters.height());
+            const bool cutAside = (run.left() == 0 || run.right() == caption->width() - 1)
+                                  && ink.width() < std::floor(letters.width());
+            if (cutBelow || cutAside || ink.width() < letters.width() - 2
+                || ink.height() < letters.height() - 2)
                 misdrawn << QStringLiteral("\"%1\" draws \"%2\" cut to %3 of its letters' %4x%5")
                                 .arg(caption->text(), painted[i].text,
                                      place(painted[i].letters.toRect()))
@@ -725,26 +703,34 @@ QStringList misdrawnCaptions(QWidget *window)
 }
 
 // One-line plain labels of a row (boxes of one parent with the same top) that draw their line
-// more than a row higher or lower than the row's first: a caption's line is found from its ink,
-// in whole rows, and a row either way is smoothing.
+// higher or lower than the row's first. A caption's line is found from its ink, in whole rows,
+// so where either line is a caption's a row either way is smoothing.
 QStringList unevenRows(QWidget *window)
 {
+    struct RowLine
+    {
+        qreal top;
+        bool fromInk;
+    };
     QStringList uneven;
-    QMap<QPair<QWidget *, int>, qreal> rowTops;
+    QMap<QPair<QWidget *, int>, RowLine> rowLines;
     for (QLabel *label : shownChildren<QLabel>(window)) {
         if (label->text().isEmpty() || isRichText(label) || plainLines(label).size() != 1)
             continue;
         const QVector<ShownLine> lines = shownLines(label);
         if (lines.size() != 1)
             continue;
+        const RowLine line{lines.first().top, dynamic_cast<SliderCaption *>(label) != nullptr};
         const auto row = qMakePair(label->parentWidget(), label->y());
-        const qreal top = rowTops.value(row, lines.first().top);
-        rowTops.insert(row, top);
-        if (std::abs(lines.first().top - top) > 1)
+        const RowLine first = rowLines.value(row, line);
+        rowLines.insert(row, first);
+        const bool even = line.fromInk || first.fromInk ? std::abs(line.top - first.top) <= 1
+                                                        : qFuzzyCompare(line.top, first.top);
+        if (!even)
             uneven << QStringLiteral("\"%1\" draws its line at %2, its row at %3")
                           .arg(label->text())
-                          .arg(lines.first().top)
-                          .arg(top);
+                          .arg(line.top)
+                          .arg(first.top);
     }
     return uneven;
 }

@@ -7,7 +7,9 @@
 #include "MarkButton.h"
 #include "PagePlacement.h"
 #include "PaneFrame.h"
+#include "PixmapImage.h"
 #include "RadioButton.h"
+#include "SliderCaption.h"
 #include "TypedValue.h"
 #include "ValueBox.h"
 
@@ -302,6 +304,7 @@ private slots:
     void meterRepaintsOnlyChanges();
     void tinyFramesPaintNoBackground();
     void paneFramePicture();
+    void sliderCaptionKeepsABlankRow();
     void fitSpinBoxesMovesOnlyRowsThatNeedRoom();
     void fitSpinBoxesKeepsAColumnsEdge_data();
     void fitSpinBoxesKeepsAColumnsEdge();
@@ -695,6 +698,21 @@ void TestControls::paneFramePicture()
     QCOMPARE(image.pixelColor(25, 30), QColor(0, 0, 255));
     QVERIFY(image.pixelColor(18, 30) != QColor(0, 0, 255));
     QVERIFY(image.pixelColor(10, 30) != QColor(255, 0, 0));
+}
+
+// Two lines whose letters cannot stand a blank row apart above a text height of one line are
+// painted two runs of ink apart all the same.
+void TestControls::sliderCaptionKeepsABlankRow()
+{
+    SliderCaption caption(nullptr);
+    caption.setText(QStringLiteral("Gain\nLevel"));
+    const int lineHeight = caption.fontMetrics().height();
+    caption.resize(80, 4 * lineHeight);
+    caption.setTextHeight(lineHeight);
+    const QVector<QRect> runs = inkRuns(&caption);
+    QCOMPARE(runs.size(), 2);
+    QVERIFY2(runs[1].top() > runs[0].bottom() + 1,
+             qPrintable(QStringLiteral("rows %1 and %2").arg(runs[0].bottom()).arg(runs[1].top())));
 }
 
 namespace {

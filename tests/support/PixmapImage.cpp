@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <algorithm>
+
 QImage pixmapImage(const QPixmap &pixmap)
 {
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
@@ -28,6 +30,34 @@ QColor averageColour(const QImage &image, const QRect &area)
         }
     }
     return QColor(int(r / n), int(g / n), int(b / n));
+}
+
+QVector<QRect> inkRuns(QWidget *widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    QVector<QRect> runs;
+    bool inRun = false;
+    for (int y = 0; y < image.height(); ++y) {
+        int left = image.width();
+        int right = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 0) {
+                left = std::min(left, x);
+                right = x;
+            }
+        }
+        if (right >= 0) {
+            const QRect row(left, y, right - left + 1, 1);
+            if (inRun)
+                runs.last() |= row;
+            else
+                runs << row;
+        }
+        inRun = right >= 0;
+    }
+    return runs;
 }
 
 void saveForLook(const QImage &image, const QString &name)

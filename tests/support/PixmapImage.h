@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QVector>
 
 class QIcon;
 class QPixmap;
@@ -18,6 +19,10 @@ QImage iconImage(const QIcon &icon, const QSize &size);
 
 // The mean colour of a rectangle of a picture.
 QColor averageColour(const QImage &image, const QRect &area);
+
+// The box of each run of rows a widget paints ink on, in its own coordinates: drawn alone on a
+// clear image, a row is inked where any pixel is painted, and blank rows part the runs.
+QVector<QRect> inkRuns(QWidget *widget);
 
 // Saves a picture to look at as <folder>/<name>.png when TL450_GRAB names a folder (made if
 // missing); without it nothing is written.
