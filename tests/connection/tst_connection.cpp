@@ -208,14 +208,20 @@ void pressOnNextBox(Qt::Key key)
     timer->start();
 }
 
-// Plugs the device in, unless it is, with "Connect" pressed on the login dialog its detection
-// opens, then pressed, if given; logins counts those dialogs.
-void plugInAndConnect(BoxAnswerer &boxes, int &logins, const std::function<void()> &pressed = {})
+// Plugs the device in, unless it is, logging in as role ("Installer" ticked and the default
+// password typed) with "Connect" pressed on the login dialog its detection opens, then pressed,
+// if given; logins counts those dialogs.
+void plugInAndConnect(BoxAnswerer &boxes, int &logins, Role role = Role::DJ,
+                      const std::function<void()> &pressed = {})
 {
     if (SimDevice::instance().isPlugged())
         return;
-    boxes.onDialog<UserLoginDialog>([&logins, pressed](UserLoginDialog *dialog) {
+    boxes.onDialog<UserLoginDialog>([&logins, role, pressed](UserLoginDialog *dialog) {
         ++logins;
+        if (role == Role::Installer) {
+            dialog->m_pInstallerButton->click();
+            QTest::keyClicks(dialog->m_pPasswordEdit, OnlineWindow::defaultPassword());
+        }
         dialog->m_pConnectButton->click();
         if (pressed)
             pressed();
@@ -1142,11 +1148,12 @@ void TestConnection::exitAnsweredDuringALogin_data()
     // its progress box, which until then keeps the question from the user.
     QTest::addColumn<QString>("at");
     QTest::addColumn<bool>("replyDuringSave"); // the device answers the check during the save
-    QTest::newRow("No") << "No" << "check" << false;
-    QTest::newRow("Yes, device file") << "Yes" << "check" << false;
-    QTest::newRow("Yes, the device answers during the save") << "Yes" << "check" << true;
-    QTest::newRow("No before the link reports open") << "No" << "link" << false;
-    QTest::newRow("No as the reading ends") << "No" << "reading" << false;
+    QTest::addColumn<int>("role");
+    QTest::newRow("No") << "No" << "check" << false << int(Role::Installer);
+    QTest::newRow("Yes, device file") << "Yes" << "check" << false << int(Role::Installer);
+    QTest::newRow("Yes, the device answers during the save") << "Yes" << "check" << true << int(Role::DJ);
+    QTest::newRow("No before the link reports open") << "No" << "link" << false << int(Role::Installer);
+    QTest::newRow("No as the reading ends") << "No" << "reading" << false << int(Role::Installer);
 }
 
 // The exit question open, the device plugged in: the login dialog opens over the question. The
@@ -1159,17 +1166,21 @@ void TestConnection::exitAnsweredDuringALogin()
     QFETCH(QString, answer);
     QFETCH(QString, at);
     QFETCH(bool, replyDuringSave);
+    QFETCH(int, role);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString atExit = dir.filePath(QStringLiteral("exit.device"));
+    // The device holds another preset index and music level than the model.
     DeviceData device = g_pApp->deviceData;
-    device.presetList.setCurrentIndex(4);
-    device.volume.musicLevel = -20;
+    QVERIFY(device.presetList.count() > 1);
+    QVERIFY(device.presetList.setCurrentIndex((device.presetList.currentIndex() + 1) % device.presetList.count()));
+    device.volume.musicLevel = device.volume.musicLevel == -20 ? -21 : -20;
     QVERIFY(seedSimDevice(device));
     SimDevice::instance().setSilent(at == QStringLiteral("check"));
     SimDevice::instance().clearRecords();
-    // A role from an earlier login stays when this one is cut short.
-    g_pApp->loginRole = 2;
+    // A role from an earlier login, other than this one's, stays when this one is cut short.
+    const int roleBefore = role == int(Role::DJ) ? 2 : 0;
+    g_pApp->loginRole = roleBefore;
     const QByteArray before = modelSnapshot();
 
     const QString exitTitle = QStringLiteral("Exit TL450 Application");
@@ -1187,15 +1198,18 @@ void TestConnection::exitAnsweredDuringALogin()
         }
     };
     QObject context;
-    // Posted behind the login's request to open the link, so ahead of the link's report.
+    // Posted as Connect is pressed, before the login asks the device thread to open the link, so
+    // it runs ahead of the link's report.
     const auto answerSoon = [&] { QMetaObject::invokeMethod(&context, answerExit, Qt::QueuedConnection); };
     boxes.setPolicy([&](const BoxAnswerer::Box &box) {
         if (box.title != exitTitle)
             return BoxAnswerer::Answer(BoxAnswerer::Accept);
-        plugInAndConnect(boxes, loginsShown, at == QStringLiteral("link") ? answerSoon : std::function<void()>());
+        plugInAndConnect(boxes, loginsShown, Role(role),
+                         at == QStringLiteral("link") ? answerSoon : std::function<void()>());
         return BoxAnswerer::Answer(BoxAnswerer::Leave); // answered by answerExit at its moment
     });
-    // Queued after the window's own slot, so it runs inside the check's loop.
+    // Queued after the window's own slot, so in the "check" and "reading" rows it runs inside the
+    // check's loop; in the "link" row the window's slot has returned at once, running no check.
     QPointer<ParamDialog> check;
     bool checkOpen = false;
     bool connectedSeen = false;
@@ -1249,11 +1263,14 @@ void TestConnection::exitAnsweredDuringALogin()
     QStringList asked;
     if (at != QStringLiteral("link"))
         asked << QStringLiteral("get 1000000c");
-    if (at == QStringLiteral("reading"))
+    if (at == QStringLiteral("reading")) {
+        if (role == int(Role::Installer))
+            asked << QStringLiteral("set 10000000");
         asked << kReads;
+    }
     QCOMPARE(requests(), asked);
     QCOMPARE(modelSnapshot(), before);
-    QCOMPARE(g_pApp->loginRole, 2);
+    QCOMPARE(g_pApp->loginRole, roleBefore);
     QVERIFY(g_loginPassword.isEmpty());
     QCOMPARE(boxes.pendingDialogHandlers(), 0);
     QVERIFY(g_pDeviceThread->isFinished());
