@@ -11,6 +11,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 const char kChineseFamily[] = "WenQuanYi Micro Hei";
@@ -61,6 +63,11 @@ int recordOf(const QByteArray &font, const QByteArray &tag)
     return -1;
 }
 
+bool isBitmapStrikeTable(const QByteArray &tag)
+{
+    return tag == "EBLC" || tag == "EBDT" || tag == "EBSC";
+}
+
 QByteArray tableAt(const QByteArray &font, int record)
 {
     return font.mid(int(word(font, record + 8)), int(word(font, record + 12)));
@@ -109,26 +116,38 @@ void TestFontFallback::windowsLineMetrics_data()
     QTest::addColumn<bool>("rewritten");
     const QByteArray tahoma = wineTahoma();
     QVERIFY2(!tahoma.isEmpty(), kWineTahomaFile);
-    int records[6];
-    const char *const tags[] = {"OS/2", "head", "glyf", "post", "name", "FFTM"};
-    for (int i = 0; i < 6; ++i) {
+    int records[5];
+    const char *const tags[] = {"OS/2", "head", "glyf", "post", "name"};
+    for (int i = 0; i < 5; ++i) {
         records[i] = recordOf(tahoma, tags[i]);
         QVERIFY2(records[i] > 0, tags[i]);
     }
-    const auto [os2, head, glyf, post, name, fftm] = records;
+    const auto [os2, head, glyf, post, name] = records;
+    // The furthest end of a kept table.
+    qint64 end = 0;
+    for (int record = 12; record < 12 + halfWord(tahoma, 4) * 16; record += 16) {
+        if (!isBitmapStrikeTable(tahoma.mid(record, 4)))
+            end = qMax(end, qint64(word(tahoma, record + 8)) + word(tahoma, record + 12));
+    }
     QTest::newRow("installed Tahoma") << tahoma << true;
+    QTest::newRow("version 'true'") << withWord(tahoma, 0, 0x74727565) << true;
     QTest::newRow("OS/2 of 76 bytes") << withWord(tahoma, os2 + 12, 76) << false;
     QTest::newRow("head of 10 bytes") << withWord(tahoma, head + 12, 10) << false;
     QTest::newRow("no OS/2") << withWord(tahoma, os2, 0x6F732F32) << false; // "os/2"
     QTest::newRow("no head") << withWord(tahoma, head, 0x62686564) << false; // "bhed"
     QTest::newRow("OS/2 twice") << withWord(tahoma, glyf, 0x4F532F32) << false;
+    QTest::newRow("head twice") << withWord(tahoma, glyf, 0x68656164) << false;
     QTest::newRow("post on glyf") << withWord(tahoma, post + 8, word(tahoma, glyf + 8)) << false;
-    QTest::newRow("name over the end of post")
-        << withWord(tahoma, name + 8, word(tahoma, post + 8) + word(tahoma, post + 12) - 4) << false;
-    QTest::newRow("OS/2 on head and hhea") << withWord(tahoma, os2 + 8, word(tahoma, head + 8)) << false;
-    QTest::newRow("empty FFTM inside glyf")
-        << withWord(withWord(withWord(tahoma, fftm + 4, 0), fftm + 8, word(tahoma, glyf + 8) + 4), fftm + 12, 0)
+    const quint32 overPost = word(tahoma, post + 8) + word(tahoma, post + 12) - 4;
+    QVERIFY(qint64(overPost) + word(tahoma, name + 12) <= tahoma.size());
+    QTest::newRow("name over the end of post") << withWord(tahoma, name + 8, overPost) << false;
+    QTest::newRow("OS/2 on head") << withWord(tahoma, os2 + 8, word(tahoma, head + 8)) << false;
+    QTest::newRow("empty post inside glyf")
+        << withWord(withWord(withWord(tahoma, post + 4, 0), post + 8, word(tahoma, glyf + 8) + 4), post + 12, 0)
         << true;
+    // Past the 32-bit offsets, where the end wraps round to 16.
+    QTest::newRow("post at 4 GiB less 16")
+        << withWord(withWord(tahoma, post + 8, 0xFFFFFFF0), post + 12, 0x20) << false;
     // Five records (OS/2 of 78 bytes at 0, head of 12 at 78 and three empty ones), the
     // directory's last byte cut off: only the directory reaches past the file's end.
     QTest::newRow("directory cut short")
@@ -137,7 +156,7 @@ void TestFontFallback::windowsLineMetrics_data()
                                "636363630000000000000000000000")
         << false;
     QTest::newRow("header cut short") << QByteArray("true") << false;
-    QTest::newRow("last table cut short") << tahoma.left(tahoma.size() - 1) << false;
+    QTest::newRow("last table cut short") << tahoma.left(int(end) - 1) << false;
     QTest::newRow("font collection") << withWord(tahoma, 0, 0x74746366) << false;
     QTest::newRow("text") << QByteArray("Tahoma, 8 points, as on Windows.") << false;
 }
@@ -156,7 +175,7 @@ void TestFontFallback::windowsLineMetrics()
     QByteArrayList tags;
     for (int record = 12; record < 12 + halfWord(file, 4) * 16; record += 16) {
         const QByteArray tag = file.mid(record, 4);
-        if (tag != "EBLC" && tag != "EBDT" && tag != "EBSC")
+        if (!isBitmapStrikeTable(tag))
             tags << tag;
     }
     const int count = tags.size();
@@ -194,6 +213,19 @@ void TestFontFallback::windowsLineMetrics()
     }
     QCOMPARE(wordSum(font), 0xB1B0AFBAu);
     QCOMPARE(font.size() % 4, 0);
+
+    // Zeros between the directory and the tables, between the tables and after the last one.
+    QVector<QPair<int, int>> spans; // offset and end of each table
+    for (int record = 12; record < 12 + count * 16; record += 16)
+        spans.append({int(word(font, record + 8)), int(word(font, record + 8) + word(font, record + 12))});
+    std::sort(spans.begin(), spans.end());
+    spans.append({font.size(), font.size()});
+    int gap = 12 + count * 16;
+    for (const auto &[offset, tableEnd] : spans) {
+        QVERIFY(offset >= gap);
+        QCOMPARE(font.mid(gap, offset - gap), QByteArray(offset - gap, '\0'));
+        gap = qMax(gap, tableEnd);
+    }
 
     // Spacing as Windows': at one pixel an em unit, the Windows ascent and descent.
     const QRawFont raw(font, halfWord(tableAt(file, recordOf(file, "head")), 18));
