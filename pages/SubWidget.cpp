@@ -226,6 +226,9 @@ void SubWidget::resizeEvent(QResizeEvent *event)
 {
     EQFilterWidget::resizeEvent(event);
     const double W = width();
+    // A page without width has nothing to place (the sliders' offsets below divide by it).
+    if (W <= 0)
+        return;
     // The audio sliders are placed by their left edge.
     m_pOutput->place({0.01, 0.345, 0.4965, 0.128,
                       {0.075 + 25 / W, 0.18 + 25 / W, 0.29 + 25 / W}, 0.08, 0.09, 0.055, 3,
