@@ -142,6 +142,29 @@ void placeColumn(const std::vector<Box *> &column, const QRect &frame)
         b->box->setGeometry(left, b->placed.y(), room ? b->width : widest, b->placed.height());
 }
 
+// The boxes in groups, in their order: each group the first box left and those after it that
+// belong with it.
+template <typename Together>
+std::vector<std::vector<Box *>> groups(const std::vector<Box *> &boxes, Together together)
+{
+    std::vector<std::vector<Box *>> found;
+    std::vector<bool> grouped(boxes.size(), false);
+    for (size_t first = 0; first < boxes.size(); ++first) {
+        if (grouped[first])
+            continue;
+        std::vector<Box *> group;
+        for (size_t j = first; j < boxes.size(); ++j) {
+            if (!grouped[j] && together(*boxes[first], *boxes[j])) {
+                group.push_back(boxes[j]);
+                grouped[j] = true;
+            }
+        }
+        if (!group.empty())
+            found.push_back(group);
+    }
+    return found;
+}
+
 } // namespace
 
 namespace PagePlacement {
@@ -226,43 +249,25 @@ void fitSpinBoxes(QWidget &page)
               [](const Box &a, const Box &b) { return a.placed.x() < b.placed.x(); });
     // A row: the spin boxes on the same frame at the same height, left to right. A box alone in
     // its row stands in a column with the others alone on its frame at its x, combo boxes too.
+    std::vector<Box *> spins;
     std::vector<Box *> lone;
-    std::vector<bool> done(boxes.size(), false);
-    for (size_t first = 0; first < boxes.size(); ++first) {
-        if (!boxes[first].spin) {
-            lone.push_back(&boxes[first]);
-            continue;
-        }
-        if (done[first])
-            continue;
-        std::vector<Box *> row;
-        for (size_t j = first; j < boxes.size(); ++j) {
-            const QRect &a = boxes[first].placed;
-            const QRect &b = boxes[j].placed;
-            if (!done[j] && boxes[j].spin && boxes[j].frame == boxes[first].frame
-                && b.top() <= a.bottom() && b.bottom() >= a.top()) {
-                row.push_back(&boxes[j]);
-                done[j] = true;
-            }
-        }
+    for (Box &b : boxes)
+        (b.spin ? spins : lone).push_back(&b);
+    const auto sameRow = [](const Box &a, const Box &b) {
+        return a.frame == b.frame && b.placed.top() <= a.placed.bottom()
+               && b.placed.bottom() >= a.placed.top();
+    };
+    for (const std::vector<Box *> &row : groups(spins, sameRow)) {
         if (row.size() == 1)
             lone.push_back(row.front());
         else if (!fitsAsPlaced(row))
-            placeRow(row, boxes[first].frame);
+            placeRow(row, row.front()->frame);
     }
-    std::vector<bool> placed(lone.size(), false);
-    for (size_t first = 0; first < lone.size(); ++first) {
-        if (placed[first])
-            continue;
-        std::vector<Box *> column;
-        for (size_t j = first; j < lone.size(); ++j) {
-            if (!placed[j] && lone[j]->frame == lone[first]->frame
-                && lone[j]->placed.x() == lone[first]->placed.x()) {
-                column.push_back(lone[j]);
-                placed[j] = true;
-            }
-        }
-        const QRect &frame = lone[first]->frame;
+    const auto sameColumn = [](const Box &a, const Box &b) {
+        return a.frame == b.frame && a.placed.x() == b.placed.x();
+    };
+    for (const std::vector<Box *> &column : groups(lone, sameColumn)) {
+        const QRect &frame = column.front()->frame;
         const bool fits = std::all_of(column.begin(), column.end(),
                                       [](const Box *b) { return fitsAsPlaced(*b); });
         if (column.size() > 1 && !fits)

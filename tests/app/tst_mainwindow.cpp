@@ -164,11 +164,6 @@ QString cut(const QString &text, const QSize &needed, const QRect &room)
         .arg(room.height());
 }
 
-QString place(const QRect &r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
 // One line of a word-wrapped label as the label draws it: its characters, its letters' box and
 // the line's own top.
 struct ShownLine
@@ -502,13 +497,13 @@ QStringList boxesWithoutMargin(QWidget *window)
         const QRect r = box->geometry();
         const QRect inside = frameInside(box);
         if (!inside.isNull() && !inside.contains(r))
-            tight << QStringLiteral("box \"%1\" at %2 outside %3").arg(box->text(), place(r), place(inside));
+            tight << QStringLiteral("box \"%1\" at %2 outside %3").arg(box->text(), rectText(r), rectText(inside));
         for (QAbstractSpinBox *next : boxes) {
             const QRect n = next->geometry();
             if (next->parentWidget() == box->parentWidget() && n.left() > r.left()
                 && n.top() <= r.bottom() && n.bottom() >= r.top() && n.left() - r.right() - 1 < kBoxGap)
                 tight << QStringLiteral("boxes \"%1\" at %2 and \"%3\" at %4 too near")
-                             .arg(box->text(), place(r), next->text(), place(n));
+                             .arg(box->text(), rectText(r), next->text(), rectText(n));
         }
     }
     return tight;
@@ -558,7 +553,7 @@ QStringList boxesUnderHandles(QWidget *window)
                 if (box->parentWidget() == slider->parentWidget() && box->geometry().intersects(handle))
                     covered << QStringLiteral("%1 at %2 under the handle at %3 (%4)")
                                    .arg(QString::fromLatin1(box->metaObject()->className()),
-                                        place(box->geometry()), place(handle))
+                                        rectText(box->geometry()), rectText(handle))
                                    .arg(position);
             }
         }
@@ -616,9 +611,9 @@ QStringList touchingHandles(QWidget *window)
                 for (const ShownLine &line : lines) {
                     if (line.letters.adjusted(-1, -1, 1, 1).intersects(handle))
                         touching << QStringLiteral("\"%1\" touches the handle at %2 (%3): \"%4\" at %5")
-                                        .arg(label->text(), place(handle))
+                                        .arg(label->text(), rectText(handle))
                                         .arg(position)
-                                        .arg(line.text, place(line.letters.toAlignedRect()));
+                                        .arg(line.text, rectText(line.letters.toAlignedRect()));
                 }
             }
         }
@@ -689,12 +684,12 @@ QStringList misdrawnCaptions(QWidget *window)
                 || ink.height() < letters.height() - 2)
                 misdrawn << QStringLiteral("\"%1\" draws \"%2\" cut to %3 of its letters' %4x%5")
                                 .arg(caption->text(), painted[i].text,
-                                     place(painted[i].letters.toRect()))
+                                     rectText(painted[i].letters.toRect()))
                                 .arg(letters.width())
                                 .arg(letters.height());
             else if (ink.width() > letters.width() + 2 || ink.height() > letters.height() + 2)
                 misdrawn << QStringLiteral("\"%1\" paints ink at %2 beside \"%3\" of letters %4x%5")
-                                .arg(caption->text(), place(painted[i].letters.toRect()), painted[i].text)
+                                .arg(caption->text(), rectText(painted[i].letters.toRect()), painted[i].text)
                                 .arg(letters.width())
                                 .arg(letters.height());
         }

@@ -293,11 +293,6 @@ GroupFrame *frameHolding(QWidget *page, const QRect &r)
     }
     return nullptr;
 }
-
-QString place(const QRect &r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
 } // namespace
 
 class TestOutputPages : public QObject
@@ -995,16 +990,16 @@ private slots:
                 continue;
             const QRect inside = frame->geometry().adjusted(7, 7, -7, -7);
             if (!inside.contains(shown))
-                faults << QStringLiteral("box at %1 outside %2").arg(place(shown), place(inside));
+                faults << QStringLiteral("box at %1 outside %2").arg(rectText(shown), rectText(inside));
             auto *spin = qobject_cast<QAbstractSpinBox *>(box);
             if (spin && shown.width() < PagePlacement::spinBoxWidth(*spin))
-                faults << QStringLiteral("\"%1\" cut at %2").arg(spin->text(), place(shown));
+                faults << QStringLiteral("\"%1\" cut at %2").arg(spin->text(), rectText(shown));
             for (QWidget *other : boxes) {
                 const QRect o = other->geometry();
                 if (o.y() > placed.y() && o.x() == placed.x() && frameHolding(p.page, o) == frame
                     && fitted[other].left() != shown.left())
                     faults << QStringLiteral("box at %1 placed under the one at %2 stands at %3")
-                                  .arg(place(o), place(placed), place(fitted[other]));
+                                  .arg(rectText(o), rectText(placed), rectText(fitted[other]));
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));

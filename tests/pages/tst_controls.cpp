@@ -70,19 +70,6 @@ int darkPixels(const QImage &image, const QRect &area)
     return n;
 }
 
-// Types text into a box one key press a character, as a keyboard of the text's script does: a
-// character of the keyboard as its key, with modifiers (the keypad's), any other as its text.
-void typeCharacters(QAbstractSpinBox *box, const QString &text, Qt::KeyboardModifiers modifiers)
-{
-    box->selectAll();
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(box, char(c.unicode()), modifiers);
-        else
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
 QColor centrePixel(QWidget *w)
 {
     const QImage image = w->grab().toImage();
@@ -249,7 +236,7 @@ private slots:
         box.setRange(-20.0, 20.0);
         box.setDecimals(1);
         box.setValue(2.0);
-        typeCharacters(&box, keys, modifiers);
+        typeKeys(&box, keys, modifiers);
         commitTyped(&box, Commit::Return);
         QCOMPARE(box.value(), value);
         QCOMPARE(box.text(), locale.toString(value, 'f', 1));

@@ -17,6 +17,11 @@ QImage iconImage(const QIcon &icon, const QSize &size)
     return pixmapImage(icon.pixmap(size));
 }
 
+QString rectText(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 QColor averageColour(const QImage &image, const QRect &area)
 {
     qint64 r = 0, g = 0, b = 0, n = 0;

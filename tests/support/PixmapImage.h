@@ -17,6 +17,9 @@ class QWidget;
 QImage pixmapImage(const QPixmap &pixmap);
 QImage iconImage(const QIcon &icon, const QSize &size);
 
+// A rectangle as "x,y wxh", for the messages of a failed check.
+QString rectText(const QRect &r);
+
 // The mean colour of a rectangle of a picture.
 QColor averageColour(const QImage &image, const QRect &area);
 

@@ -1,8 +1,7 @@
 #pragma once
 
 // A value typed into a spin box as a user types it: the box's value selected, the keys
-// typed one by one (with modifiers, the keypad's), then the value ended with Enter, Return or a
-// move of the focus away.
+// typed one by one, then the value ended with Enter, Return or a move of the focus away.
 
 #include "QueuedMessages.h"
 
@@ -15,10 +14,17 @@
 
 enum class Commit { Enter, Return, FocusOut };
 
+// Each character of the keyboard as its key, with modifiers (the keypad's); any other as its text,
+// as a keyboard of its script types it.
 inline void typeKeys(QAbstractSpinBox *box, const QString &text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     box->selectAll();
-    QTest::keyClicks(box, text, modifiers);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(box, char(c.unicode()), modifiers);
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 inline void commitTyped(QAbstractSpinBox *box, Commit commit)
