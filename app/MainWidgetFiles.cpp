@@ -295,7 +295,7 @@ void MainWidget::onExportSetting()
 bool MainWidget::saveAtExit()
 {
     AppSaveDialog dialog(this);
-    PresetList &presets = g_pApp->deviceData.presetList;
+    const PresetList &presets = g_pApp->deviceData.presetList;
     for (int i = 0; i < presets.count(); ++i) {
         const PresetItem *item = presets.item(i);
         dialog.addPresetRow(QString::number(i + 1), item && item->locked, item ? item->name() : QString());
@@ -308,12 +308,8 @@ bool MainWidget::saveAtExit()
     QString presetName, presetFile, deviceFile;
     dialog.getResults(&row, &presetName, &presetFile, &deviceFile);
     DeviceData &model = g_pApp->deviceData;
-    if (row != -1 && presets.setCurrentIndex(row)) {
-        if (auto *item = dynamic_cast<TL450PresetItem *>(presets.currentItem())) {
-            item->setName(presetName);
-            item->data = model.current;
-        }
-    }
+    if (row != -1)
+        storeCurrentPreset(row, presetName);
     if (!presetFile.isEmpty() && writePresetFile(presetFile, model.current) != ModelFileResult::Ok) {
         showSaveError(this, QT_TRANSLATE_NOOP("MainWidget", "Cannot save the current settings to file: %1."),
                       presetFile);

@@ -82,18 +82,25 @@ void MainWidget::onClickStoreButton()
     const auto addRow = [&dialog](const QString &number, const PresetItem &entry) {
         dialog.addPresetRow(number, entry.locked, entry.name());
     };
-    TL450PresetItem *item = choosePreset(dialog, tr("Store Preset"), addRow);
+    if (!choosePreset(dialog, tr("Store Preset"), addRow))
+        return;
+    storeCurrentPreset(dialog.selectedRow, dialog.presetName());
+    updatePresetNameLabel();
+}
+
+void MainWidget::storeCurrentPreset(int index, const QString &name)
+{
+    DeviceData &data = g_pApp->deviceData;
+    if (!data.presetList.setCurrentIndex(index))
+        return;
+    auto *item = dynamic_cast<TL450PresetItem *>(data.presetList.currentItem());
     if (!item)
         return;
-    const int index = dialog.selectedRow;
-    DeviceData &data = g_pApp->deviceData;
-    data.presetList.setCurrentIndex(index);
-    item->setName(dialog.presetName());
+    item->setName(name);
     item->data = data.current;
-
     if (data.isConnected()) {
+        const TransferGuard guard(*this);
         sendPresetStore(index, item->name());
         waitForDevice(QStringLiteral("Saving Current Preset"));
     }
-    updatePresetNameLabel();
 }

@@ -4,6 +4,9 @@
 #include <QLocale>
 #include <QWidget>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The digit c stands for, the keyboard's or the locale's; -1 for a character that is no digit.
@@ -28,6 +31,15 @@ void addOneAtEnd(QString &digits)
         digits[i] = QLatin1Char('0');
     }
     digits.prepend(QLatin1Char('1'));
+}
+
+// Decimal and group marks of the keyboard and of other scripts: the comma, the slash, the Arabic
+// comma and the Arabic decimal and thousands separators.
+constexpr char16_t kDecimalMarks[] = {u',', u'/', u'\u060C', u'\u066B', u'\u066C'};
+
+bool isDecimalMark(QChar c)
+{
+    return std::find(std::begin(kDecimalMarks), std::end(kDecimalMarks), c.unicode()) != std::end(kDecimalMarks);
 }
 
 } // namespace
@@ -68,7 +80,7 @@ QValidator::State readTypedNumber(const QString &text, const QString &prefix, co
             (point ? fraction : whole).append(QLatin1Char(char('0' + digit)));
         else if (isPoint(c) && !point)
             point = true;
-        else if (isSign(c) || isPoint(c) || c == locale.groupSeparator() || c == QLatin1Char(','))
+        else if (isSign(c) || isPoint(c) || c == locale.groupSeparator() || isDecimalMark(c))
             reads = false;
         else
             return QValidator::Invalid;

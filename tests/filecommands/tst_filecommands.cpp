@@ -624,6 +624,7 @@ void TestFileCommands::exitSlotAndDeviceFile()
     });
     QVERIFY(m_window->close());
     QVERIFY(g_pDeviceThread->isFinished());
+    QCOMPARE(g_pDeviceThread->sendBuffer().count(), 0);
 
     DeviceData saved;
     initDefaultPresets(saved);

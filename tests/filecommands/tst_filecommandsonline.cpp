@@ -1,4 +1,5 @@
 #include "AppMessage.h"
+#include "AppSaveDialog.h"
 #include "DeviceManagerThread.h"
 #include "FileBytes.h"
 #include "LongParamIds.h"
@@ -7,14 +8,18 @@
 #include "ModelFiles.h"
 #include "OnlineWindow.h"
 #include "ParamDialog.h"
+#include "ParamIds.h"
 #include "SimDevice.h"
 #include "SimLongParam.h"
 #include "SimSeed.h"
+#include "ShownWindowWatch.h"
 #include "TL450Application.h"
 
 #include <QDataStream>
 #include <QDir>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QFile>
 #include <QTemporaryDir>
@@ -170,6 +175,7 @@ private slots:
     void restoreFactory_data();
     void restoreFactory();
     void closeWaitsForTheTransfer();
+    void exitStoresIntoTheDevice();
 
 private:
     MainWidget &window() { return m_online->window(); }
@@ -521,6 +527,43 @@ void TestFileCommandsOnline::closeWaitsForTheTransfer()
     QCOMPARE(boxes().boxes().last().text, kNotice);
     QVERIFY(g_pDeviceThread->isRunning());
     QVERIFY(m_online->isOnline());
+}
+
+// "Yes", slot 3 as "MYSHOW" and a device file: before the shutdown the device takes the slot's
+// name and stores its current preset there, in the wait; the file holds the slot too.
+void TestFileCommandsOnline::exitStoresIntoTheDevice()
+{
+    const QString file = path("exit.device");
+    dynamic_cast<TL450PresetItem *>(model().presetList.item(2))->locked = false;
+    boxes().onDialog<AppSaveDialog>([file](AppSaveDialog *dialog) {
+        dialog->selectPreset(2);
+        dialog->m_pPresetNameEdit->selectAll();
+        QTest::keyClicks(dialog->m_pPresetNameEdit, QStringLiteral("MYSHOW"));
+        QTest::mouseClick(dialog->m_pDeviceFileCheckBox, Qt::LeftButton);
+        QTest::keyClicks(dialog->m_pDeviceFileEdit, file);
+        QTest::mouseClick(dialog->m_pSaveButton, Qt::LeftButton);
+    });
+    QString waitText;
+    whenShown<ParamDialog>([&waitText](ParamDialog *dialog) {
+        waitText = dialog->findChild<QLabel *>()->text();
+    });
+    QVERIFY(window().close());
+    QVERIFY(g_pDeviceThread->isFinished());
+    QCOMPARE(waitText, QStringLiteral("Saving Current Preset"));
+
+    QVector<QPair<quint32, QByteArray>> sent;
+    for (const SimMessage &m : sim().messagesOf(CMD_SET_PARAM))
+        sent.append({m.paramId(), m.bytes.mid(7)});
+    QCOMPARE(sent, (QVector<QPair<quint32, QByteArray>>{
+                       {PARAM_ID_PRESET_NAME1 + 2, QByteArray("MYSHOW") + QByteArray(7, '\0')},
+                       {PARAM_ID_SAVE_CURRENT_TL450_TO_PRESET, SimMessage::u32Bytes(2)}}));
+    QCOMPARE(sim().longParams().block(LONG_PARAM_ID_TL450_PRESET1 + 2),
+             sim().longParams().block(LONG_PARAM_ID_TL450_CURRENT_DATA));
+    DeviceData saved;
+    initDefaultPresets(saved);
+    QCOMPARE(readDeviceFile(file, saved), ModelFileResult::Ok);
+    QCOMPARE(saved.presetList.currentIndex(), 2);
+    QCOMPARE(saved.presetList.item(2)->name(), QStringLiteral("MYSHOW"));
 }
 
 int main(int argc, char **argv)

@@ -212,6 +212,9 @@ private slots:
         QTest::newRow("Arabic 12") << arabic << "12" << keyboard << 12.0;
         QTest::newRow("Arabic 7.5") << arabic << "7.5" << keyboard << 7.5;
         QTest::newRow("Arabic 7,5, no number") << arabic << "7,5" << keyboard << 2.0;
+        QTest::newRow("Arabic 7\u060C5, no number") << arabic << QStringLiteral("7\u060C5") << keyboard << 2.0;
+        QTest::newRow("English 7\u066B5, no number") << english << QStringLiteral("7\u066B5") << keyboard << 2.0;
+        QTest::newRow("English 7\u066C5, no number") << english << QStringLiteral("7\u066C5") << keyboard << 2.0;
         QTest::newRow("Arabic 25 to the top") << arabic << "25" << keyboard << 20.0;
         QTest::newRow("Arabic -3,45 with its point") << arabic << QStringLiteral("-3\u066B45") << keyboard << -3.5;
         QTest::newRow("Arabic's own 12") << arabic << QStringLiteral("\u0661\u0662") << keyboard << 12.0;
@@ -219,6 +222,8 @@ private slots:
             << arabic << QStringLiteral("-\u0663\u066B\u0664\u0665") << keyboard << -3.5;
         QTest::newRow("Persian 12") << persian << "12" << keyboard << 12.0;
         QTest::newRow("Persian -25 to the bottom") << persian << "-25" << keyboard << -20.0;
+        QTest::newRow("Persian 2/5, no number") << persian << "2/5" << keyboard << 2.0;
+        QTest::newRow("Persian's own 2,5") << persian << QStringLiteral("\u06F2\u066B\u06F5") << keyboard << 2.5;
         QTest::newRow("Persian 3,45 with its point") << persian << QStringLiteral("3\u066B45") << keyboard << 3.5;
         QTest::newRow("Persian's own 12") << persian << QStringLiteral("\u06F1\u06F2") << keyboard << 12.0;
         QTest::newRow("Persian's own -3,45")
