@@ -180,8 +180,8 @@ private:
     // Gives the device three seconds in the shown progress box; true when it stayed connected.
     bool waitForDevice(const QString &text);
     // Makes slot index (0 to 14) the current preset entry, named name, with the current preset's
-    // data; while connected, also has the device store its current preset there under that name,
-    // in the "Saving Current Preset" wait.
+    // data, and shows its name; while connected and no login waits for the link, also has the
+    // device store its current preset there under that name, in the "Saving Current Preset" wait.
     void storeCurrentPreset(int index, const QString &name);
     // A "Warning" box with the text and OK.
     void showWarningBox(const QString &text);

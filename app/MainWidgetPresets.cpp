@@ -85,7 +85,6 @@ void MainWidget::onClickStoreButton()
     if (!choosePreset(dialog, tr("Store Preset"), addRow))
         return;
     storeCurrentPreset(dialog.selectedRow, dialog.presetName());
-    updatePresetNameLabel();
 }
 
 void MainWidget::storeCurrentPreset(int index, const QString &name)
@@ -98,9 +97,10 @@ void MainWidget::storeCurrentPreset(int index, const QString &name)
         return;
     item->setName(name);
     item->data = data.current;
-    if (data.isConnected()) {
+    if (data.isConnected() && !m_loginPending) {
         const TransferGuard guard(*this);
         sendPresetStore(index, item->name());
         waitForDevice(QStringLiteral("Saving Current Preset"));
     }
+    updatePresetNameLabel();
 }

@@ -33,13 +33,14 @@ void addOneAtEnd(QString &digits)
     digits.prepend(QLatin1Char('1'));
 }
 
-// Decimal and group marks of the keyboard and of other scripts: the comma, the slash, the Arabic
-// comma and the Arabic decimal and thousands separators.
-constexpr char16_t kDecimalMarks[] = {u',', u'/', u'\u060C', u'\u066B', u'\u066C'};
+// Marks that part digits in the keyboard's and other scripts: the comma, the slash, the Arabic
+// comma, the Arabic decimal and thousands separators, the ideographic full stop and the
+// fullwidth full stop and comma.
+constexpr char16_t kNumberMarks[] = {u',', u'/', u'\u060C', u'\u066B', u'\u066C', u'\u3002', u'\uFF0E', u'\uFF0C'};
 
-bool isDecimalMark(QChar c)
+bool isNumberMark(QChar c)
 {
-    return std::find(std::begin(kDecimalMarks), std::end(kDecimalMarks), c.unicode()) != std::end(kDecimalMarks);
+    return std::find(std::begin(kNumberMarks), std::end(kNumberMarks), c.unicode()) != std::end(kNumberMarks);
 }
 
 } // namespace
@@ -80,7 +81,7 @@ QValidator::State readTypedNumber(const QString &text, const QString &prefix, co
             (point ? fraction : whole).append(QLatin1Char(char('0' + digit)));
         else if (isPoint(c) && !point)
             point = true;
-        else if (isSign(c) || isPoint(c) || c == locale.groupSeparator() || isDecimalMark(c))
+        else if (isSign(c) || isPoint(c) || c == locale.groupSeparator() || isNumberMark(c))
             reads = false;
         else
             return QValidator::Invalid;

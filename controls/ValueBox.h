@@ -14,10 +14,10 @@ class QLocale;
 // minus and plus count in every locale beside the locale's own, and so does its "." as the
 // decimal point, except where the locale groups thousands with ".". Acceptable for a number,
 // which goes to *value rounded to decimals places (halves away from zero); Intermediate for any
-// other text of signs, digits, points and group separators, and of the decimal and group marks
-// ",", "/", U+060C, U+066B and U+066C where they are not the locale's point (nothing, a sign
-// alone, "1.2.3", "7,5" where the point is ".", "2/5"); Invalid for a text with any other
-// character.
+// other text of signs, digits, points and group separators, and of the marks that part digits
+// in other scripts (",", "/", U+060C, U+066B, U+066C, U+3002, U+FF0E, U+FF0C) where they are
+// not the locale's point (nothing, a sign alone, "1.2.3", "7,5" where the point is ".", "2/5");
+// Invalid for a text with any other character.
 QValidator::State readTypedNumber(const QString &text, const QString &prefix, const QString &suffix,
                                   const QLocale &locale, int decimals, double *value);
 

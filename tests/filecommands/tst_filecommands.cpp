@@ -639,7 +639,8 @@ void TestFileCommands::exitUnwritableStaysOpen()
     QVERIFY(writeBytes(m_dir->filePath(QStringLiteral("plain")), "old"));
     const QString path = m_dir->filePath(QStringLiteral("plain/exit.preset"));
     m_answerer->onDialog<AppSaveDialog>([path](AppSaveDialog *dialog) {
-        dialog->m_pPresetCheckBox->setChecked(false);
+        dialog->selectPreset(9);
+        dialog->m_pPresetNameEdit->setText(QStringLiteral("RENAMED"));
         dialog->m_pPresetFileCheckBox->setChecked(true);
         dialog->m_pPresetFileEdit->setText(path);
         dialog->m_pSaveButton->click();
@@ -650,6 +651,8 @@ void TestFileCommands::exitUnwritableStaysOpen()
     QCOMPARE(m_answerer->titles(),
              QStringList({QStringLiteral("Exit TL450 Application"), QStringLiteral("Save File Error")}));
     QCOMPARE(m_answerer->boxes().last().text, QStringLiteral("Cannot save the current settings to file: %1.").arg(path));
+    QCOMPARE(model().presetList.currentIndex(), 9);
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("m_pPresetNameLabel"))->text(), QStringLiteral("RENAMED"));
 }
 
 int main(int argc, char **argv)

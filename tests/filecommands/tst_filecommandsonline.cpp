@@ -9,19 +9,19 @@
 #include "OnlineWindow.h"
 #include "ParamDialog.h"
 #include "ParamIds.h"
+#include "ShownWindowWatch.h"
 #include "SimDevice.h"
 #include "SimLongParam.h"
 #include "SimSeed.h"
-#include "ShownWindowWatch.h"
 #include "TL450Application.h"
 
+#include <QCheckBox>
 #include <QDataStream>
 #include <QDir>
-#include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -535,6 +535,8 @@ void TestFileCommandsOnline::exitStoresIntoTheDevice()
 {
     const QString file = path("exit.device");
     dynamic_cast<TL450PresetItem *>(model().presetList.item(2))->locked = false;
+    const quint16 slot = LONG_PARAM_ID_TL450_PRESET1 + 2;
+    sim().longParams().setBlock(slot, QByteArray(sim().longParams().block(slot).size(), '\x55'));
     boxes().onDialog<AppSaveDialog>([file](AppSaveDialog *dialog) {
         dialog->selectPreset(2);
         dialog->m_pPresetNameEdit->selectAll();
@@ -557,8 +559,7 @@ void TestFileCommandsOnline::exitStoresIntoTheDevice()
     QCOMPARE(sent, (QVector<QPair<quint32, QByteArray>>{
                        {PARAM_ID_PRESET_NAME1 + 2, QByteArray("MYSHOW") + QByteArray(7, '\0')},
                        {PARAM_ID_SAVE_CURRENT_TL450_TO_PRESET, SimMessage::u32Bytes(2)}}));
-    QCOMPARE(sim().longParams().block(LONG_PARAM_ID_TL450_PRESET1 + 2),
-             sim().longParams().block(LONG_PARAM_ID_TL450_CURRENT_DATA));
+    QCOMPARE(sim().longParams().block(slot), sim().longParams().block(LONG_PARAM_ID_TL450_CURRENT_DATA));
     DeviceData saved;
     initDefaultPresets(saved);
     QCOMPARE(readDeviceFile(file, saved), ModelFileResult::Ok);

@@ -177,7 +177,8 @@ private slots:
 
     // The number is read in the box's locale; the keyboard's digits and minus count in every
     // locale, beside the locale's own, and so does its "." as the point where it groups nothing;
-    // its "," makes no number where the locale's point is another. The keypad's decimal key, a
+    // its "," and the marks that part digits in other scripts ("/", the Arabic and the Chinese
+    // ones) make no number where the locale's point is another. The keypad's decimal key, a
     // "." or a "," as the layout has it, is the locale's point.
     void valueBoxReadsItsLocale_data()
     {
@@ -193,6 +194,7 @@ private slots:
         const QLocale russian(QLocale::Russian, QLocale::Russia);
         const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
         const QLocale persian(QLocale::Persian, QLocale::Iran);
+        const QLocale chinese(QLocale::Chinese, QLocale::China);
         const Qt::KeyboardModifiers keyboard = Qt::NoModifier;
         const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
         QTest::newRow("German 3,45") << german << "3,45" << keyboard << 3.5;
@@ -222,8 +224,9 @@ private slots:
             << arabic << QStringLiteral("-\u0663\u066B\u0664\u0665") << keyboard << -3.5;
         QTest::newRow("Persian 12") << persian << "12" << keyboard << 12.0;
         QTest::newRow("Persian -25 to the bottom") << persian << "-25" << keyboard << -20.0;
+        QTest::newRow("Chinese 2\u30025, no number") << chinese << QStringLiteral("2\u30025") << keyboard << 2.0;
+        QTest::newRow("Chinese 2\uFF0E5, no number") << chinese << QStringLiteral("2\uFF0E5") << keyboard << 2.0;
         QTest::newRow("Persian 2/5, no number") << persian << "2/5" << keyboard << 2.0;
-        QTest::newRow("Persian's own 2,5") << persian << QStringLiteral("\u06F2\u066B\u06F5") << keyboard << 2.5;
         QTest::newRow("Persian 3,45 with its point") << persian << QStringLiteral("3\u066B45") << keyboard << 3.5;
         QTest::newRow("Persian's own 12") << persian << QStringLiteral("\u06F1\u06F2") << keyboard << 12.0;
         QTest::newRow("Persian's own -3,45")
