@@ -1,6 +1,6 @@
 // Device link figures against the simulated TL450: the cost of one idle poll tick and the
-// device thread's wakeups and CPU while the device is closed and while it is connected and
-// idle. Run: build/bench/link/bench_link
+// device thread's wakeups and CPU while the device is connected and idle and once it is closed
+// again. Run: build/bench/link/bench_link
 #include "BenchReport.h"
 #include "DeviceManagerThread.h"
 #include "LinkOptions.h"
@@ -115,8 +115,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "device not detected\n");
         return 1;
     }
-    constexpr int seconds = 10;
-    reportIdleThread(thread, "device present and closed", seconds, BenchGoal::atMost(2), BenchGoal::none());
     thread->post(EVENT_DEVICE_CONNECT);
     if (!waitFor([&] { return connected; }, 5000)) {
         std::fprintf(stderr, "device not connected\n");
@@ -136,6 +134,7 @@ int main(int argc, char **argv)
     benchReport("idle poll tick", tickNs / 1000, "us", BenchGoal::below(10),
                 "mean of " + std::to_string(ticks) + ", device open, nothing queued");
 
+    constexpr int seconds = 10;
     reportIdleThread(thread, "connected and idle", seconds, BenchGoal::none(), BenchGoal::below(1));
     benchReport("keep-alive messages sent", SimDevice::instance().messagesOf(0x02).size(), "messages",
                 BenchGoal::none(), std::string(), 0);
@@ -143,6 +142,11 @@ int main(int argc, char **argv)
                 BenchGoal::none(), std::string(), 2);
 
     g_linkGate = false;
+    // The close is handled before the measurement starts: the event has the higher priority.
+    thread->post(EVENT_DEVICE_DISCONNECT);
+    reportIdleThread(thread, "device present and closed after a session", seconds, BenchGoal::atMost(2),
+                     BenchGoal::none());
+
     thread->stop(5000);
     delete thread;
     return 0;
