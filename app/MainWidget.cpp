@@ -24,7 +24,6 @@
 #include "TL450MenuBar.h"
 #include "TL450TabWidget.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QButtonGroup>
 #include <QDialog>
@@ -203,9 +202,6 @@ MainWidget::MainWidget(QWidget *parent)
     m_pTimer = new QTimer(this);
     connect(m_pTimer, &QTimer::timeout, this, &MainWidget::onTimerOut);
     m_pTimer->start(1000);
-    m_pIdleTimer = new QTimer(this);
-    connect(m_pIdleTimer, &QTimer::timeout, this, &MainWidget::onIdle);
-    m_pIdleTimer->start(1);
 
     setWindowTitle(tr("TL450 - Zeltrano Entertainment"));
     setFixedSize(1024, 768);
@@ -393,11 +389,6 @@ void MainWidget::onMenuShortcutActivated()
 {
     m_pGetDSPLogAction->setVisible(!m_pGetDSPLogAction->isVisible());
     m_pMicSpeakerSettingAction->setVisible(!m_pMicSpeakerSettingAction->isVisible());
-}
-
-void MainWidget::onIdle()
-{
-    QAbstractEventDispatcher::instance()->hasPendingEvents();
 }
 
 void MainWidget::loadOptionFlags()

@@ -95,8 +95,6 @@ public slots:
     void refreshAction();
     // Ctrl+K, Ctrl+M: shows or hides the two maintenance actions.
     void onMenuShortcutActivated();
-    // Keeps the event loop waking every millisecond.
-    void onIdle();
     // Reads the option flags from tl450.ini, then shows the About box.
     void about();
     void onShowSystemDiagram();
@@ -248,7 +246,6 @@ private:
     MicEQEditDialog *m_pMicEQEditDialog = nullptr;
     SpeakerEQEditDialog *m_pSpeakerEQEditDialog = nullptr;
     QTimer *m_pTimer = nullptr;
-    QTimer *m_pIdleTimer = nullptr;
     QTranslator *m_pEnglishTranslator = nullptr;
     QTranslator *m_pChineseTranslator = nullptr;
     std::unique_ptr<ParamUpdateSlots> m_pUpdateSlots;

@@ -17,7 +17,8 @@ DeviceManagerThread *DeviceManagerThread::s_instance = nullptr;
 namespace {
 
 constexpr int EVENT_PRIORITY = 5;
-constexpr int PRESENCE_TICKS = 1000;
+constexpr int PRESENCE_INTERVAL_MS = 1000;
+constexpr int POLL_INTERVAL_MS = 1;
 // How long sendNow() and awaitReply() wait for an answer; later answers come with a tick.
 constexpr int REPLY_WAIT_MS = 3;
 // How long the program's exit waits for the thread to end.
@@ -94,9 +95,11 @@ bool DeviceManagerThread::event(QEvent *e)
     switch (int(e->type())) {
     case EVENT_DEVICE_CONNECT:
         connectDevice();
+        pollWhileOpen();
         return true;
     case EVENT_DEVICE_DISCONNECT:
         m_pUSBConnect->close();
+        pollWhileOpen();
         return true;
     case EVENT_APP_QUIT:
         if (!m_profile.handleAppQuit)
@@ -116,16 +119,31 @@ void DeviceManagerThread::run()
 {
     qDebug("run thread: 0x%08x", unsigned(quintptr(QThread::currentThreadId())));
     m_pUSBConnect = new CUSBConnect(m_profile.packetLogs);
+    m_pPresenceTimer = new QTimer(this);
+    m_pPresenceTimer->setInterval(PRESENCE_INTERVAL_MS);
+    connect(m_pPresenceTimer, &QTimer::timeout, this, &DeviceManagerThread::checkPresence);
+    m_pPresenceTimer->start();
     m_pTimer = new QTimer(this);
-    m_pTimer->setInterval(1);
+    m_pTimer->setInterval(POLL_INTERVAL_MS);
     connect(m_pTimer, &QTimer::timeout, this, &DeviceManagerThread::onTimeOut);
-    m_pTimer->start();
     exec();
     m_pUSBConnect->close();
     delete m_pUSBConnect;
     m_pUSBConnect = nullptr;
     delete m_pTimer;
     m_pTimer = nullptr;
+    delete m_pPresenceTimer;
+    m_pPresenceTimer = nullptr;
+}
+
+// A closed device has nothing to read, write or keep alive: the thread then wakes only for
+// the presence check.
+void DeviceManagerThread::pollWhileOpen()
+{
+    if (m_pUSBConnect->isOpen())
+        m_pTimer->start();
+    else
+        m_pTimer->stop();
 }
 
 void DeviceManagerThread::connectDevice()
@@ -156,10 +174,6 @@ void DeviceManagerThread::connectDevice()
 void DeviceManagerThread::onTimeOut()
 {
     const qint64 now = monotonicMs();
-    if (++m_pollTicks >= PRESENCE_TICKS) {
-        m_pollTicks = 0;
-        checkPresence();
-    }
     readPackets(now);
     if (m_packer.due(m_sendBuffer, now))
         sendPacket(now);
@@ -251,6 +265,7 @@ void DeviceManagerThread::keepAlive(qint64 now)
 void DeviceManagerThread::dropDevice(const char *reason)
 {
     m_pUSBConnect->close();
+    pollWhileOpen();
     logLine() << reason;
     g_deviceDetected = false;
     emit deviceRemoved();

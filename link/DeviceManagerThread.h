@@ -20,9 +20,10 @@ enum : int {
     EVENT_APP_QUIT = 1003,           // end the thread's loop (not handled by the updater's profile)
 };
 
-// The one device thread, moved to itself: a 1 ms poll checks the device's presence once a
-// second, stores every packet read in the receive ring, packs the queued messages of the send
-// ring into packets and keeps the connection alive. Traffic moves only while g_linkGate is set.
+// The one device thread, moved to itself: it checks the device's presence once a second and,
+// from the open of the device until its close, polls every millisecond: stores every packet read
+// in the receive ring, packs the queued messages of the send ring into packets and keeps the
+// connection alive. Traffic moves only while g_linkGate is set.
 class DeviceManagerThread : public QThread
 {
     Q_OBJECT
@@ -79,6 +80,8 @@ private:
     explicit DeviceManagerThread(const LinkProfile &profile);
 
     void connectDevice();
+    // Starts the poll when the device is open, stops it when it is closed.
+    void pollWhileOpen();
     void checkPresence();
     void readPackets(qint64 now, int firstWaitMs = 0);
     bool sendPacket(qint64 now);
@@ -93,13 +96,13 @@ private:
     const LinkProfile m_profile;
     CUSBConnect *m_pUSBConnect = nullptr;
     QMutex m_seqMutex;
-    QTimer *m_pTimer = nullptr;
+    QTimer *m_pTimer = nullptr;  // the poll
+    QTimer *m_pPresenceTimer = nullptr;
     RingBuffer m_recvBuffer;
     RingBuffer m_sendBuffer;
     PacketPacker m_packer;
     quint8 m_seq = 0;
     qint64 m_lastSendTime = -1;
     qint64 m_lastRecvTime = -1;
-    int m_pollTicks = 0;
     int m_owedReplies = 0;  // packets written since, less packets read; one answer a packet
 };

@@ -1,8 +1,8 @@
 // The control program's start and idle figures, measured on the built TL450 with the simulated
-// TL450 unplugged and the offscreen platform: start to the first painted window (median of 10
-// starts), resident memory once shown, and CPU of the whole process while idle beside a bare
-// program running the same two 1 ms timers. Then, in this process, the window as main()
-// builds it: a tab switch with its refresh and repaint, and a full language switch.
+// TL450 and the offscreen platform: start to the first painted window (median of 10 starts,
+// unplugged), resident memory once shown, and the wakeups and CPU of the idle program, offline
+// and logged in. Then, in this process, the window as main() builds it: a tab switch with its
+// refresh and repaint, and a full language switch.
 
 #include "AppStyle.h"
 #include "BenchReport.h"
@@ -14,6 +14,7 @@
 
 #include "DeviceManagerThread.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
@@ -35,6 +36,8 @@ constexpr int kIdleMs = 10000;
 
 const QByteArray kShown("PROBE: shown TL450 - Zeltrano Entertainment");
 
+const QByteArray kLoggedIn("PROBE: closed ParamDialog");
+
 std::unique_ptr<ProgramProcess> startControlProgram(const QString &folder)
 {
     return std::make_unique<ProgramProcess>(
@@ -43,16 +46,16 @@ std::unique_ptr<ProgramProcess> startControlProgram(const QString &folder)
         QStringList{QStringLiteral("TL450SIM_UNPLUGGED=1")}, folder);
 }
 
-QByteArray procFile(qint64 pid, const char *name)
+QByteArray procFile(qint64 pid, const QString &name)
 {
-    QFile file(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(name)));
+    QFile file(QStringLiteral("/proc/%1/%2").arg(pid).arg(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Resident memory in MB.
 double residentMB(qint64 pid)
 {
-    for (const QByteArray &line : procFile(pid, "status").split('\n')) {
+    for (const QByteArray &line : procFile(pid, QStringLiteral("status")).split('\n')) {
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
     }
@@ -62,7 +65,7 @@ double residentMB(qint64 pid)
 // User and system CPU time of the whole process (all threads) in ms.
 double cpuMs(qint64 pid)
 {
-    const QByteArray stat = procFile(pid, "stat");
+    const QByteArray stat = procFile(pid, QStringLiteral("stat"));
     // The fields after the command name, which is in parentheses: utime and stime are the
     // 12th and 13th.
     const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
@@ -103,23 +106,82 @@ bool measureStarts()
     return true;
 }
 
-bool measureIdle()
+// What an idle program has used so far: CPU of all threads, and its wakeups (voluntary and
+// involuntary context switches), of all threads and of the GUI thread, whose id is the process's.
+struct IdleUse
+{
+    double cpuMs = 0;
+    qint64 wakeups = 0;
+    qint64 guiWakeups = 0;
+};
+
+IdleUse idleUse(qint64 pid)
+{
+    IdleUse use;
+    use.cpuMs = cpuMs(pid);
+    const QString self = QString::number(pid);
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        qint64 switches = 0;
+        for (const QByteArray &line : procFile(pid, QStringLiteral("task/%1/status").arg(tid)).split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+                switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        }
+        use.wakeups += switches;
+        if (tid == self)
+            use.guiWakeups = switches;
+    }
+    return use;
+}
+
+// Wakeups a second of the whole program and of its GUI thread, and its CPU, over kIdleMs of rest.
+void reportIdle(const ProgramProcess &program, const std::string &state, BenchGoal programGoal, BenchGoal guiGoal)
+{
+    QThread::msleep(kSettleMs);
+    const IdleUse start = idleUse(program.processId());
+    QThread::msleep(kIdleMs);
+    const IdleUse end = idleUse(program.processId());
+    const double seconds = kIdleMs / 1000.0;
+    const std::string note = "over " + std::to_string(kIdleMs / 1000) + " s";
+    benchReport("TL450 " + state + " and idle, wakeups of the whole program", double(end.wakeups - start.wakeups) / seconds,
+                "/s", programGoal, note, 0);
+    benchReport("TL450 " + state + " and idle, wakeups of the GUI thread", double(end.guiWakeups - start.guiWakeups) / seconds,
+                "/s", guiGoal, note, 0);
+    benchReport("TL450 " + state + " and idle, CPU", (end.cpuMs - start.cpuMs) / kIdleMs * 100.0, "%", BenchGoal::none(),
+                note + ", all threads", 2);
+}
+
+bool measureIdleOffline()
 {
     QTemporaryDir folder;
     auto program = startControlProgram(folder.path());
-    auto bare = std::make_unique<ProgramProcess>(QStringLiteral(BARE_PROGRAM), QStringList());
-    if (!program->waitForOutput(kShown) || !bare->waitForOutput("PROBE: shown bare"))
+    if (!program->waitForOutput(kShown)) {
+        std::fprintf(stderr, "TL450 did not show its window:\n%s\n", program->diagnosis().constData());
         return false;
-    QThread::msleep(kSettleMs);
-    const double programStart = cpuMs(program->processId());
-    const double bareStart = cpuMs(bare->processId());
-    QThread::msleep(kIdleMs);
-    const double programCpu = (cpuMs(program->processId()) - programStart) / kIdleMs * 100.0;
-    const double bareCpu = (cpuMs(bare->processId()) - bareStart) / kIdleMs * 100.0;
-    benchReport("TL450 CPU offline and idle", programCpu, "%", BenchGoal::none(), "over 10 s", 2);
-    benchReport("bare program with two 1 ms timers, CPU", bareCpu, "%", BenchGoal::none(), "the same 10 s", 2);
-    benchReport("TL450 idle CPU / bare program's", programCpu / bareCpu, "x", BenchGoal::atMost(1.5), "", 2);
-    return program->quit() && bare->quit();
+    }
+    reportIdle(*program, "offline", BenchGoal::atMost(30), BenchGoal::none());
+    return program->quit();
+}
+
+// Logged in as DJ: in English, the device is plugged in, its detection opens the login dialog,
+// Connect starts the reading.
+bool measureIdleConnected()
+{
+    QTemporaryDir folder;
+    auto program = startControlProgram(folder.path());
+    if (!program->waitForOutput(kShown))
+        return false;
+    program->send("click m_pEnglishButton");
+    program->send("plug");
+    if (!program->waitForNext("PROBE: opened UserLoginDialog"))
+        return false;
+    program->send("click Connect");
+    if (!program->waitForNext(kLoggedIn)) {
+        std::fprintf(stderr, "TL450 did not log in:\n%s\n", program->diagnosis().constData());
+        return false;
+    }
+    reportIdle(*program, "connected", BenchGoal::none(), BenchGoal::atMost(30));
+    return program->quit();
 }
 
 // Each step with the repaint it causes.
@@ -166,7 +228,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TL450Application app(argc, argv);
-    if (!measureStarts() || !measureIdle())
+    if (!measureStarts() || !measureIdleOffline() || !measureIdleConnected())
         return 1;
     measureSwitches(app);
     return 0;

@@ -1,5 +1,6 @@
 // Device link figures against the simulated TL450: the cost of one idle poll tick and the
-// device thread's CPU use while connected and idle. Run: build/bench/link/bench_link
+// device thread's wakeups and CPU while the device is connected and idle and once it is closed
+// again. Run: build/bench/link/bench_link
 #include "BenchReport.h"
 #include "DeviceManagerThread.h"
 #include "LinkOptions.h"
@@ -13,6 +14,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 
 const ParamTable g_paramTable;
 const ParamIndex g_paramIndex = makeParamIndex(g_paramTable);
@@ -24,6 +26,14 @@ double threadCpuSeconds()
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+// Context switches of the calling thread, voluntary and involuntary: each one a wakeup.
+long threadWakeups()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw + usage.ru_nivcsw;
 }
 
 template <typename F>
@@ -41,6 +51,33 @@ bool waitFor(const std::function<bool()> &done, int ms)
         QThread::msleep(1);
     }
     return done();
+}
+
+// The device thread's wakeups a second and CPU share over the given seconds, reported for the state.
+void reportIdleThread(DeviceManagerThread *thread, const std::string &state, int seconds, BenchGoal wakeupGoal,
+                      BenchGoal cpuGoal)
+{
+    double cpuStart = 0;
+    double cpuEnd = 0;
+    long wakeupsStart = 0;
+    long wakeupsEnd = 0;
+    onDeviceThread(thread, [&] {
+        cpuStart = threadCpuSeconds();
+        wakeupsStart = threadWakeups();
+    });
+    QElapsedTimer wall;
+    wall.start();
+    waitFor([] { return false; }, seconds * 1000);
+    onDeviceThread(thread, [&] {
+        cpuEnd = threadCpuSeconds();
+        wakeupsEnd = threadWakeups();
+    });
+    const double wallSeconds = double(wall.elapsed()) / 1000;
+    char note[64];
+    std::snprintf(note, sizeof note, "%.3f s over %.1f s", cpuEnd - cpuStart, wallSeconds);
+    benchReport("device thread wakeups, " + state, double(wakeupsEnd - wakeupsStart) / wallSeconds, "/s", wakeupGoal,
+                "over " + std::to_string(seconds) + " s", 0);
+    benchReport("device thread CPU, " + state, 100 * (cpuEnd - cpuStart) / wallSeconds, "% of a core", cpuGoal, note, 2);
 }
 
 // CPU share of a thread that only runs an empty repeating 1 ms Qt timer: the floor of any 1 ms poll.
@@ -95,27 +132,21 @@ int main(int argc, char **argv)
         tickNs = double(timer.nsecsElapsed()) / ticks;
     });
     benchReport("idle poll tick", tickNs / 1000, "us", BenchGoal::below(10),
-                "mean of " + std::to_string(ticks) + ", presence check every 1000 ticks included");
+                "mean of " + std::to_string(ticks) + ", device open, nothing queued");
 
     constexpr int seconds = 10;
-    double cpuStart = 0;
-    double cpuEnd = 0;
-    onDeviceThread(thread, [&] { cpuStart = threadCpuSeconds(); });
-    QElapsedTimer wall;
-    wall.start();
-    waitFor([] { return false; }, seconds * 1000);
-    onDeviceThread(thread, [&] { cpuEnd = threadCpuSeconds(); });
-    const double wallSeconds = double(wall.elapsed()) / 1000;
-    char note[64];
-    std::snprintf(note, sizeof note, "%.3f s over %.1f s", cpuEnd - cpuStart, wallSeconds);
-    benchReport("device thread CPU, connected and idle", 100 * (cpuEnd - cpuStart) / wallSeconds, "% of a core",
-                BenchGoal::below(1), note, 2);
+    reportIdleThread(thread, "connected and idle", seconds, BenchGoal::none(), BenchGoal::below(1));
     benchReport("keep-alive messages sent", SimDevice::instance().messagesOf(0x02).size(), "messages",
                 BenchGoal::none(), std::string(), 0);
     benchReport("an empty 1 ms Qt timer thread (reference)", bareTimerPercent(seconds), "% of a core",
                 BenchGoal::none(), std::string(), 2);
 
     g_linkGate = false;
+    // The close is handled before the measurement starts: the event has the higher priority.
+    thread->post(EVENT_DEVICE_DISCONNECT);
+    reportIdleThread(thread, "device present and closed after a session", seconds, BenchGoal::atMost(2),
+                     BenchGoal::none());
+
     thread->stop(5000);
     delete thread;
     return 0;

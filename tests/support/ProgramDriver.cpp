@@ -99,18 +99,25 @@ ProgramDriver::ProgramDriver(QObject *parent)
     m_pFiles->setParent(this);
     // Only file dialogs: the boxes are the box answerer's.
     m_pFiles->setPolicy([](const BoxAnswerer::Box &) { return BoxAnswerer::Leave; });
+    m_pTimer->setInterval(kPollMs);
     connect(m_pTimer, &QTimer::timeout, this, &ProgramDriver::poll);
-    m_pTimer->start(kPollMs);
 }
 
+// The timer runs only while commands wait: the probe adds no wakeups to an idle program.
 void ProgramDriver::command(const QByteArray &line)
 {
     m_queue.append(line);
+    if (!m_pTimer->isActive())
+        m_pTimer->start();
 }
 
 void ProgramDriver::poll()
 {
-    if (m_posted || m_queue.isEmpty())
+    if (m_queue.isEmpty()) {
+        m_pTimer->stop();
+        return;
+    }
+    if (m_posted)
         return;
     const QByteArray line = m_queue.first();
     const auto [name, args] = split(line);
