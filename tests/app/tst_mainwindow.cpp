@@ -687,10 +687,10 @@ QStringList touchingLines(QWidget *window)
 // runs of ink than lines where no blank row parts two lines, more where ink stands apart from
 // the lines, and a line's ink smaller than its letters (cut off by the box) or larger (ink
 // beside them) by more than a row or column of smoothing at each side. Ink that reaches the
-// box's last row or a side column and is less tall or wide than its letters' whole rows or
-// columns is cut there. Rows and columns are the window's device pixels: at a fractional ratio
-// the box may begin or end inside one, which then counts as its first or last and may be
-// clipped whole, so the letters may lose it.
+// box's first or last row or a side column and is less tall or wide than its letters' whole
+// rows or columns is cut there. Rows and columns are the window's device pixels: at a
+// fractional ratio the box may begin or end inside one, which then counts as its first or last
+// and may be clipped whole, so the letters may lose it.
 QStringList misdrawnCaptions(QWidget *window)
 {
     QStringList misdrawn;
@@ -724,12 +724,13 @@ QStringList misdrawnCaptions(QWidget *window)
             const QSizeF letters = laidOut[i].letters.size() * ratio;
             const int rows = int(std::floor(letters.height()));
             const int columns = int(std::floor(letters.width()));
+            const bool cutAbove = run.top() - box.top() < 1 && ink.height() < rows - rounding(box.top());
             const bool cutBelow =
                 box.bottom() - (run.bottom() + 1) < 1 && ink.height() < rows - rounding(box.bottom());
             const bool cutLeft = run.left() - box.left() < 1 && ink.width() < columns - rounding(box.left());
             const bool cutRight =
                 box.right() - (run.right() + 1) < 1 && ink.width() < columns - rounding(box.right());
-            if (cutBelow || cutLeft || cutRight || ink.width() < letters.width() - slack
+            if (cutAbove || cutBelow || cutLeft || cutRight || ink.width() < letters.width() - slack
                 || ink.height() < letters.height() - slack)
                 misdrawn << QStringLiteral("\"%1\" draws \"%2\" cut to %3 of its letters' %4x%5 device pixels")
                                 .arg(caption->text(), painted[i].text, rectText(run))
