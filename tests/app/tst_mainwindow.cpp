@@ -645,8 +645,9 @@ QStringList touchingHandles(QWidget *window)
             for (const int position :
                  {slider->sliderPosition(), slider->minimum(), slider->maximum()}) {
                 const QRect handle = handleAt(slider, position);
+                const QRect handlePixels = filledPixels(handle, parent);
                 for (const ShownLine &line : lines) {
-                    if (reachedPixels(line.letters, parent).adjusted(-1, -1, 1, 1).intersects(filledPixels(handle, parent)))
+                    if (reachedPixels(line.letters, parent).adjusted(-1, -1, 1, 1).intersects(handlePixels))
                         touching << QStringLiteral("\"%1\" touches the handle at %2 (%3): \"%4\" at %5")
                                         .arg(label->text(), rectText(handle))
                                         .arg(position)
@@ -1518,7 +1519,8 @@ void TestMainWindow::languageKeysDrawTheirPictureOnce()
     QVERIFY(image.width() < pressed->width());
     const int painted = paintedColumns(pressed->grab().toImage());
     const qreal scaled = paintedColumns(image) * desktopScale();
-    QVERIFY2(std::abs(painted - scaled) < 1, qPrintable(QStringLiteral("%1 columns for %2").arg(painted).arg(scaled)));
+    QVERIFY2(std::abs(painted - scaled) < 1,
+             qPrintable(QStringLiteral("%1 columns for %2").arg(painted).arg(scaled)));
 }
 
 void TestMainWindow::boxTextsOutlastAPendingLanguageChange_data()

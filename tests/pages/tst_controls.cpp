@@ -699,7 +699,7 @@ void TestControls::sliderCaptionKeepsABlankRow()
     const QVector<QRectF> runs = inkRuns(&caption);
     QCOMPARE(runs.size(), 2);
     QVERIFY2(runs[1].top() > runs[0].bottom(),
-             qPrintable(QStringLiteral("ink ends at %1, starts again at %2").arg(runs[0].bottom()).arg(runs[1].top())));
+             qPrintable(QStringLiteral("rows %1 and %2").arg(runs[0].bottom()).arg(runs[1].top())));
 }
 
 namespace {

@@ -66,7 +66,8 @@ QVector<QRectF> inkRuns(QWidget *widget)
     // Drawn where the window draws it: its top left as far into a device pixel as there.
     const QPointF at = QPointF(widget->mapTo(widget->window(), QPoint())) * ratio;
     const QPointF into(at.x() - std::floor(at.x()), at.y() - std::floor(at.y()));
-    QImage image((QSizeF(widget->size()) * ratio + QSizeF(1, 1)).toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage image((QSizeF(widget->size()) * ratio + QSizeF(1, 1)).toSize(),
+                 QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
