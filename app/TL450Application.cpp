@@ -1,5 +1,6 @@
 #include "TL450Application.h"
 
+#include "DesktopScaling.h"
 #include "LinkOptions.h"
 #include "Log.h"
 
@@ -15,7 +16,7 @@ const char kQtChineseCatalogue[] = "qtbase_zh_CN";
 TL450Application *g_pApp = nullptr;
 
 TL450Application::TL450Application(int &argc, char **argv)
-    : EQApplication(argc, argv)
+    : EQApplication(DesktopScaling::beforeApplication(argc), argv)
     , checkSendPacketCheckSum(g_linkOptions.checkSendPacketCheckSum)
     , checkSendPacketLength(g_linkOptions.checkSendPacketLength)
     , logSentPacket(g_linkOptions.logSentPacket)

@@ -16,7 +16,8 @@ class TL450Application : public EQApplication
 
 public:
     // Builds the model with its defaults and lists, binds it as the program's model and makes
-    // its connected flag the device link's gate; sets g_pApp.
+    // its connected flag the device link's gate; sets g_pApp. The whole program scales by the
+    // desktop's factor (DesktopScaling), set before the QApplication base is built.
     TL450Application(int &argc, char **argv);
     ~TL450Application() override;
 

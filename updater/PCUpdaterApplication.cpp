@@ -1,5 +1,6 @@
 #include "PCUpdaterApplication.h"
 
+#include "DesktopScaling.h"
 #include "LinkOptions.h"
 
 #include <QFile>
@@ -15,7 +16,7 @@ const char kStyleSheet[] = ":TL450-Utility.qss";
 } // namespace
 
 PCUpdaterApplication::PCUpdaterApplication(int &argc, char **argv)
-    : QApplication(argc, argv)
+    : QApplication(DesktopScaling::beforeApplication(argc), argv)
     , linkEnabled(g_linkGate)
 {
     linkEnabled = false;

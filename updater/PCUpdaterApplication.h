@@ -12,6 +12,8 @@ class PCUpdaterApplication : public QApplication
     Q_OBJECT
 
 public:
+    // The whole program scales by the desktop's factor (DesktopScaling), set before the
+    // QApplication base is built.
     PCUpdaterApplication(int &argc, char **argv);
     ~PCUpdaterApplication() override;
 

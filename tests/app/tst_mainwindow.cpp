@@ -36,6 +36,7 @@
 #include <QMap>
 #include <QFile>
 #include <QGlyphRun>
+#include <QRawFont>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTimer>
@@ -173,15 +174,49 @@ struct ShownLine
     qreal top;
 };
 
-// The union of the line's glyphs' own boxes (a run's box is the line's).
-QRectF lettersOf(const QTextLine &line, const QPointF &layoutAt)
+// A rectangle of widget's coordinates in the device pixels of its window.
+QRectF inDevicePixels(const QRectF &r, const QWidget *widget)
+{
+    const qreal ratio = widget->devicePixelRatioF();
+    const QRectF at = r.translated(widget->mapTo(widget->window(), QPoint()));
+    return QRectF(at.topLeft() * ratio, at.size() * ratio);
+}
+
+// The window's device pixels that letters at a rectangle of widget's coordinates reach into:
+// their smoothing paints each of them. An edge on a pixel's edge but for rounding noise (a box
+// found from ink, scaled to logical and back) is on it.
+QRect reachedPixels(const QRectF &letters, const QWidget *widget)
+{
+    const auto edge = [](qreal x) { return qFuzzyIsNull(x - qRound(x)) ? qreal(qRound(x)) : x; };
+    const QRectF at = inDevicePixels(letters, widget);
+    return QRect(QPoint(int(std::floor(edge(at.left()))), int(std::floor(edge(at.top())))),
+                 QPoint(int(std::ceil(edge(at.right()))) - 1, int(std::ceil(edge(at.bottom()))) - 1));
+}
+
+// The window's device pixels that a picture drawn unsmoothed over a rectangle of widget's
+// coordinates fills: from its rounded top left to its rounded bottom right, as the raster engine
+// scales it.
+QRect filledPixels(const QRect &rect, const QWidget *widget)
+{
+    const QRectF at = inDevicePixels(rect, widget);
+    return QRect(QPoint(qRound(at.left()), qRound(at.top())),
+                 QPoint(qRound(at.right()) - 1, qRound(at.bottom()) - 1));
+}
+
+// The union of the line's glyphs' own boxes (a run's box is the line's), as the font draws
+// them at the device pixel ratio: its glyphs there are boxed in whole device pixels.
+QRectF lettersOf(const QTextLine &line, const QPointF &layoutAt, qreal ratio)
 {
     QRectF box;
     for (const QGlyphRun &run : line.glyphRuns()) {
+        QRawFont font = run.rawFont();
+        font.setPixelSize(font.pixelSize() * ratio);
         const QVector<quint32> glyphs = run.glyphIndexes();
         const QVector<QPointF> positions = run.positions();
-        for (int i = 0; i < glyphs.size(); ++i)
-            box |= run.rawFont().boundingRect(glyphs[i]).translated(positions[i]);
+        for (int i = 0; i < glyphs.size(); ++i) {
+            const QRectF glyph = font.boundingRect(glyphs[i]);
+            box |= QRectF(glyph.topLeft() / ratio, glyph.size() / ratio).translated(positions[i]);
+        }
     }
     return box.translated(layoutAt);
 }
@@ -224,7 +259,7 @@ QVector<ShownLine> plainLines(const QLabel *label)
         else if (align & Qt::AlignHCenter)
             left += (room.width() - line.horizontalAdvance()) / 2;
         lines.append({text.mid(line.textStart(), line.textLength()),
-                      lettersOf(line, QPointF(label->pos()) + QPointF(left, top)),
+                      lettersOf(line, QPointF(label->pos()) + QPointF(left, top), label->devicePixelRatioF()),
                       label->y() + top + line.y()});
     }
     return lines;
@@ -237,10 +272,10 @@ QVector<ShownLine> plainLines(const QLabel *label)
 QVector<ShownLine> paintedLines(SliderCaption *caption)
 {
     const QVector<ShownLine> laidOut = plainLines(caption);
-    const QVector<QRect> runs = inkRuns(caption);
+    const QVector<QRectF> runs = inkRuns(caption);
     QVector<ShownLine> lines;
     for (int i = 0; i < runs.size(); ++i) {
-        const QRectF letters = QRectF(runs[i]).translated(caption->pos());
+        const QRectF letters = runs[i].translated(caption->pos());
         if (runs.size() == laidOut.size())
             lines.append({laidOut[i].text, letters,
                           letters.top() - (laidOut[i].letters.top() - laidOut[i].top)});
@@ -585,14 +620,15 @@ QVector<ShownLine> wrappedLines(QLabel *label)
         for (int i = 0; i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
             lines.append({block.text().mid(line.textStart(), line.textLength()),
-                          lettersOf(line, layout->position()), layout->position().y() + line.y()});
+                          lettersOf(line, layout->position(), label->devicePixelRatioF()),
+                          layout->position().y() + line.y()});
         }
     }
     return lines;
 }
 
 // Label texts whose letters touch a slider's handle beside them where it stands or at either
-// end of its range; a rich text by the box it takes.
+// end of its range, no blank device pixel between them; a rich text by the box it takes.
 QStringList touchingHandles(QWidget *window)
 {
     QStringList touching;
@@ -605,11 +641,13 @@ QStringList touchingHandles(QWidget *window)
                 isRichText(label)
                     ? QVector<ShownLine>{{label->text(), QRectF(shownRect(label)), qreal(shownRect(label).y())}}
                     : shownLines(label);
+            const QWidget *parent = slider->parentWidget();
             for (const int position :
                  {slider->sliderPosition(), slider->minimum(), slider->maximum()}) {
                 const QRect handle = handleAt(slider, position);
+                const QRect handlePixels = filledPixels(handle, parent);
                 for (const ShownLine &line : lines) {
-                    if (line.letters.adjusted(-1, -1, 1, 1).intersects(handle))
+                    if (reachedPixels(line.letters, parent).adjusted(-1, -1, 1, 1).intersects(handlePixels))
                         touching << QStringLiteral("\"%1\" touches the handle at %2 (%3): \"%4\" at %5")
                                         .arg(label->text(), rectText(handle))
                                         .arg(position)
@@ -624,12 +662,12 @@ QStringList touchingHandles(QWidget *window)
 
 // Word-wrapped labels shown with a line whose letters touch the next line's: a blank pixel
 // row stands between them. A caption's lines that touch paint one run of ink, which
-// misdrawnCaptions counts.
+// misdrawnCaptions counts; its runs of ink have blank rows between them.
 QStringList touchingLines(QWidget *window)
 {
     QStringList touching;
     for (QLabel *label : shownChildren<QLabel>(window)) {
-        if (!label->wordWrap() || label->text().isEmpty())
+        if (!label->wordWrap() || label->text().isEmpty() || dynamic_cast<SliderCaption *>(label))
             continue;
         const QVector<ShownLine> lines = wrappedLines(label);
         for (int i = 1; i < lines.size(); ++i) {
@@ -650,14 +688,23 @@ QStringList touchingLines(QWidget *window)
 // runs of ink than lines where no blank row parts two lines, more where ink stands apart from
 // the lines, and a line's ink smaller than its letters (cut off by the box) or larger (ink
 // beside them) by more than a row or column of smoothing at each side. Ink that reaches the
-// box's last row or a side column and is less tall or wide than its letters' whole rows or
-// columns is cut there.
+// box's first or last row or a side column and is less tall or wide than its letters' whole
+// rows or columns is cut there. Rows and columns are the window's device pixels: at a
+// fractional ratio the box may begin or end inside one, which then counts as its first or last
+// and may be clipped whole, so the letters may lose it.
 QStringList misdrawnCaptions(QWidget *window)
 {
     QStringList misdrawn;
     for (SliderCaption *caption : shownChildren<SliderCaption>(window)) {
         if (caption->text().isEmpty())
             continue;
+        const qreal ratio = caption->devicePixelRatioF();
+        const QRectF box = inDevicePixels(caption->geometry(), caption->parentWidget());
+        // A row or column of smoothing at each side. At a fractional ratio the glyphs' device
+        // positions differ in their fractions and each is drawn at a whole pixel: one more.
+        const qreal slack = 2 + (qFuzzyCompare(ratio, std::round(ratio)) ? 0 : 1);
+        // An edge of the box inside a device pixel: its clip may take that pixel whole.
+        const auto rounding = [](qreal edge) { return qFuzzyIsNull(edge - qRound(edge)) ? 0 : 1; };
         const QVector<ShownLine> laidOut = plainLines(caption);
         const QVector<ShownLine> painted = paintedLines(caption);
         if (painted.size() < laidOut.size())
@@ -673,23 +720,26 @@ QStringList misdrawnCaptions(QWidget *window)
         if (painted.size() != laidOut.size())
             continue;
         for (int i = 0; i < painted.size(); ++i) {
-            const QSizeF ink = painted[i].letters.size();
-            const QSizeF letters = laidOut[i].letters.size();
-            const QRect run = painted[i].letters.toRect().translated(-caption->pos());
+            const QRect run = reachedPixels(painted[i].letters, caption->parentWidget());
+            const QSize ink = run.size();
+            const QSizeF letters = laidOut[i].letters.size() * ratio;
+            const int rows = int(std::floor(letters.height()));
+            const int columns = int(std::floor(letters.width()));
+            const bool cutAbove = run.top() - box.top() < 1 && ink.height() < rows - rounding(box.top());
             const bool cutBelow =
-                run.bottom() == caption->height() - 1 && ink.height() < std::floor(letters.height());
-            const bool cutAside = (run.left() == 0 || run.right() == caption->width() - 1)
-                                  && ink.width() < std::floor(letters.width());
-            if (cutBelow || cutAside || ink.width() < letters.width() - 2
-                || ink.height() < letters.height() - 2)
-                misdrawn << QStringLiteral("\"%1\" draws \"%2\" cut to %3 of its letters' %4x%5")
-                                .arg(caption->text(), painted[i].text,
-                                     rectText(painted[i].letters.toRect()))
+                box.bottom() - (run.bottom() + 1) < 1 && ink.height() < rows - rounding(box.bottom());
+            const bool cutLeft = run.left() - box.left() < 1 && ink.width() < columns - rounding(box.left());
+            const bool cutRight =
+                box.right() - (run.right() + 1) < 1 && ink.width() < columns - rounding(box.right());
+            if (cutAbove || cutBelow || cutLeft || cutRight || ink.width() < letters.width() - slack
+                || ink.height() < letters.height() - slack)
+                misdrawn << QStringLiteral("\"%1\" draws \"%2\" cut to %3 of its letters' %4x%5 device pixels")
+                                .arg(caption->text(), painted[i].text, rectText(run))
                                 .arg(letters.width())
                                 .arg(letters.height());
-            else if (ink.width() > letters.width() + 2 || ink.height() > letters.height() + 2)
-                misdrawn << QStringLiteral("\"%1\" paints ink at %2 beside \"%3\" of letters %4x%5")
-                                .arg(caption->text(), rectText(painted[i].letters.toRect()), painted[i].text)
+            else if (ink.width() > letters.width() + slack || ink.height() > letters.height() + slack)
+                misdrawn << QStringLiteral("\"%1\" paints ink at %2 beside \"%3\" of letters %4x%5 device pixels")
+                                .arg(caption->text(), rectText(run), painted[i].text)
                                 .arg(letters.width())
                                 .arg(letters.height());
         }
@@ -698,8 +748,8 @@ QStringList misdrawnCaptions(QWidget *window)
 }
 
 // One-line plain labels of a row (boxes of one parent with the same top) that draw their line
-// higher or lower than the row's first. A caption's line is found from its ink, in whole rows,
-// so where either line is a caption's a row either way is smoothing.
+// higher or lower than the row's first. A caption's line is found from its ink, in whole device
+// rows, so where either line is a caption's a device row either way is smoothing.
 QStringList unevenRows(QWidget *window)
 {
     struct RowLine
@@ -719,7 +769,9 @@ QStringList unevenRows(QWidget *window)
         const auto row = qMakePair(label->parentWidget(), label->y());
         const RowLine first = rowLines.value(row, line);
         rowLines.insert(row, first);
-        const bool even = line.fromInk || first.fromInk ? std::abs(line.top - first.top) <= 1
+        const qreal apart = std::abs(line.top - first.top);
+        const qreal pixel = devicePixel(label);
+        const bool even = line.fromInk || first.fromInk ? apart < pixel || qFuzzyCompare(apart, pixel)
                                                         : qFuzzyCompare(line.top, first.top);
         if (!even)
             uneven << QStringLiteral("\"%1\" draws its line at %2, its row at %3")
@@ -1210,7 +1262,7 @@ void TestMainWindow::screenshot()
 
     QImage chinese = w.grab().toImage();
     saveForLook(chinese, QStringLiteral("main-zh"));
-    QCOMPARE(chinese.size(), QSize(1024, 768));
+    QCOMPARE(chinese.size(), QSize(1024, 768) * desktopScale());
     const QColor offline = averageColour(chinese, face);
     QVERIFY2(offline.red() > 2 * offline.blue() && offline.red() > 2 * offline.green(),
              qPrintable(offline.name()));
@@ -1224,7 +1276,7 @@ void TestMainWindow::screenshot()
     int background = 0;
     for (int y = 100; y < 140; ++y) {
         for (int x = 100; x < 140; ++x)
-            background += chinese.pixel(x, y) == qRgb(3, 4, 5);
+            background += pixelAt(chinese, QPoint(x, y)) == qRgb(3, 4, 5);
     }
     QVERIFY2(background > 800, qPrintable(QString::number(background)));
 
@@ -1271,7 +1323,7 @@ void TestMainWindow::everyTabRendered()
         tabs->setCurrentIndex(i);
         const QImage shot = w.grab().toImage();
         saveForLook(shot, QStringLiteral("tab%1-%2").arg(i).arg(QTest::currentDataTag()));
-        QCOMPARE(shot.size(), QSize(1024, 768));
+        QCOMPARE(shot.size(), QSize(1024, 768) * desktopScale());
         QVERIFY2(m_log->allStamped(), qPrintable(m_log->lines().join(QLatin1Char('\n'))));
         for (const QString &text : cutTexts(&w))
             clipped << tabs->tabText(i) + QLatin1String(": ") + text;
@@ -1456,7 +1508,8 @@ int paintedColumns(const QImage &image)
     return columns;
 }
 
-// A 90 px key shows its narrower picture once: as many painted columns as the picture has.
+// A 90 px key shows its narrower picture once: as many painted columns as the picture has at
+// the desktop's scale, where it starts and ends inside a device pixel one fewer or more.
 void TestMainWindow::languageKeysDrawTheirPictureOnce()
 {
     QFETCH(QString, key);
@@ -1464,7 +1517,10 @@ void TestMainWindow::languageKeysDrawTheirPictureOnce()
     QPushButton *pressed = button(m_window.get(), qPrintable(key));
     const QImage image(picture);
     QVERIFY(image.width() < pressed->width());
-    QCOMPARE(paintedColumns(pressed->grab().toImage()), paintedColumns(image));
+    const int painted = paintedColumns(pressed->grab().toImage());
+    const qreal scaled = paintedColumns(image) * desktopScale();
+    QVERIFY2(std::abs(painted - scaled) < 1,
+             qPrintable(QStringLiteral("%1 columns for %2").arg(painted).arg(scaled)));
 }
 
 void TestMainWindow::boxTextsOutlastAPendingLanguageChange_data()

@@ -945,10 +945,9 @@ private slots:
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("language");
-        for (const char *language : {"zh", "en"}) {
+        for (const QString &language : {QStringLiteral("zh"), QStringLiteral("en")}) {
             for (int i = 0; i < int(std::size(kPages)); ++i)
-                QTest::addRow("%s %s", kPages[i].first, language)
-                    << i << QString::fromLatin1(language);
+                QTest::addRow("%s %s", kPages[i].first, qPrintable(language)) << i << language;
         }
     }
 

@@ -704,9 +704,9 @@ void TestControls::sliderCaptionKeepsABlankRow()
     const int lineHeight = caption.fontMetrics().height();
     caption.resize(80, 4 * lineHeight);
     caption.setTextHeight(lineHeight);
-    const QVector<QRect> runs = inkRuns(&caption);
+    const QVector<QRectF> runs = inkRuns(&caption);
     QCOMPARE(runs.size(), 2);
-    QVERIFY2(runs[1].top() > runs[0].bottom() + 1,
+    QVERIFY2(runs[1].top() > runs[0].bottom(),
              qPrintable(QStringLiteral("rows %1 and %2").arg(runs[0].bottom()).arg(runs[1].top())));
 }
 

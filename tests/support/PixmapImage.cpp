@@ -1,11 +1,15 @@
 #include "PixmapImage.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 QImage pixmapImage(const QPixmap &pixmap)
 {
@@ -22,11 +26,19 @@ QString rectText(const QRect &r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+QRgb pixelAt(const QImage &image, const QPoint &at)
+{
+    const QPointF centre = (QPointF(at) + QPointF(0.5, 0.5)) * image.devicePixelRatio();
+    return image.pixel(int(std::floor(centre.x())), int(std::floor(centre.y())));
+}
+
 QColor averageColour(const QImage &image, const QRect &area)
 {
+    const qreal ratio = image.devicePixelRatio();
+    const QRect pixels(QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect());
     qint64 r = 0, g = 0, b = 0, n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
             const QRgb c = image.pixel(x, y);
             r += qRed(c);
             g += qGreen(c);
@@ -37,11 +49,31 @@ QColor averageColour(const QImage &image, const QRect &area)
     return QColor(int(r / n), int(g / n), int(b / n));
 }
 
-QVector<QRect> inkRuns(QWidget *widget)
+qreal desktopScale()
 {
-    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen->logicalDotsPerInch() * screen->devicePixelRatio() / 96;
+}
+
+qreal devicePixel(const QWidget *widget)
+{
+    return 1 / widget->devicePixelRatioF();
+}
+
+QVector<QRectF> inkRuns(QWidget *widget)
+{
+    const qreal ratio = widget->devicePixelRatioF();
+    // Drawn where the window draws it: its top left as far into a device pixel as there.
+    const QPointF at = QPointF(widget->mapTo(widget->window(), QPoint())) * ratio;
+    const QPointF into(at.x() - std::floor(at.x()), at.y() - std::floor(at.y()));
+    QImage image((QSizeF(widget->size()) * ratio + QSizeF(1, 1)).toSize(),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
-    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    QPainter painter(&image);
+    painter.translate(into / ratio);
+    widget->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.end();
     QVector<QRect> runs;
     bool inRun = false;
     for (int y = 0; y < image.height(); ++y) {
@@ -62,7 +94,10 @@ QVector<QRect> inkRuns(QWidget *widget)
         }
         inRun = right >= 0;
     }
-    return runs;
+    QVector<QRectF> boxes;
+    for (const QRect &run : runs)
+        boxes << QRectF((QPointF(run.topLeft()) - into) / ratio, QSizeF(run.size()) / ratio);
+    return boxes;
 }
 
 void saveForLook(const QImage &image, const QString &name)

@@ -20,12 +20,25 @@ QImage iconImage(const QIcon &icon, const QSize &size);
 // A rectangle as "x,y wxh", for the messages of a failed check.
 QString rectText(const QRect &r);
 
-// The mean colour of a rectangle of a picture.
+// A picture's pixel at a point of its own coordinates: for a grab at a device pixel ratio above
+// 1, those of the widget it shows; the device pixel that holds the point's pixel's centre.
+QRgb pixelAt(const QImage &image, const QPoint &at);
+
+// The mean colour of a rectangle of a picture, given in the picture's own coordinates.
 QColor averageColour(const QImage &image, const QRect &area);
 
+// The desktop's scale factor, its dpi over 96: what Qt scales the windows by where it scales
+// them, else what it grows the point texts by.
+qreal desktopScale();
+
+// One device pixel in a widget's coordinates: 1 over the device pixel ratio it is drawn at.
+qreal devicePixel(const QWidget *widget);
+
 // The box of each run of rows a widget paints ink on, in its own coordinates: drawn alone on a
-// clear image, a row is inked where any pixel is painted, and blank rows part the runs.
-QVector<QRect> inkRuns(QWidget *widget);
+// clear image at the device pixel ratio it is shown at and as far into a device pixel as its
+// window draws it, a device row is inked where any pixel is painted, and blank rows part the
+// runs. A box holds its device pixels whole: its edges lie on the window's device pixels.
+QVector<QRectF> inkRuns(QWidget *widget);
 
 // Saves a picture to look at as <folder>/<name>.png when TL450_GRAB names a folder (made if
 // missing); without it nothing is written.

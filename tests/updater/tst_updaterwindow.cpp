@@ -77,8 +77,7 @@ QStringList fitProblems(const MainWindow &w)
 // The mean colour of a widget's picture inside its frame.
 QColor meanColour(QWidget &widget)
 {
-    const QImage image = widget.grab().toImage();
-    return averageColour(image, image.rect().adjusted(3, 3, -3, -3));
+    return averageColour(widget.grab().toImage(), widget.rect().adjusted(3, 3, -3, -3));
 }
 
 } // namespace
@@ -159,9 +158,11 @@ void TestUpdaterWindow::disconnectedDisplay()
     QVERIFY(!menuAction(w)->isVisible());
 }
 
+// The window, its texts and pictures at the desktop's scale: nothing cut.
 void TestUpdaterWindow::disconnectedFits()
 {
     grabForLook(*m_window, QStringLiteral("updater-disconnected"));
+    QCOMPARE(m_window->grab().size(), QSize(720, 119) * desktopScale());
     QCOMPARE(fitProblems(*m_window).join(QLatin1String("; ")), QString());
     QCOMPARE(QFontInfo(warningLabel(*m_window)->font()).pixelSize(), kStyleWarningPixels);
     const QLabel *icon = statusIconLabel(*m_window);
@@ -315,8 +316,8 @@ void TestUpdaterWindow::windowCarriesIcon()
 void TestUpdaterWindow::gradientBackground()
 {
     const QImage image = m_window->grab().toImage();
-    const QColor top = image.pixelColor(400, 26);
-    const QColor bottom = image.pixelColor(400, 115);
+    const QColor top = pixelAt(image, QPoint(400, 26));
+    const QColor bottom = pixelAt(image, QPoint(400, 115));
     QVERIFY(qAbs(top.red() - 0xAA) < 0x20);
     QVERIFY(qAbs(bottom.red() - 0xDD) < 0x10);
     QVERIFY(top.red() < bottom.red());

@@ -1,0 +1,14 @@
+#include "DesktopScaling.h"
+
+#include <QGuiApplication>
+
+namespace DesktopScaling {
+
+int &beforeApplication(int &argc)
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    return argc;
+}
+
+} // namespace DesktopScaling
