@@ -136,8 +136,8 @@ void DeviceManagerThread::run()
     m_pPresenceTimer = nullptr;
 }
 
-// A closed device has nothing to read, write or keep alive: the thread then wakes only for
-// the presence check.
+// A closed device has nothing to read, write or keep alive: no timer but the presence check
+// runs then.
 void DeviceManagerThread::pollWhileOpen()
 {
     if (m_pUSBConnect->isOpen())
@@ -249,8 +249,7 @@ bool DeviceManagerThread::sendPacket(qint64 now)
 
 void DeviceManagerThread::keepAlive(qint64 now)
 {
-    // The gate opens before the device does: until then the last session's silence does not count.
-    if (!m_profile.keepAlive || !g_deviceDetected || !g_linkGate || !m_pUSBConnect->isOpen())
+    if (!m_profile.keepAlive || !g_deviceDetected || !g_linkGate)
         return;
     if (!g_linkOptions.shakeHandEnable) {
         m_lastRecvTime = now;

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -106,32 +107,40 @@ bool measureStarts()
     return true;
 }
 
-// What an idle program has used so far: CPU of all threads, and its wakeups (voluntary and
-// involuntary context switches), of all threads and of the GUI thread, whose id is the process's.
+// What an idle program has used so far: CPU of all threads, and the wakeups of each thread by
+// its id (voluntary context switches: a thread that wakes gives the processor up again once
+// done; preemptions are not counted). The GUI thread's id is the process's.
 struct IdleUse
 {
     double cpuMs = 0;
-    qint64 wakeups = 0;
-    qint64 guiWakeups = 0;
+    QHash<QString, qint64> wakeups;
 };
 
 IdleUse idleUse(qint64 pid)
 {
     IdleUse use;
     use.cpuMs = cpuMs(pid);
-    const QString self = QString::number(pid);
     const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
     for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        qint64 switches = 0;
         for (const QByteArray &line : procFile(pid, QStringLiteral("task/%1/status").arg(tid)).split('\n')) {
-            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
-                switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+            if (line.startsWith("voluntary_ctxt_switches:"))
+                use.wakeups[tid] = line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
         }
-        use.wakeups += switches;
-        if (tid == self)
-            use.guiWakeups = switches;
     }
     return use;
+}
+
+// Wakeups from start to end of the threads alive at the end that only accepts; a thread born
+// in between counts from zero.
+template <typename Accept>
+qint64 wakeupsBetween(const IdleUse &start, const IdleUse &end, Accept accepts)
+{
+    qint64 wakeups = 0;
+    for (auto it = end.wakeups.cbegin(); it != end.wakeups.cend(); ++it) {
+        if (accepts(it.key()))
+            wakeups += it.value() - start.wakeups.value(it.key(), 0);
+    }
+    return wakeups;
 }
 
 // Wakeups a second of the whole program and of its GUI thread, and its CPU, over kIdleMs of rest.
@@ -143,10 +152,13 @@ void reportIdle(const ProgramProcess &program, const std::string &state, BenchGo
     const IdleUse end = idleUse(program.processId());
     const double seconds = kIdleMs / 1000.0;
     const std::string note = "over " + std::to_string(kIdleMs / 1000) + " s";
-    benchReport("TL450 " + state + " and idle, wakeups of the whole program", double(end.wakeups - start.wakeups) / seconds,
-                "/s", programGoal, note, 0);
-    benchReport("TL450 " + state + " and idle, wakeups of the GUI thread", double(end.guiWakeups - start.guiWakeups) / seconds,
-                "/s", guiGoal, note, 0);
+    const QString gui = QString::number(program.processId());
+    const qint64 all = wakeupsBetween(start, end, [](const QString &) { return true; });
+    const qint64 guiOnly = wakeupsBetween(start, end, [&gui](const QString &tid) { return tid == gui; });
+    benchReport("TL450 " + state + " and idle, wakeups of the whole program", double(all) / seconds, "/s",
+                programGoal, note, 0);
+    benchReport("TL450 " + state + " and idle, wakeups of the GUI thread", double(guiOnly) / seconds, "/s", guiGoal,
+                note, 0);
     benchReport("TL450 " + state + " and idle, CPU", (end.cpuMs - start.cpuMs) / kIdleMs * 100.0, "%", BenchGoal::none(),
                 note + ", all threads", 2);
 }

@@ -28,12 +28,13 @@ double threadCpuSeconds()
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
-// Context switches of the calling thread, voluntary and involuntary: each one a wakeup.
+// Wakeups of the calling thread so far: its voluntary context switches (a thread that wakes
+// gives the processor up again once done; preemptions are not counted).
 long threadWakeups()
 {
     rusage usage{};
     getrusage(RUSAGE_THREAD, &usage);
-    return usage.ru_nvcsw + usage.ru_nivcsw;
+    return usage.ru_nvcsw;
 }
 
 template <typename F>

@@ -302,16 +302,19 @@ void TestDeviceThread::silentDeviceStaysWithoutShakeHand()
     QTRY_COMPARE_WITH_TIMEOUT(sim().messages().size(), 1, LONG_WAIT_MS);
 }
 
-// A login opens the gate before the device thread opens the device; a tick in between must
-// not judge the new session by the silence since the last one.
+// A login opens the gate before the device thread opens the device; nothing runs on the closed
+// device meanwhile: the silence since the last session is not judged and a queued message waits
+// in the ring.
 void TestDeviceThread::gateOpenedBeforeTheDevice()
 {
     const int removed = m_link->removed;
     m_link->disconnectDevice();
     QTest::qWait(5500);
     g_linkGate = true;
+    sendGetParam(0x10000500);
     QTest::qWait(300);
     QCOMPARE(m_log->count("Not recv SHAKE_HAND!"), 0);
+    QCOMPARE(m_link->thread()->sendBuffer().count(), 1);
     QCOMPARE(m_link->removed, removed);
     QVERIFY(m_link->connectDevice());
     sim().clearRecords();
