@@ -76,10 +76,14 @@ bool sendsDsp(int mode)
     return mode == UPGRADE_DSP || mode == UPGRADE_MCU_DSP;
 }
 
-QPixmap statusPicture(const char *resource)
+// The picture at the status size in the device pixels of a label drawn at ratio, scaled once.
+QPixmap statusPicture(const char *resource, qreal ratio)
 {
-    return QPixmap(QString::fromLatin1(resource))
-        .scaled(kStatusIconSize, kStatusIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const int side = qRound(kStatusIconSize * ratio);
+    QPixmap picture = QPixmap(QString::fromLatin1(resource))
+                          .scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 QString translated(const char *text)
@@ -159,7 +163,7 @@ MainWindow::MainWindow(const FirmwareFiles &files)
     m_pStatusLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_pStatusIconLabel = new QLabel(m_pUpdateMenuBar);
     m_pStatusIconLabel->setAlignment(Qt::AlignCenter);
-    m_pStatusIconLabel->setPixmap(statusPicture(kDisconnectedIcon));
+    m_pStatusIconLabel->setPixmap(statusPicture(kDisconnectedIcon, m_pStatusIconLabel->devicePixelRatioF()));
 
     m_pProgressBar = new QProgressBar(this);
     m_pProgressBar->setAlignment(Qt::AlignCenter);
@@ -243,7 +247,7 @@ void MainWindow::updateStatus()
         if (m_pBusyMovie)
             m_pBusyMovie->stop();
         const char *icon = m_upgradeState == STATE_CONNECTED ? kConnectedIcon : kDisconnectedIcon;
-        m_pStatusIconLabel->setPixmap(statusPicture(icon));
+        m_pStatusIconLabel->setPixmap(statusPicture(icon, m_pStatusIconLabel->devicePixelRatioF()));
         m_pProgressBar->setValue(0);
         return;
     }

@@ -51,6 +51,8 @@ QColor averageColour(const QImage &image, const QRect &area)
 
 qreal desktopScale()
 {
+    if (const int dpi = qEnvironmentVariableIntValue("QT_FONT_DPI"))
+        return dpi / 96.0;
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen->logicalDotsPerInch() * screen->devicePixelRatio() / 96;
 }

@@ -27,7 +27,8 @@ QRgb pixelAt(const QImage &image, const QPoint &at);
 // The mean colour of a rectangle of a picture, given in the picture's own coordinates.
 QColor averageColour(const QImage &image, const QRect &area);
 
-// The desktop's scale factor, its dpi over 96: what Qt scales the windows by where it scales
+// The desktop's scale factor, its dpi over 96: the dpi the tests' environment gives the desktop
+// (QT_FONT_DPI), else the screen's as Qt sees it. What Qt scales the windows by where it scales
 // them, else what it grows the point texts by.
 qreal desktopScale();
 

@@ -66,7 +66,8 @@ QStringList fitProblems(const MainWindow &w)
             problems << QStringLiteral("\"%1\" is larger than its label").arg(label->text());
     }
     const QLabel *icon = statusIconLabel(w);
-    const QSize picture = icon->movie() ? icon->movie()->currentPixmap().size() : icon->pixmap(Qt::ReturnByValue).size();
+    const QPixmap shown = icon->movie() ? icon->movie()->currentPixmap() : icon->pixmap(Qt::ReturnByValue);
+    const QSize picture = (QSizeF(shown.size()) / shown.devicePixelRatio()).toSize();
     const QRect drawn = QStyle::alignedRect(icon->layoutDirection(), icon->alignment(), picture, icon->contentsRect())
                             .translated(icon->pos());
     if (picture.isEmpty() || !icon->parentWidget()->rect().contains(drawn))
@@ -167,6 +168,7 @@ void TestUpdaterWindow::disconnectedFits()
     QCOMPARE(QFontInfo(warningLabel(*m_window)->font()).pixelSize(), kStyleWarningPixels);
     const QLabel *icon = statusIconLabel(*m_window);
     QCOMPARE(icon->geometry(), QRect(567, 0, 30, 23));
+    QCOMPARE(icon->pixmap(Qt::ReturnByValue).devicePixelRatio(), icon->devicePixelRatioF());
 }
 
 // While upgrading, the long warning shrinks only as far as it must to fit, and the busy
@@ -202,6 +204,7 @@ void TestUpdaterWindow::upgradingFits()
         QVERIFY(busyPixels == kStyleWarningPixels || widerPixelsWidth > textRoom(warningLabel(*w)));
 
         QCOMPARE(w->upgradeState(), MainWindow::STATE_CONNECTED);
+        QCOMPARE(w->grab().size(), QSize(720, 119) * desktopScale());
         grabForLook(*w, QStringLiteral("updater-connected"));
         QCOMPARE(fitProblems(*w).join(QLatin1String("; ")), QString());
         QCOMPARE(QFontInfo(warningLabel(*w)->font()).pixelSize(), kStyleWarningPixels);
