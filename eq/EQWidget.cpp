@@ -160,7 +160,7 @@ void EQWidget::buildFrequencyPoints()
 
 void EQWidget::paintEvent(QPaintEvent *)
 {
-    const bool stale = m_gridPixmap.size() != size();
+    const bool stale = !fitsWidget(m_gridPixmap);
     if (stale)
         buildFrequencyPoints();
     if (stale || m_redrawLevel <= 1)

@@ -206,6 +206,9 @@ private:
     // Draws one info box, kept at least half a box from the limits; returns its centre column.
     int drawInfoBox(QPainter &painter, const EQFilter &filter, std::optional<int> leftLimit,
                     std::optional<int> rightLimit, bool selected);
+    // A layer for the widget's size at its device pixel ratio, and whether a layer is one.
+    QPixmap layerPixmap() const;
+    bool fitsWidget(const QPixmap &layer) const;
     const QPixmap &handleSprite(const QColor &colour);
     // A text centred in rect, or with AlignLeft at its left edge, vertically centred.
     void drawCachedText(QPainter &painter, const QRect &rect, Qt::Alignment align, const QString &text);

@@ -55,16 +55,29 @@ QColor opaque(QColor c)
     return c;
 }
 
+// The start and thickness, in the painter's coordinates, of a one-pixel line across pixel p: as
+// many whole device pixels as the ratio rounds to, centred on the pixel's centre, so that every
+// line is equally thick.
+std::pair<qreal, qreal> lineSpan(const QPainter &painter, int p)
+{
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const int thickness = std::max(1, qRound(ratio));
+    const qreal first = std::floor((p + 0.5) * ratio - thickness / 2.0 + 0.5);
+    return {first / ratio, thickness / ratio};
+}
+
 // Axis-parallel one-pixel lines and outlines as solid fills, which the raster engine draws
 // far faster than stroked lines. Both ends are included.
 void hLine(QPainter &painter, int x1, int x2, int y, const QColor &colour)
 {
-    painter.fillRect(QRect(QPoint(std::min(x1, x2), y), QPoint(std::max(x1, x2), y)), colour);
+    const auto [top, thickness] = lineSpan(painter, y);
+    painter.fillRect(QRectF(std::min(x1, x2), top, std::abs(x2 - x1) + 1, thickness), colour);
 }
 
 void vLine(QPainter &painter, int x, int y1, int y2, const QColor &colour)
 {
-    painter.fillRect(QRect(QPoint(x, std::min(y1, y2)), QPoint(x, std::max(y1, y2))), colour);
+    const auto [left, thickness] = lineSpan(painter, x);
+    painter.fillRect(QRectF(left, std::min(y1, y2), thickness, std::abs(y2 - y1) + 1), colour);
 }
 
 // Antialiasing would send the fills down the slow path and blur them.
@@ -118,16 +131,16 @@ void EQWidget::drawGrid()
         return;
     }
     // The layers keep their storage while the size stays: a fresh one costs more than a redraw.
-    if (m_gridPixmap.size() != size())
-        m_gridPixmap = QPixmap(size());
+    if (!fitsWidget(m_gridPixmap))
+        m_gridPixmap = layerPixmap();
     const QColor background = m_backgroundColor.isValid() ? m_backgroundColor : QColor(Qt::black);
     if (!plotUsable()) {
         m_gridPixmap.fill(background);
         return;
     }
     // Lines and labels change only with the size, the font and the colours.
-    if (m_axesPixmap.size() != size() || m_axesFont != font() || m_axesBackground != background) {
-        m_axesPixmap = QPixmap(size());
+    if (!fitsWidget(m_axesPixmap) || m_axesFont != font() || m_axesBackground != background) {
+        m_axesPixmap = layerPixmap();
         m_axesPixmap.fill(background);
         m_axesFont = font();
         m_axesBackground = background;
@@ -215,8 +228,8 @@ void EQWidget::drawCurves()
         m_curvePixmap = QPixmap();
         return;
     }
-    if (m_curvePixmap.size() != m_gridPixmap.size())
-        m_curvePixmap = QPixmap(m_gridPixmap.size());
+    if (!fitsWidget(m_curvePixmap))
+        m_curvePixmap = layerPixmap();
     QPainter painter(&m_curvePixmap);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawPixmap(0, 0, m_gridPixmap);
@@ -576,12 +589,16 @@ int EQWidget::drawInfoBox(QPainter &painter, const EQFilter &f, std::optional<in
 
 const QPixmap &EQWidget::handleSprite(const QColor &colour)
 {
-    // Stroking a circle costs far more than copying one.
+    // Stroking a circle costs far more than copying one; a sprite of another pixel ratio is
+    // drawn again.
+    const qreal ratio = devicePixelRatioF();
     auto it = m_handleSprites.find(colour.rgba());
-    if (it != m_handleSprites.end())
+    if (it != m_handleSprites.end() && it->devicePixelRatioF() == ratio)
         return *it;
     const int r = m_handleRadius;
-    QPixmap sprite(2 * (r + kHandleSpriteMargin), 2 * (r + kHandleSpriteMargin));
+    const int side = 2 * (r + kHandleSpriteMargin);
+    QPixmap sprite(QSize(side, side) * ratio);
+    sprite.setDevicePixelRatio(ratio);
     sprite.fill(Qt::transparent);
     QPainter painter(&sprite);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -608,7 +625,7 @@ void EQWidget::drawCachedText(QPainter &painter, const QRect &rect, Qt::Alignmen
             m_texts.clear();
         QStaticText prepared(text);
         prepared.setTextFormat(Qt::PlainText);
-        prepared.prepare(QTransform(), painter.font());
+        prepared.prepare(painter.deviceTransform(), painter.font());
         it = m_texts.insert(key, prepared);
     }
     const QSizeF size = it->size();
@@ -635,6 +652,20 @@ void EQWidget::drawMarker(QPainter &painter)
     painter.setPen(QPen(kHalfWhite, 2));
     painter.setBrush(gradient);
     painter.drawEllipse(QRect(at.x() - r, at.y() - r, 2 * r, 2 * r));
+}
+
+QPixmap EQWidget::layerPixmap() const
+{
+    const qreal ratio = devicePixelRatioF();
+    QPixmap layer(size() * ratio);
+    layer.setDevicePixelRatio(ratio);
+    return layer;
+}
+
+bool EQWidget::fitsWidget(const QPixmap &layer) const
+{
+    const qreal ratio = devicePixelRatioF();
+    return layer.size() == size() * ratio && layer.devicePixelRatioF() == ratio;
 }
 
 EQGroup EQWidget::shownGroup(const EQGroup &group)

@@ -36,6 +36,8 @@ public:
     EnableButton *rButton() const { return m_pRButton; }
     MarkButton *bypassButton() const { return m_pBypassButton; }
     int infoBoxCentre(int slot) const { return m_infoBoxX[size_t(slot)]; }
+    const QPixmap &gridLayer() const { return m_gridPixmap; }
+    const QPixmap &curveLayer() const { return m_curvePixmap; }
 
     int m_tabType;
     EQSet *m_set;

@@ -108,6 +108,25 @@ bool whiteNear(const QImage &image, int x, int y)
     return false;
 }
 
+// The lengths of the runs of a colour along a line of device pixels, from..to inclusive.
+QVector<int> colourRuns(const QImage &image, QPoint from, QPoint to, QRgb colour)
+{
+    const QPoint step = from.x() == to.x() ? QPoint(0, 1) : QPoint(1, 0);
+    QVector<int> runs;
+    int run = 0;
+    for (QPoint p = from; p != to + step; p += step) {
+        if (image.pixel(p) == colour) {
+            ++run;
+        } else if (run) {
+            runs.append(run);
+            run = 0;
+        }
+    }
+    if (run)
+        runs.append(run);
+    return runs;
+}
+
 // The curve at the fixed size over the EQ of a page's section.
 class Curve : public TestEQWidget
 {
@@ -262,6 +281,33 @@ private slots:
             for (int x = 150; x < 900; x += 7)
                 QCOMPARE(image.pixel(x, kHeight - 20), image.pixel(150, kHeight - 20));
         }
+    }
+
+    void gridDrawnAtTheDevicePixelRatio()
+    {
+        TestEQWidget w(kMusic, nullptr);
+        w.resize(kWidth, kHeight);
+        const QImage image = w.grab().toImage();
+        const qreal ratio = w.devicePixelRatioF();
+        for (const QPixmap *layer : {&w.gridLayer(), &w.curveLayer()}) {
+            QCOMPARE(layer->devicePixelRatioF(), ratio);
+            QCOMPARE(layer->size(), w.size() * ratio);
+        }
+
+        // Across the plot between the grid lines every line is as many device pixels thick
+        // as the ratio rounds to.
+        auto device = [ratio](double logical) { return int(std::floor((logical + 0.5) * ratio)); };
+        const int left = device(w.freqToX(20) - 3);
+        const int right = device(w.freqToX(20000) + 3);
+        const int top = device(w.gainToY(18) - 3);
+        const int bottom = device(w.gainToY(-18) + 3);
+        const QRgb grid = qRgb(44, 78, 78);
+        const int row = device(w.gainToY(1.5));
+        const int column = device(w.freqToX(25));
+        QCOMPARE(colourRuns(image, QPoint(left, row), QPoint(right, row), grid),
+                 QVector<int>(28, qRound(ratio)));
+        QCOMPARE(colourRuns(image, QPoint(column, top), QPoint(column, bottom), grid),
+                 QVector<int>(13, qRound(ratio)));
     }
 
     void bypassedGroupShowsBypassedFaintAndFlat()
