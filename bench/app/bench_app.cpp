@@ -130,14 +130,13 @@ IdleUse idleUse(qint64 pid)
     return use;
 }
 
-// Wakeups from start to end of the threads alive at the end that only accepts; a thread born
-// in between counts from zero.
-template <typename Accept>
-qint64 wakeupsBetween(const IdleUse &start, const IdleUse &end, Accept accepts)
+// Wakeups from start to end of the thread tid, or of every thread alive at the end when tid is
+// empty; a thread born in between counts from zero.
+qint64 wakeupsBetween(const IdleUse &start, const IdleUse &end, const QString &tid = QString())
 {
     qint64 wakeups = 0;
     for (auto it = end.wakeups.cbegin(); it != end.wakeups.cend(); ++it) {
-        if (accepts(it.key()))
+        if (tid.isEmpty() || it.key() == tid)
             wakeups += it.value() - start.wakeups.value(it.key(), 0);
     }
     return wakeups;
@@ -152,9 +151,8 @@ void reportIdle(const ProgramProcess &program, const std::string &state, BenchGo
     const IdleUse end = idleUse(program.processId());
     const double seconds = kIdleMs / 1000.0;
     const std::string note = "over " + std::to_string(kIdleMs / 1000) + " s";
-    const QString gui = QString::number(program.processId());
-    const qint64 all = wakeupsBetween(start, end, [](const QString &) { return true; });
-    const qint64 guiOnly = wakeupsBetween(start, end, [&gui](const QString &tid) { return tid == gui; });
+    const qint64 all = wakeupsBetween(start, end);
+    const qint64 guiOnly = wakeupsBetween(start, end, QString::number(program.processId()));
     benchReport("TL450 " + state + " and idle, wakeups of the whole program", double(all) / seconds, "/s",
                 programGoal, note, 0);
     benchReport("TL450 " + state + " and idle, wakeups of the GUI thread", double(guiOnly) / seconds, "/s", guiGoal,

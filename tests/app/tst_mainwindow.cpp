@@ -770,7 +770,7 @@ QStringList unevenRows(QWidget *window)
         const RowLine first = rowLines.value(row, line);
         rowLines.insert(row, first);
         const qreal apart = std::abs(line.top - first.top);
-        const qreal pixel = devicePixel(label);
+        const qreal pixel = 1 / label->devicePixelRatioF();
         const bool even = line.fromInk || first.fromInk ? apart < pixel || qFuzzyCompare(apart, pixel)
                                                         : qFuzzyCompare(line.top, first.top);
         if (!even)

@@ -11,6 +11,7 @@
 #include "ParamIds.h"
 #include "ShownWindowWatch.h"
 #include "SimDevice.h"
+#include "SimLink.h"
 #include "SimLongParam.h"
 #include "SimSeed.h"
 #include "TL450Application.h"
@@ -553,10 +554,7 @@ void TestFileCommandsOnline::exitStoresIntoTheDevice()
     QVERIFY(g_pDeviceThread->isFinished());
     QCOMPARE(waitText, QStringLiteral("Saving Current Preset"));
 
-    QVector<QPair<quint32, QByteArray>> sent;
-    for (const SimMessage &m : sim().messagesOf(CMD_SET_PARAM))
-        sent.append({m.paramId(), m.bytes.mid(7)});
-    QCOMPARE(sent, (QVector<QPair<quint32, QByteArray>>{
+    QCOMPARE(sentSetParams(), (QVector<QPair<quint32, QByteArray>>{
                        {PARAM_ID_PRESET_NAME1 + 2, QByteArray("MYSHOW") + QByteArray(7, '\0')},
                        {PARAM_ID_SAVE_CURRENT_TL450_TO_PRESET, SimMessage::u32Bytes(2)}}));
     QCOMPARE(sim().longParams().block(slot), sim().longParams().block(LONG_PARAM_ID_TL450_CURRENT_DATA));

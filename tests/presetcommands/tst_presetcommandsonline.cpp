@@ -11,6 +11,7 @@
 #include "PasswordSettingDialog.h"
 #include "RecallDialog.h"
 #include "SimDevice.h"
+#include "SimLink.h"
 #include "SimLongParam.h"
 #include "StoreDialog.h"
 #include "TL450Application.h"
@@ -41,15 +42,6 @@ QByteArray blockOf(const PresetData &data)
     QByteArray block(PresetData::BlockSize, '\0');
     data.makePresetBlock(reinterpret_cast<quint8 *>(block.data()), block.size());
     return block;
-}
-
-// The parameter commands the device received, as (identifier, value bytes).
-QVector<QPair<quint32, QByteArray>> setParams()
-{
-    QVector<QPair<quint32, QByteArray>> params;
-    for (const SimMessage &m : SimDevice::instance().messagesOf(CMD_SET_PARAM))
-        params.append({m.paramId(), m.bytes.mid(7)});
-    return params;
 }
 
 QVector<quint16> longReads()
@@ -168,8 +160,8 @@ void TestPresetCommandsOnline::recallReadsThenLoads()
     });
     click(QStringLiteral("Recall"));
     QCOMPARE(longReads(), QVector<quint16>{LONG_PARAM_ID_TL450_PRESET1});
-    QTRY_COMPARE_WITH_TIMEOUT(setParams().size(), 1, 10000);
-    QCOMPARE(setParams().first(), qMakePair(PARAM_ID_LOAD_PRESET_TO_CURRENT_TL450, u32(0)));
+    QTRY_COMPARE_WITH_TIMEOUT(sentSetParams().size(), 1, 10000);
+    QCOMPARE(sentSetParams().first(), qMakePair(PARAM_ID_LOAD_PRESET_TO_CURRENT_TL450, u32(0)));
     QCOMPARE(blockOf(model().current), block);
     QCOMPARE(blockOf(preset(0).data), block);
     QCOMPARE(model().presetList.currentIndex(), 0);
@@ -204,7 +196,7 @@ void TestPresetCommandsOnline::recallFromASilentDeviceMovesNothing()
     QCOMPARE(blockOf(model().current), current);
     QCOMPARE(presetLabel(), label);
     SimDevice::instance().setSilent(false);
-    QVERIFY(setParams().isEmpty());
+    QVERIFY(sentSetParams().isEmpty());
 }
 
 // Row 4 as "ABC": the name message, the save request, the wait; the device's setting block
@@ -221,7 +213,7 @@ void TestPresetCommandsOnline::storeSendsNameSaveAndWaits()
     clock.start();
     click(QStringLiteral("Store"));
     QVERIFY(clock.elapsed() >= 2500);
-    QCOMPARE(setParams(), (QVector<QPair<quint32, QByteArray>>{
+    QCOMPARE(sentSetParams(), (QVector<QPair<quint32, QByteArray>>{
                               {PARAM_ID_PRESET_NAME5, QByteArray("ABC") + QByteArray(10, '\0')},
                               {PARAM_ID_SAVE_CURRENT_TL450_TO_PRESET, u32(4)}}));
     QVERIFY(m_online->isOnline());
@@ -251,8 +243,8 @@ void TestPresetCommandsOnline::passwordButtonMaskedInTheLog()
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     trigger(QStringLiteral("Device Setting..."));
-    QTRY_COMPARE_WITH_TIMEOUT(setParams().size(), 1, 10000);
-    QCOMPARE(setParams().first(), qMakePair(PARAM_ID_AUTOLOCK_PASSWORD, QByteArray("2468")));
+    QTRY_COMPARE_WITH_TIMEOUT(sentSetParams().size(), 1, 10000);
+    QCOMPARE(sentSetParams().first(), qMakePair(PARAM_ID_AUTOLOCK_PASSWORD, QByteArray("2468")));
     QTRY_VERIFY_WITH_TIMEOUT(log.count(QStringLiteral("PARAM_ID_AUTOLOCK_PASSWORD")) > 0, 10000);
     g_pApp->logSentMsg = false;
     g_pApp->logSentPacket = false;
@@ -275,14 +267,14 @@ void TestPresetCommandsOnline::autoLockPasswordBeforeTheFlag()
         press(dialog, dialog->m_pOKButton);
     });
     trigger(QStringLiteral("Device Setting..."));
-    QTRY_VERIFY_WITH_TIMEOUT(setParams().size() >= 5, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(sentSetParams().size() >= 5, 10000);
     QVector<quint32> ids;
-    for (const auto &param : setParams().mid(0, 5))
+    for (const auto &param : sentSetParams().mid(0, 5))
         ids.append(param.first);
     QCOMPARE(ids, (QVector<quint32>{PARAM_ID_VOLUME_SETTING, PARAM_ID_AUTOLOCK_PASSWORD, PARAM_ID_AUTOLOCK_FLAG,
                                     PARAM_ID_AUTOLOCK_TIMEOUT, PARAM_ID_INITIAL_TL450_PRESET}));
-    QCOMPARE(setParams()[1].second, QByteArray("1357"));
-    QCOMPARE(setParams()[2].second, u32(1));
+    QCOMPARE(sentSetParams()[1].second, QByteArray("1357"));
+    QCOMPARE(sentSetParams()[2].second, u32(1));
     QTRY_COMPARE_WITH_TIMEOUT(
         SimDevice::instance().longParams().block(LONG_PARAM_ID_TL450_DEVICE_SETTING).mid(0x00A, 4),
         QByteArray("1357"), 10000);
@@ -303,7 +295,7 @@ void TestPresetCommandsOnline::afsLostDuringTheWait()
         texts << box.text;
     QVERIFY(!texts.contains(QStringLiteral("AFE is Saved successfully!")));
     QCOMPARE(texts.first(), QStringLiteral("Do you want to save the current AFE as default room AFE?"));
-    QCOMPARE(setParams().value(0), qMakePair(PARAM_ID_MIC_AFS_SAVE, u32(1)));
+    QCOMPARE(sentSetParams().value(0), qMakePair(PARAM_ID_MIC_AFS_SAVE, u32(1)));
 }
 
 // The new password reaches the device: the next installer login passes with it and fails with
@@ -318,8 +310,8 @@ void TestPresetCommandsOnline::installerPasswordChangesTheLogin()
         press(dialog, dialog->m_pOKButton);
     });
     trigger(QStringLiteral("Set Installer Password..."));
-    QTRY_COMPARE_WITH_TIMEOUT(setParams().size(), 1, 10000);
-    QCOMPARE(setParams().first(), qMakePair(PARAM_ID_SYSTEM_PASSWORD, QByteArray("987654")));
+    QTRY_COMPARE_WITH_TIMEOUT(sentSetParams().size(), 1, 10000);
+    QCOMPARE(sentSetParams().first(), qMakePair(PARAM_ID_SYSTEM_PASSWORD, QByteArray("987654")));
     QVERIFY(m_online->logout());
     QVERIFY(!m_online->login(OnlineWindow::Installer, old));
     QVERIFY(m_online->login(OnlineWindow::Installer, QStringLiteral("987654")));

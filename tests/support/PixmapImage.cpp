@@ -57,11 +57,6 @@ qreal desktopScale()
     return screen->logicalDotsPerInch() * screen->devicePixelRatio() / 96;
 }
 
-qreal devicePixel(const QWidget *widget)
-{
-    return 1 / widget->devicePixelRatioF();
-}
-
 QVector<QRectF> inkRuns(QWidget *widget)
 {
     const qreal ratio = widget->devicePixelRatioF();

@@ -32,9 +32,6 @@ QColor averageColour(const QImage &image, const QRect &area);
 // them, else what it grows the point texts by.
 qreal desktopScale();
 
-// One device pixel in a widget's coordinates: 1 over the device pixel ratio it is drawn at.
-qreal devicePixel(const QWidget *widget);
-
 // The box of each run of rows a widget paints ink on, in its own coordinates: drawn alone on a
 // clear image at the device pixel ratio it is shown at and as far into a device pixel as its
 // window draws it, a device row is inked where any pixel is painted, and blank rows part the

@@ -31,6 +31,14 @@ QVector<SimMessage> sentCommands()
     return out;
 }
 
+QVector<QPair<quint32, QByteArray>> sentSetParams()
+{
+    QVector<QPair<quint32, QByteArray>> params;
+    for (const SimMessage &m : SimDevice::instance().messagesOf(CMD_SET_PARAM))
+        params.append({m.paramId(), m.bytes.mid(7)});
+    return params;
+}
+
 SimLink::SimLink(const LinkProfile &profile)
     : m_pThread(DeviceManagerThread::instance(profile))
     , m_drain(m_pThread)

@@ -9,6 +9,7 @@
 #include "SimMessage.h"
 
 #include <QObject>
+#include <QPair>
 #include <QVector>
 
 #include <functional>
@@ -45,3 +46,6 @@ bool waitFor(const std::function<bool()> &done, int timeoutMs);
 // The messages the simulated TL450 took since its last reset or clearRecords(), oldest first,
 // without the keep-alive the link sends by itself after a second without traffic.
 QVector<SimMessage> sentCommands();
+
+// The set-parameter messages the simulated TL450 took since then, as (identifier, value bytes).
+QVector<QPair<quint32, QByteArray>> sentSetParams();
