@@ -1179,6 +1179,8 @@ void TestMainWindow::flagsReadWhenAboutOpens()
 
 void TestMainWindow::aboutBox()
 {
+    // As the compiler writes its date and time: "Dec  6 2026 23:51:15".
+    const QRegularExpression buildTime(QStringLiteral("[A-Z][a-z]{2} [ 123]\\d \\d{4} \\d{2}:\\d{2}:\\d{2}"));
     for (const char *language : {"m_pEnglishButton", "m_pChineseButton"}) {
         QTest::mouseClick(button(m_window.get(), language), Qt::LeftButton);
         BoxAnswerer answerer;
@@ -1187,7 +1189,8 @@ void TestMainWindow::aboutBox()
         const BoxAnswerer::Box &box = answerer.boxes().first();
         QCOMPARE(box.title, QStringLiteral("About TL450"));
         QVERIFY2(box.text.contains(QLatin1String("1.1.3.0")), qPrintable(box.text));
-        QVERIFY2(box.text.contains(QLatin1String(__DATE__)), qPrintable(box.text));
+        // The program's own build time, which a build across midnight dates apart from this test's.
+        QVERIFY2(box.text.contains(buildTime), qPrintable(box.text));
     }
 }
 
