@@ -204,7 +204,7 @@ MainWidget::MainWidget(QWidget *parent)
     m_pTimer->start(1000);
 
     setWindowTitle(tr("TL450 - Zeltrano Entertainment"));
-    setFixedSize(1024, 768);
+    setFixedSize(TL450Application::mainWindowSize);
 
     ParamDialog::setQuitSource(this);
     g_pDeviceThread = DeviceManagerThread::instance();

@@ -36,6 +36,7 @@ TL450Application::TL450Application(int &argc, char **argv)
     shakeHandEnable = true;
     initDefaultPresets(deviceData);
     bindDeviceData(&deviceData);
+    DesktopScaling::fitScreens(mainWindowSize);
     g_pApp = this;
 }
 

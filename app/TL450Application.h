@@ -3,6 +3,8 @@
 #include "DeviceData.h"
 #include "EQApplication.h"
 
+#include <QSize>
+
 #include <atomic>
 
 class QTranslator;
@@ -15,9 +17,13 @@ class TL450Application : public EQApplication
     Q_OBJECT
 
 public:
+    // The main window's fixed size.
+    static constexpr QSize mainWindowSize{1024, 768};
+
     // Builds the model with its defaults and lists, binds it as the program's model and makes
     // its connected flag the device link's gate; sets g_pApp. The whole program scales by the
-    // desktop's factor (DesktopScaling), set before the QApplication base is built.
+    // desktop's factor (DesktopScaling), set before the QApplication base is built, and each
+    // screen's factor is fitted to the main window.
     TL450Application(int &argc, char **argv);
     ~TL450Application() override;
 

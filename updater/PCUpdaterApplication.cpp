@@ -20,6 +20,7 @@ PCUpdaterApplication::PCUpdaterApplication(int &argc, char **argv)
     , linkEnabled(g_linkGate)
 {
     linkEnabled = false;
+    DesktopScaling::fitScreens(windowSize);
 }
 
 PCUpdaterApplication::~PCUpdaterApplication()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QSize>
 
 #include <atomic>
 
@@ -12,8 +13,11 @@ class PCUpdaterApplication : public QApplication
     Q_OBJECT
 
 public:
+    // The window's fixed size: the logo's width and one pixel row less than its height.
+    static constexpr QSize windowSize{720, 119};
+
     // The whole program scales by the desktop's factor (DesktopScaling), set before the
-    // QApplication base is built.
+    // QApplication base is built, and each screen's factor is fitted to the window.
     PCUpdaterApplication(int &argc, char **argv);
     ~PCUpdaterApplication() override;
 

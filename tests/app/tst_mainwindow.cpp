@@ -45,6 +45,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyleOptionSlider>
@@ -959,6 +960,8 @@ private slots:
     void everyTabKeepsItsMargins();
     void typeEditorsKeepTheirMargins_data();
     void typeEditorsKeepTheirMargins();
+    void fitsTheScreen_data();
+    void fitsTheScreen();
 
 private:
     std::unique_ptr<LogCapture> m_log;
@@ -1636,6 +1639,40 @@ void TestMainWindow::typeEditorsKeepTheirMargins()
     QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
     const QStringList tight = touchingEdges(shown.get());
     QVERIFY2(tight.isEmpty(), qPrintable(tight.join(QLatin1Char('\n'))));
+}
+
+void TestMainWindow::fitsTheScreen_data()
+{
+    QTest::addColumn<int>("dialog");
+    QTest::newRow("main window") << -1;
+    for (int i = 0; i < int(std::size(kDialogs)); ++i)
+        QTest::newRow(kDialogs[i].name) << i;
+}
+
+// On a screen too small for the window at the desktop's factor, the window fills the screen's
+// height at the largest factor below it that fits; every dialog scales by that factor too and
+// lies on the screen.
+void TestMainWindow::fitsTheScreen()
+{
+    QFETCH(int, dialog);
+    const qreal ratio = m_window->devicePixelRatioF();
+    const QRect screen = m_window->screen()->availableGeometry();
+    if (desktopScale() <= 1 || screen.height() * ratio >= TL450Application::mainWindowSize.height() * desktopScale())
+        QSKIP("Nothing to fit: the desktop is at 100 %, or the screen holds the window at its factor");
+    QVERIFY2(ratio < desktopScale(), qPrintable(QString::number(ratio)));
+    QCOMPARE(qRound(TL450Application::mainWindowSize.height() * ratio), qRound(screen.height() * ratio));
+    std::unique_ptr<QDialog> shown;
+    QWidget *window = m_window.get();
+    if (dialog >= 0) {
+        shown.reset(kDialogs[dialog].make(m_window.get()));
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        window = shown.get();
+    }
+    QCOMPARE(window->devicePixelRatioF(), ratio);
+    QCOMPARE(window->grab().size(), window->size() * ratio);
+    QVERIFY2(screen.contains(window->frameGeometry()),
+             qPrintable(rectText(window->frameGeometry()) + QLatin1String(" in ") + rectText(screen)));
 }
 
 int main(int argc, char **argv)

@@ -15,6 +15,7 @@
 #include <QMovie>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 
 namespace {
@@ -95,6 +96,7 @@ private slots:
     void disconnectedDisplay();
     void disconnectedFits();
     void upgradingFits();
+    void fitsTheScreen();
     void disabledButtonLooksDisabled();
     void chordTogglesMenu();
     void progressStaysWithinRange();
@@ -169,6 +171,21 @@ void TestUpdaterWindow::disconnectedFits()
     const QLabel *icon = statusIconLabel(*m_window);
     QCOMPARE(icon->geometry(), QRect(567, 0, 30, 23));
     QCOMPARE(icon->pixmap(Qt::ReturnByValue).devicePixelRatio(), icon->devicePixelRatioF());
+}
+
+// On a screen too small for the window at the desktop's factor, the window fills the screen's
+// width at the largest factor below it that fits.
+void TestUpdaterWindow::fitsTheScreen()
+{
+    const qreal ratio = m_window->devicePixelRatioF();
+    const QRect screen = m_window->screen()->availableGeometry();
+    if (desktopScale() <= 1 || screen.width() * ratio >= PCUpdaterApplication::windowSize.width() * desktopScale())
+        QSKIP("Nothing to fit: the desktop is at 100 %, or the screen holds the window at its factor");
+    QVERIFY2(ratio < desktopScale(), qPrintable(QString::number(ratio)));
+    QCOMPARE(qRound(PCUpdaterApplication::windowSize.width() * ratio), qRound(screen.width() * ratio));
+    QCOMPARE(m_window->grab().size(), PCUpdaterApplication::windowSize * ratio);
+    QVERIFY2(screen.contains(m_window->frameGeometry()),
+             qPrintable(rectText(m_window->frameGeometry()) + QLatin1String(" in ") + rectText(screen)));
 }
 
 // While upgrading, the long warning shrinks only as far as it must to fit, and the busy
