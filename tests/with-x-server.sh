@@ -19,4 +19,6 @@ if [ -z "$display" ]; then
 fi
 export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb
+# The widgets paint without GL: no GL driver is loaded.
+export QT_XCB_GL_INTEGRATION=none
 "$@"
