@@ -67,7 +67,10 @@ public:
 
     // A login waits for the link, or a check, a read or another transfer runs (see TransferGuard);
     // the connect button and the device commands then do nothing, and a close waits for its end.
-    bool isTransferRunning() const { return m_transfers > 0 || m_loginPending || TypeTransfer::running(); }
+    bool isTransferRunning() const
+    {
+        return m_transfers > 0 || m_login == Login::OpeningLink || TypeTransfer::running();
+    }
 
     // The pages by TabType, for the update slots.
     int currentTab() const override;
@@ -167,6 +170,8 @@ private:
     bool readDevice();
     // The login has failed: the role is the one from before it.
     void endLogin();
+    // From an accepted login until its reading has passed or it has failed.
+    bool isLoginRunning() const { return m_login != Login::None; }
     // The last transfer has ended: a close asked for meanwhile runs now, then a plug-in seen
     // meanwhile is handled as any other.
     void onTransferEnded();
@@ -178,8 +183,8 @@ private:
     // Gives the device three seconds in the shown progress box; true when it stayed connected.
     bool waitForDevice(const QString &text);
     // Makes slot index (0 to 14) the current preset entry, named name, with the current preset's
-    // data, and shows its name; while connected and no login waits for the link, also has the
-    // device store its current preset there under that name, in the "Saving Current Preset" wait.
+    // data, and shows its name; while connected and no login runs, also has the device store
+    // its current preset there under that name, in the "Saving Current Preset" wait.
     void storeCurrentPreset(int index, const QString &name);
     // A "Warning" box with the text and OK.
     void showWarningBox(const QString &text);
@@ -251,10 +256,11 @@ private:
     std::unique_ptr<ParamUpdateSlots> m_pUpdateSlots;
     AppMessageDispatcher *m_pDispatcher = nullptr;
     int m_transfers = 0;
-    // A login between its acceptance and the end of its reading, and the role before it.
-    bool m_loggingIn = false;
-    // From an accepted login until the link reports it open or gone: no command may run first.
-    bool m_loginPending = false;
+    // Where a login stands: from its acceptance until the link reports it open or gone no
+    // command may run; then its check and reading run. The connection ending ends it.
+    enum class Login { None, OpeningLink, Reading };
+    Login m_login = Login::None;
+    // The role before the login running.
     qint32 m_roleBeforeLogin = 0;
     bool m_quitting = false;
     // The device appeared while a transfer ran (an unplug ends it, a replug may come first).

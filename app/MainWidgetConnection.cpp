@@ -250,14 +250,14 @@ void MainWidget::detach(ParamDialog *dialog)
 
 void MainWidget::disconnectDevice()
 {
-    const bool loginWasPending = m_loginPending;
+    const bool linkWasAwaited = m_login == Login::OpeningLink;
     m_pConnectButton->setText(tr("Offline"));
     g_pApp->deviceData.connected = false;
-    m_loginPending = false;
+    endLogin();
     wipe(g_loginPassword);
     m_pConnectButton->setMarkFlag(false);
     g_pDeviceThread->post(EVENT_DEVICE_DISCONNECT);
-    if (loginWasPending)
+    if (linkWasAwaited)
         onTransferEnded();
 }
 
@@ -319,15 +319,13 @@ void MainWidget::onClickConnectButton()
                 Qt::UniqueConnection);
         if (dialog.exec() != QDialog::Accepted)
             return;
-        if (!m_loggingIn)
-            m_roleBeforeLogin = g_pApp->loginRole;
-        m_loggingIn = true;
+        m_roleBeforeLogin = g_pApp->loginRole;
+        m_login = Login::OpeningLink;
         g_pApp->deviceData.connected = true;
         g_pApp->loginRole = dialog.role;
         wipe(g_loginPassword);
         g_loginPassword = dialog.password();
         dialog.clearPassword();
-        m_loginPending = true;
         g_pDeviceThread->post(EVENT_DEVICE_CONNECT);
     }
     m_pConnectButton->setMarkFlag(!wasConnected);
@@ -339,20 +337,20 @@ void MainWidget::onDeviceRemoved()
     if (!g_pApp->deviceData.isConnected())
         return;
     disconnectDevice();
-    endLogin();
     tellUntilDetected(tr("Warning"), tr("TL450 Device is disconnected from the PC!"));
 }
 
 void MainWidget::endLogin()
 {
-    if (m_loggingIn)
+    if (isLoginRunning())
         g_pApp->loginRole = m_roleBeforeLogin;
-    m_loggingIn = false;
+    m_login = Login::None;
 }
 
 void MainWidget::onDeviceConnected()
 {
-    m_loginPending = false;
+    if (m_login == Login::OpeningLink)
+        m_login = Login::Reading;
     if (m_quitting) {
         wipe(g_loginPassword);
         endLogin();
@@ -361,10 +359,9 @@ void MainWidget::onDeviceConnected()
     if (!g_pApp->deviceData.isConnected() || isTransferRunning())
         return;
     const TransferGuard guard(*this);
+    // A failed check or reading has ended the connection, and with it the login.
     if (checkDevice() && readDevice())
-        m_loggingIn = false;
-    else
-        endLogin();
+        m_login = Login::None;
 }
 
 bool MainWidget::checkDevice()

@@ -97,7 +97,7 @@ void MainWidget::storeCurrentPreset(int index, const QString &name)
         return;
     item->setName(name);
     item->data = data.current;
-    if (data.isConnected() && !m_loginPending) {
+    if (data.isConnected() && !isLoginRunning()) {
         const TransferGuard guard(*this);
         sendPresetStore(index, item->name());
         waitForDevice(QStringLiteral("Saving Current Preset"));

@@ -56,11 +56,10 @@ constexpr int WAIT_MS = 30000;
 using Role = OnlineWindow::Role;
 
 // The model as bytes: the device-file body, the volume and the preset list's current index.
-QByteArray modelSnapshot()
+QByteArray modelSnapshot(const DeviceData &d = g_pApp->deviceData)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    const DeviceData &d = g_pApp->deviceData;
     d.write(out);
     out << d.volume.musicLevel << d.volume.micLevel << d.volume.effectLevel << d.volume.inputSource
         << d.presetList.currentIndex();
@@ -233,6 +232,17 @@ void plugInAndConnect(BoxAnswerer &boxes, int &logins, Role role = Role::DJ,
 void saveDeviceFileOnly(AppSaveDialog *dialog, const QString &path)
 {
     dialog->m_pPresetCheckBox->setChecked(false);
+    dialog->m_pDeviceFileCheckBox->setChecked(true);
+    QTest::keyClicks(dialog->m_pDeviceFileEdit, path);
+    dialog->m_pSaveButton->click();
+}
+
+// The exit's save dialog stores the current preset into the slot preselected, named name, and
+// writes the device setting to path.
+void saveSlotAndDeviceFile(AppSaveDialog *dialog, const QString &name, const QString &path)
+{
+    dialog->m_pPresetNameEdit->clear();
+    QTest::keyClicks(dialog->m_pPresetNameEdit, name);
     dialog->m_pDeviceFileCheckBox->setChecked(true);
     QTest::keyClicks(dialog->m_pDeviceFileEdit, path);
     dialog->m_pSaveButton->click();
@@ -1149,24 +1159,30 @@ void TestConnection::exitAnsweredDuringALogin_data()
     QTest::addColumn<QString>("at");
     QTest::addColumn<bool>("replyDuringSave"); // the device answers the check during the save
     QTest::addColumn<int>("role");
-    QTest::newRow("No") << "No" << "check" << false << int(Role::Installer);
-    QTest::newRow("Yes, device file") << "Yes" << "check" << false << int(Role::Installer);
-    QTest::newRow("Yes, the device answers during the save") << "Yes" << "check" << true << int(Role::DJ);
-    QTest::newRow("No before the link reports open") << "No" << "link" << false << int(Role::Installer);
-    QTest::newRow("No as the reading ends") << "No" << "reading" << false << int(Role::Installer);
+    QTest::addColumn<bool>("presetSlot"); // the save stores the current preset into its slot too
+    QTest::newRow("No") << "No" << "check" << false << int(Role::Installer) << false;
+    QTest::newRow("Yes, device file") << "Yes" << "check" << false << int(Role::Installer) << false;
+    QTest::newRow("Yes, the device answers during the save") << "Yes" << "check" << true << int(Role::DJ) << false;
+    QTest::newRow("No before the link reports open") << "No" << "link" << false << int(Role::Installer) << false;
+    QTest::newRow("No as the reading ends") << "No" << "reading" << false << int(Role::Installer) << false;
+    QTest::newRow("Yes, preset slot") << "Yes" << "check" << false << int(Role::Installer) << true;
+    QTest::newRow("Yes, preset slot, as the reading ends") << "Yes" << "reading" << false << int(Role::Installer)
+                                                          << true;
 }
 
 // The exit question open, the device plugged in: the login dialog opens over the question. The
 // question answered during the login shuts the program down at once (after the save for Yes):
 // a link reported open afterwards starts no check, a check cut short shows no box and no
 // reading follows, even when the device has answered it meanwhile, and a reading that has
-// arrived is not loaded.
+// arrived is not loaded. A preset slot chosen meanwhile is stored as offline: into the model and
+// the device file, nothing sent to the device and no wait for it.
 void TestConnection::exitAnsweredDuringALogin()
 {
     QFETCH(QString, answer);
     QFETCH(QString, at);
     QFETCH(bool, replyDuringSave);
     QFETCH(int, role);
+    QFETCH(bool, presetSlot);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString atExit = dir.filePath(QStringLiteral("exit.device"));
@@ -1181,7 +1197,17 @@ void TestConnection::exitAnsweredDuringALogin()
     // A role from an earlier login, other than this one's, stays when this one is cut short.
     const int roleBefore = role == int(Role::DJ) ? 2 : 0;
     g_pApp->loginRole = roleBefore;
-    const QByteArray before = modelSnapshot();
+    const int slot = g_pApp->deviceData.presetList.currentIndex();
+    DeviceData expected = g_pApp->deviceData;
+    auto *item = dynamic_cast<TL450PresetItem *>(expected.presetList.item(slot));
+    QVERIFY(item && !item->locked);
+    // A name the slot does not have.
+    const QString slotName = item->name() == QStringLiteral("Exit") ? QStringLiteral("Leave") : QStringLiteral("Exit");
+    if (presetSlot) {
+        item->setName(slotName);
+        item->data = expected.current;
+    }
+    const QByteArray before = modelSnapshot(expected);
 
     const QString exitTitle = QStringLiteral("Exit TL450 Application");
     BoxAnswerer &boxes = m_online->boxes();
@@ -1231,7 +1257,10 @@ void TestConnection::exitAnsweredDuringALogin()
                                                              + device.param(PARAM_ID_PRESET_VERSION)}});
                 checkPassed = passed.wait(WAIT_MS);
             }
-            saveDeviceFileOnly(dialog, atExit);
+            if (presetSlot)
+                saveSlotAndDeviceFile(dialog, slotName, atExit);
+            else
+                saveDeviceFileOnly(dialog, atExit);
         });
     }
     int progressShown = 0;
@@ -1276,6 +1305,12 @@ void TestConnection::exitAnsweredDuringALogin()
     QVERIFY(g_pDeviceThread->isFinished());
     QVERIFY(!window().isVisible());
     QCOMPARE(QFile::exists(atExit), save);
+    if (presetSlot) {
+        DeviceData written;
+        initDefaultPresets(written);
+        QCOMPARE(readDeviceFile(atExit, written), ModelFileResult::Ok);
+        QCOMPARE(written.presetList.item(slot)->name(), slotName);
+    }
 }
 
 void TestConnection::openTypeEditorShowsANewReading_data()

@@ -310,6 +310,33 @@ private slots:
                  QVector<int>(13, qRound(ratio)));
     }
 
+    // A handle's ring is drawn for the device pixels: on a scaled desktop some logical pixel of
+    // its upper arc covers device pixels of more than one colour, which a ring drawn for logical
+    // pixels and scaled up would not. Around the upper arc the plot holds only the band's fill.
+    void handlesDrawnAtTheDevicePixelRatio()
+    {
+        Curve w;
+        const qreal ratio = w.devicePixelRatioF();
+        if (ratio == 1.0)
+            QSKIP("At 100 % a logical pixel is one device pixel");
+        setBand(music(), 4, 1400, -10.5);
+        music().selectedCurve = music().hpfIndex;
+        const QImage image = w.grab().toImage();
+        const QPoint centre(w.freqToX(1400), w.gainToY(-10.5));
+        const auto first = [ratio](int logical) { return int(std::ceil(logical * ratio)); };
+        int detailed = 0;
+        for (int y = centre.y() - 6; y <= centre.y() - 3; ++y) {
+            for (int x = centre.x() - 6; x <= centre.x() + 5; ++x) {
+                QSet<QRgb> colours;
+                for (int dy = first(y); dy < first(y + 1); ++dy)
+                    for (int dx = first(x); dx < first(x + 1); ++dx)
+                        colours.insert(image.pixel(dx, dy));
+                detailed += colours.size() > 1 ? 1 : 0;
+            }
+        }
+        QVERIFY(detailed > 0);
+    }
+
     void bypassedGroupShowsBypassedFaintAndFlat()
     {
         EQGroup &g = music();

@@ -11,10 +11,30 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
 Q_DECLARE_METATYPE(SimFailure)
+
+namespace {
+
+// The timers running on the device thread, counted there between its events: the presence
+// check, and the poll while the device is open.
+int runningTimers(DeviceManagerThread *thread)
+{
+    int running = 0;
+    QMetaObject::invokeMethod(
+        thread,
+        [thread, &running] {
+            const QList<QTimer *> timers = thread->findChildren<QTimer *>();
+            running = int(std::count_if(timers.cbegin(), timers.cend(), [](const QTimer *t) { return t->isActive(); }));
+        },
+        Qt::BlockingQueuedConnection);
+    return running;
+}
+
+} // namespace
 
 // The control program's device thread against the simulated TL450.
 class TestDeviceThread : public LinkThreadTest
@@ -280,14 +300,18 @@ void TestDeviceThread::silentDeviceIsDropped()
 {
     const int before = m_link->removed;
     const int detected = m_link->detected;
+    QCOMPARE(runningTimers(m_link->thread()), 2);
     sim().setSilent(true);
     QElapsedTimer timer;
     timer.start();
     QTRY_COMPARE_WITH_TIMEOUT(m_link->removed, before + 1, LONG_WAIT_MS);
     QVERIFY2(timer.elapsed() >= 4900, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(m_log->count("Not recv SHAKE_HAND!"), 1);
+    // The dropped device is polled no more.
+    QCOMPARE(runningTimers(m_link->thread()), 1);
     // Still plugged in, it is announced again by the next presence check.
     QTRY_COMPARE_WITH_TIMEOUT(m_link->detected, detected + 1, LONG_WAIT_MS);
+    QCOMPARE(runningTimers(m_link->thread()), 1);
 }
 
 void TestDeviceThread::silentDeviceStaysWithoutShakeHand()
@@ -327,10 +351,12 @@ void TestDeviceThread::unplugRemovesTheDevice()
 {
     const int removed = m_link->removed;
     const int detected = m_link->detected;
+    QCOMPARE(runningTimers(m_link->thread()), 2);
     sim().unplug();
     QTRY_COMPARE_WITH_TIMEOUT(m_link->removed, removed + 1, LONG_WAIT_MS);
     QCOMPARE(m_log->count("USB Device is Not detected!"), 1);
     QCOMPARE(sim().openHandleCount(), 0);
+    QCOMPARE(runningTimers(m_link->thread()), 1);
     sim().plug();
     QTRY_COMPARE_WITH_TIMEOUT(m_link->detected, detected + 1, LONG_WAIT_MS);
 }

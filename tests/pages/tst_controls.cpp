@@ -226,7 +226,9 @@ private slots:
         QTest::newRow("Persian -25 to the bottom") << persian << "-25" << keyboard << -20.0;
         QTest::newRow("Chinese 2\u30025, no number") << chinese << QStringLiteral("2\u30025") << keyboard << 2.0;
         QTest::newRow("Chinese 2\uFF0E5, no number") << chinese << QStringLiteral("2\uFF0E5") << keyboard << 2.0;
+        QTest::newRow("Chinese 2\uFF0C5, no number") << chinese << QStringLiteral("2\uFF0C5") << keyboard << 2.0;
         QTest::newRow("Persian 2/5, no number") << persian << "2/5" << keyboard << 2.0;
+        QTest::newRow("Persian's own 2,5") << persian << QStringLiteral("\u06F2\u066B\u06F5") << keyboard << 2.5;
         QTest::newRow("Persian 3,45 with its point") << persian << QStringLiteral("3\u066B45") << keyboard << 3.5;
         QTest::newRow("Persian's own 12") << persian << QStringLiteral("\u06F1\u06F2") << keyboard << 12.0;
         QTest::newRow("Persian's own -3,45")
