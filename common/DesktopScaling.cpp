@@ -3,6 +3,7 @@
 #include "WindowFrame.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qplatformscreen.h>
@@ -13,22 +14,30 @@ namespace DesktopScaling {
 
 namespace {
 
-// Sets the screen's whole factor. Qt's screen factor multiplies the global one (QT_SCALE_FACTOR),
-// and counts only once some screen's factor other than 1 is set: the desktop's own is set
-// first, which reveals the global factor.
-void setScreenFactor(QScreen *screen, qreal desktop, qreal factor)
+// The factor each screen had from the desktop, by name, as first seen: Qt keeps a factor set
+// for a name, so a screen plugged in again on the same connector keeps the one set before.
+using DesktopFactors = QHash<QString, qreal>;
+
+// Qt multiplies a screen's factor by the global one (QT_SCALE_FACTOR), and takes a screen
+// factor of 1 only once some other has been set.
+void setScreenFactor(QScreen *screen, qreal factor)
 {
-    QHighDpiScaling::setScreenFactor(screen, desktop);
-    const qreal global = QHighDpiScaling::factor(screen) / desktop;
+    const qreal global = QHighDpiScaling::factor(static_cast<const QScreen *>(nullptr));
     QHighDpiScaling::setScreenFactor(screen, factor / global);
+    if (!qFuzzyCompare(QHighDpiScaling::factor(screen), factor)) {
+        QHighDpiScaling::setScreenFactor(screen, 2);
+        QHighDpiScaling::setScreenFactor(screen, factor / global);
+    }
 }
 
-void fitScreen(QScreen *screen, const QSize &window, const QMargins &frame)
+void fitScreen(QScreen *screen, const QSize &window, const QMargins &frame, DesktopFactors &desktops)
 {
-    const qreal desktop = QHighDpiScaling::factor(screen);
+    const auto known = desktops.constFind(screen->name());
+    const qreal desktop = known != desktops.cend() ? *known : QHighDpiScaling::factor(screen);
+    desktops.insert(screen->name(), desktop);
     const qreal factor = fittingFactor(desktop, window, frame, screen->handle()->availableGeometry().size());
-    if (factor < desktop)
-        setScreenFactor(screen, desktop, factor);
+    if (!qFuzzyCompare(factor, QHighDpiScaling::factor(screen)))
+        setScreenFactor(screen, factor);
 }
 
 } // namespace
@@ -45,17 +54,19 @@ qreal fittingFactor(qreal desktop, const QSize &window, const QMargins &frame, c
 {
     const qreal across = qreal(workArea.width() - frame.left() - frame.right()) / window.width();
     const qreal down = qreal(workArea.height() - frame.top() - frame.bottom()) / window.height();
-    return std::max(1.0, std::min({desktop, across, down}));
+    return std::min(desktop, std::max(1.0, std::min(across, down)));
 }
 
 void fitScreens(const QSize &window)
 {
-    auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
     const QMargins frame = WindowFrame::measure();
+    DesktopFactors desktops;
     for (QScreen *screen : QGuiApplication::screens())
-        fitScreen(screen, window, frame);
-    QObject::connect(application, &QGuiApplication::screenAdded, application,
-                     [window, frame](QScreen *screen) { fitScreen(screen, window, frame); });
+        fitScreen(screen, window, frame, desktops);
+    QObject::connect(qGuiApp, &QGuiApplication::screenAdded, qGuiApp,
+                     [window, frame, desktops](QScreen *screen) mutable {
+                         fitScreen(screen, window, frame, desktops);
+                     });
 }
 
 } // namespace DesktopScaling

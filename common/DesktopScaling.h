@@ -15,8 +15,9 @@ namespace DesktopScaling {
 // it returns argc.
 int &beforeApplication(int &argc);
 
-// The largest factor, not above the desktop's and not below 1, at which a window of the
-// given logical size and its frame (in device pixels) lie inside a work area of device pixels.
+// The largest factor, not above the desktop's and not below 1 (or the desktop's, where that is
+// below 1), at which a window of the given logical size and its frame (in device pixels) lie
+// inside a work area of device pixels.
 qreal fittingFactor(qreal desktop, const QSize &window, const QMargins &frame, const QSize &workArea);
 
 // Gives every screen, those present now and any added later, the fitting factor for the

@@ -2,12 +2,13 @@
 
 #include <QGuiApplication>
 #include <QWindow>
+#include <qpa/qplatformwindow.h>
 
 #include <xcb/xcb.h>
 
+#include <cerrno>
 #include <poll.h>
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -54,8 +55,8 @@ QVector<quint32> cardinals(xcb_connection_t *connection, xcb_window_t window, xc
     return QVector<quint32>(items, items + count);
 }
 
-// Waits for the window manager to set the frame extents on the window, the property changes
-// of which the window's event mask selects; false when the time runs out or the link breaks.
+// Waits for a change of the window's property, which the window's event mask selects; false
+// when the time runs out or the link breaks.
 bool awaitProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property)
 {
     using Clock = std::chrono::steady_clock;
@@ -72,7 +73,10 @@ bool awaitProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t
         if (xcb_connection_has_error(connection))
             return false;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
-        if (left.count() <= 0 || poll(&link, 1, int(left.count())) <= 0)
+        if (left.count() <= 0)
+            return false;
+        const int ready = poll(&link, 1, int(left.count()));
+        if (ready == 0 || (ready < 0 && errno != EINTR))
             return false;
     }
 }
@@ -94,6 +98,12 @@ QMargins x11Frame()
     const xcb_screen_t *screen = screens.data;
     xcb_connection_t *const c = connection.get();
 
+    // A window manager runs where the root names its check window and that window names
+    // itself; one that left the root behind has gone.
+    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
+    const QVector<quint32> named = cardinals(c, screen->root, check, XCB_ATOM_WINDOW);
+    if (named.size() != 1 || cardinals(c, named[0], check, XCB_ATOM_WINDOW) != named)
+        return {};
     const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
     const QVector<quint32> supported = cardinals(c, screen->root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
@@ -126,11 +136,9 @@ QMargins x11Frame()
     QVector<quint32> sides = cardinals(c, window, extents, XCB_ATOM_CARDINAL);
     if (sides.size() != 4 && awaitProperty(c, window, extents))
         sides = cardinals(c, window, extents, XCB_ATOM_CARDINAL);
-    if (sides.size() == 4) {
-        // Left, right, top, bottom.
-        const auto side = [](quint32 value) { return int(std::min<quint32>(value, 4096)); };
-        frame = QMargins(side(sides[0]), side(sides[2]), side(sides[1]), side(sides[3]));
-    }
+    // Left, right, top, bottom.
+    if (sides.size() == 4)
+        frame = QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
     xcb_destroy_window(c, window);
     xcb_flush(c);
     return frame;
@@ -146,10 +154,7 @@ QMargins measure()
         return x11Frame();
     QWindow probe;
     probe.create();
-    const QMargins logical = probe.frameMargins();
-    const qreal ratio = probe.devicePixelRatio();
-    return QMargins(qRound(logical.left() * ratio), qRound(logical.top() * ratio),
-                    qRound(logical.right() * ratio), qRound(logical.bottom() * ratio));
+    return probe.handle()->frameMargins();
 }
 
 } // namespace WindowFrame

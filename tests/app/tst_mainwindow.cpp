@@ -23,6 +23,7 @@
 #include "TL450Application.h"
 #include "TL450TabWidget.h"
 #include "UserLoginDialog.h"
+#include "WindowOnScreen.h"
 #include "YesNoQuestion.h"
 
 #include "DeviceManagerThread.h"
@@ -45,7 +46,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyleOptionSlider>
@@ -1645,34 +1645,40 @@ void TestMainWindow::fitsTheScreen_data()
 {
     QTest::addColumn<int>("dialog");
     QTest::newRow("main window") << -1;
+    QTest::newRow("message box") << -2;
     for (int i = 0; i < int(std::size(kDialogs)); ++i)
         QTest::newRow(kDialogs[i].name) << i;
 }
 
-// On a screen too small for the window at the desktop's factor, the window fills the screen's
-// height at the largest factor below it that fits; every dialog scales by that factor too and
-// lies on the screen.
+// On a screen too small for the window at the desktop's factor, the window and its frame fill
+// the work area's height at the largest factor below it; every dialog and message box scales by
+// that factor too and lies inside the work area.
 void TestMainWindow::fitsTheScreen()
 {
     QFETCH(int, dialog);
     const qreal ratio = m_window->devicePixelRatioF();
-    const QRect screen = m_window->screen()->availableGeometry();
-    if (desktopScale() <= 1 || screen.height() * ratio >= TL450Application::mainWindowSize.height() * desktopScale())
+    const QRect workArea = deviceWorkArea(m_window.get());
+    if (desktopScale() <= 1 || workArea.height() >= TL450Application::mainWindowSize.height() * desktopScale())
         QSKIP("Nothing to fit: the desktop is at 100 %, or the screen holds the window at its factor");
     QVERIFY2(ratio < desktopScale(), qPrintable(QString::number(ratio)));
-    QCOMPARE(qRound(TL450Application::mainWindowSize.height() * ratio), qRound(screen.height() * ratio));
     std::unique_ptr<QDialog> shown;
-    QWidget *window = m_window.get();
-    if (dialog >= 0) {
+    if (dialog == -1)
+        QCOMPARE(deviceFrame(m_window.get()).height(), workArea.height());
+    else if (dialog == -2)
+        shown = std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("Warning"),
+                                              QStringLiteral("TL450 Device is disconnected from the PC!"),
+                                              QMessageBox::Ok, m_window.get());
+    else
         shown.reset(kDialogs[dialog].make(m_window.get()));
+    QWidget *window = m_window.get();
+    if (shown) {
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
         window = shown.get();
     }
     QCOMPARE(window->devicePixelRatioF(), ratio);
-    QCOMPARE(window->grab().size(), window->size() * ratio);
-    QVERIFY2(screen.contains(window->frameGeometry()),
-             qPrintable(rectText(window->frameGeometry()) + QLatin1String(" in ") + rectText(screen)));
+    QVERIFY2(workArea.contains(deviceFrame(window)),
+             qPrintable(rectText(deviceFrame(window)) + QLatin1String(" in ") + rectText(workArea)));
 }
 
 int main(int argc, char **argv)

@@ -42,6 +42,7 @@ void TestDesktopScaling::fittingFactor_data()
                                                           << 1.0;
     QTest::newRow("1366x768 at 125 %: never below 1") << 1.25 << main << titled << QSize(1366, 720)
                                                       << 1.0;
+    QTest::newRow("a desktop below 1 stays") << 0.8 << main << titled << QSize(1366, 720) << 0.8;
     QTest::newRow("the updater at 200 % on 1024x768") << 2.0 << QSize(720, 119) << titled
                                                       << QSize(1024, 720) << 1022.0 / 720;
 }
@@ -57,8 +58,8 @@ void TestDesktopScaling::fittingFactor()
     QCOMPARE(fit, factor);
     // The window at that factor, its device size rounded as Qt rounds it, lies inside.
     const QSize device = (QSizeF(window) * fit).toSize().grownBy(frame);
-    QVERIFY(device.width() <= workArea.width() || qFuzzyCompare(fit, 1.0));
-    QVERIFY(device.height() <= workArea.height() || qFuzzyCompare(fit, 1.0));
+    QVERIFY(device.width() <= workArea.width() || fit <= 1);
+    QVERIFY(device.height() <= workArea.height() || fit <= 1);
 }
 
 QTEST_APPLESS_MAIN(TestDesktopScaling)

@@ -51,8 +51,11 @@ QColor averageColour(const QImage &image, const QRect &area)
 
 qreal desktopScale()
 {
-    if (const int dpi = qEnvironmentVariableIntValue("QT_FONT_DPI"))
-        return dpi / 96.0;
+    if (const int dpi = qEnvironmentVariableIntValue("QT_FONT_DPI")) {
+        bool global = false;
+        const qreal factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&global);
+        return dpi / 96.0 * (global ? factor : 1.0);
+    }
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen->logicalDotsPerInch() * screen->devicePixelRatio() / 96;
 }

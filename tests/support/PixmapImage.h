@@ -28,8 +28,9 @@ QRgb pixelAt(const QImage &image, const QPoint &at);
 QColor averageColour(const QImage &image, const QRect &area);
 
 // The desktop's scale factor, its dpi over 96: the dpi the tests' environment gives the desktop
-// (QT_FONT_DPI), else the screen's as Qt sees it. What Qt scales the windows by where it scales
-// them, else what it grows the point texts by.
+// (QT_FONT_DPI) times the global factor it gives (QT_SCALE_FACTOR), else the screen's as Qt
+// sees it. What Qt scales the windows by where it scales them, else what it grows the point
+// texts by.
 qreal desktopScale();
 
 // The box of each run of rows a widget paints ink on, in its own coordinates: drawn alone on a

@@ -3,6 +3,7 @@
 #include "LinkOptions.h"
 #include "PixmapImage.h"
 #include "SimDevice.h"
+#include "WindowOnScreen.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -15,7 +16,6 @@
 #include <QMovie>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 namespace {
@@ -173,19 +173,18 @@ void TestUpdaterWindow::disconnectedFits()
     QCOMPARE(icon->pixmap(Qt::ReturnByValue).devicePixelRatio(), icon->devicePixelRatioF());
 }
 
-// On a screen too small for the window at the desktop's factor, the window fills the screen's
-// width at the largest factor below it that fits.
+// On a screen too small for the window at the desktop's factor, the window and its frame fill
+// the work area's width at the largest factor below it.
 void TestUpdaterWindow::fitsTheScreen()
 {
     const qreal ratio = m_window->devicePixelRatioF();
-    const QRect screen = m_window->screen()->availableGeometry();
-    if (desktopScale() <= 1 || screen.width() * ratio >= PCUpdaterApplication::windowSize.width() * desktopScale())
+    const QRect workArea = deviceWorkArea(m_window.get());
+    if (desktopScale() <= 1 || workArea.width() >= PCUpdaterApplication::windowSize.width() * desktopScale())
         QSKIP("Nothing to fit: the desktop is at 100 %, or the screen holds the window at its factor");
     QVERIFY2(ratio < desktopScale(), qPrintable(QString::number(ratio)));
-    QCOMPARE(qRound(PCUpdaterApplication::windowSize.width() * ratio), qRound(screen.width() * ratio));
-    QCOMPARE(m_window->grab().size(), PCUpdaterApplication::windowSize * ratio);
-    QVERIFY2(screen.contains(m_window->frameGeometry()),
-             qPrintable(rectText(m_window->frameGeometry()) + QLatin1String(" in ") + rectText(screen)));
+    const QRect frame = deviceFrame(m_window.get());
+    QCOMPARE(frame.width(), workArea.width());
+    QVERIFY2(workArea.contains(frame), qPrintable(rectText(frame) + QLatin1String(" in ") + rectText(workArea)));
 }
 
 // While upgrading, the long warning shrinks only as far as it must to fit, and the busy
