@@ -1,10 +1,12 @@
 #include "BackgroundFrame.h"
 
+#include "ScreenPicture.h"
+
 #include <QPainter>
 
 BackgroundFrame::BackgroundFrame(QWidget *parent)
     : QFrame(parent)
-    , m_pixmap(QStringLiteral(":Background.png"))
+    , m_pixmap(screenPixmap(QStringLiteral(":Background.png"), devicePixelRatioF()))
 {
 }
 

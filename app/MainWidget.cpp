@@ -16,6 +16,7 @@
 #include "ParamUpdateSlots.h"
 #include "PresetEQWidget.h"
 #include "ReverbWidget.h"
+#include "ScreenPicture.h"
 #include "SpeakerEQEditDialog.h"
 #include "SubWidget.h"
 #include "SurWidget.h"
@@ -433,7 +434,7 @@ void MainWidget::onShowSystemDiagram()
     box.setWindowTitle(QStringLiteral("TL450 System Diagram"));
     auto *picture = new QLabel(&box);
     picture->setObjectName(QStringLiteral("systemDiagram"));
-    picture->setPixmap(QPixmap(QStringLiteral(":SystemDiagram.png")));
+    picture->setPixmap(screenPixmap(QStringLiteral(":SystemDiagram.png"), picture->devicePixelRatioF()));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
     BoxButtons::translate(*buttons);
     connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);

@@ -1,5 +1,7 @@
 #include "MarkLabel.h"
 
+#include "ScreenPicture.h"
+
 #include <QBitmap>
 #include <QPainter>
 #include <QPixmap>
@@ -19,7 +21,7 @@ MarkLabel::~MarkLabel() = default;
 
 void MarkLabel::paintEvent(QPaintEvent *)
 {
-    QPixmap logo(QStringLiteral(":Quilonix_logo.png"));
+    QPixmap logo = screenPixmap(QStringLiteral(":Quilonix_logo.png"), devicePixelRatioF());
     logo.setMask(logo.createMaskFromColor(kBacking));
     QPainter painter(this);
     painter.drawPixmap(0, 0, logo);

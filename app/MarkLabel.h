@@ -2,7 +2,8 @@
 
 #include <QWidget>
 
-// The logo of the main window's top bar, drawn unscaled with its backing colour keyed out.
+// The logo of the main window's top bar, drawn unscaled with its backing colour keyed out: the
+// picture for the screen's device pixel ratio, at its logical size.
 class MarkLabel : public QWidget
 {
 public:

@@ -1,11 +1,13 @@
 #include "GroupFrame.h"
 
+#include "ScreenPicture.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
 GroupFrame::GroupFrame(QWidget *parent, bool drawBackground)
     : QFrame(parent)
-    , m_background(QStringLiteral(":FrameBackground.png"))
+    , m_background(screenPixmap(QStringLiteral(":FrameBackground.png"), devicePixelRatioF()))
     , m_drawBackground(drawBackground)
 {
 }

@@ -4,7 +4,8 @@
 #include <QPixmap>
 
 // Bevelled rounded frame around a group of controls, optionally over the textured
-// ":FrameBackground.png".
+// ":FrameBackground.png" (the texture for the screen's device pixel ratio, one texture pixel to
+// a device pixel).
 class GroupFrame : public QFrame
 {
 public:

@@ -1,17 +1,24 @@
 #include "PaneFrame.h"
 
+#include "ScreenPicture.h"
+
 #include <QBitmap>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace {
 
-QPixmap loadRedMasked(const QString &fileName)
+QPixmap loadRedMasked(const QString &fileName, qreal ratio)
 {
-    QPixmap pixmap(fileName);
+    QPixmap pixmap = screenPixmap(fileName, ratio);
     if (!pixmap.isNull())
         pixmap.setMask(pixmap.createMaskFromColor(QColor(255, 0, 0), Qt::MaskInColor));
     return pixmap;
+}
+
+QSize logicalSize(const QPixmap &pixmap)
+{
+    return pixmap.size() / pixmap.devicePixelRatio();
 }
 
 } // namespace
@@ -25,13 +32,13 @@ void PaneFrame::setPixmap(const QString &fileName, double scale)
 {
     if (!(scale > 0))
         return;
-    m_pane = loadRedMasked(fileName);
+    m_pane = loadRedMasked(fileName, devicePixelRatioF());
     m_scale = scale;
 }
 
 void PaneFrame::setLogo(const QString &fileName)
 {
-    m_logo = loadRedMasked(fileName);
+    m_logo = loadRedMasked(fileName, devicePixelRatioF());
 }
 
 void PaneFrame::paintEvent(QPaintEvent *)
@@ -75,8 +82,9 @@ void PaneFrame::paintEvent(QPaintEvent *)
     painter.fillPath(shadow, QColor(0, 0, 0, 180));
 
     // The scale decides where the picture is centred, not how large it is drawn.
-    int w = int(m_pane.width() * m_scale);
-    int h = int(m_pane.height() * m_scale);
+    const QSize pane = logicalSize(m_pane);
+    int w = int(pane.width() * m_scale);
+    int h = int(pane.height() * m_scale);
     if (w > W) {
         h = W * h / w;
         w = W;
@@ -88,5 +96,5 @@ void PaneFrame::paintEvent(QPaintEvent *)
     if (w != 0 || h != 0)
         painter.drawPixmap((W - w) / 2, (H - h) / 2, m_pane);
 
-    painter.drawPixmap(7, H - 10 - m_logo.height(), m_logo);
+    painter.drawPixmap(7, H - 10 - logicalSize(m_logo).height(), m_logo);
 }

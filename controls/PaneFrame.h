@@ -4,7 +4,8 @@
 #include <QPixmap>
 
 // Translucent rounded pane with a drop shadow, a centred picture and a small logo at the
-// bottom left. Pure red pixels of both pictures are transparent.
+// bottom left. Pure red pixels of both pictures are transparent. Both are the pictures for the
+// screen's device pixel ratio, drawn at their logical size.
 class PaneFrame : public QFrame
 {
 public:

@@ -1,5 +1,8 @@
 #include "EQButton.h"
 
+#include "ScreenPicture.h"
+
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -8,15 +11,19 @@
 
 namespace {
 
-// Indexed by selectFlag * 2 + enableFlag; loaded on the first paint.
+// Indexed by selectFlag * 2 + enableFlag; loaded on the first paint, for the screen of the
+// highest device pixel ratio.
 const QPixmap &buttonImage(bool selected, bool enabled)
 {
-    static const std::array<QPixmap, 4> images = {
-        QPixmap(QStringLiteral(":EQButton-disable-unfocus.png")),
-        QPixmap(QStringLiteral(":EQButton-enable-unfocus.png")),
-        QPixmap(QStringLiteral(":EQButton-disable-focus.png")),
-        QPixmap(QStringLiteral(":EQButton-enable-focus.png")),
-    };
+    static const std::array<QPixmap, 4> images = [] {
+        const qreal ratio = qApp->devicePixelRatio();
+        return std::array<QPixmap, 4>{
+            screenPixmap(QStringLiteral(":EQButton-disable-unfocus.png"), ratio),
+            screenPixmap(QStringLiteral(":EQButton-enable-unfocus.png"), ratio),
+            screenPixmap(QStringLiteral(":EQButton-disable-focus.png"), ratio),
+            screenPixmap(QStringLiteral(":EQButton-enable-focus.png"), ratio),
+        };
+    }();
     return images[size_t(selected) * 2 + size_t(enabled)];
 }
 

@@ -14,6 +14,7 @@
 #include "MicEQWidget.h"
 #include "PagePlacement.h"
 #include "PaneFrame.h"
+#include "ScreenPicture.h"
 #include "SignalsLiveGuard.h"
 
 #include <QComboBox>
@@ -44,7 +45,7 @@ QPushButton *pushButton(QWidget *parent)
 
 EQEditDialog::EQEditDialog()
     : QDialog(nullptr)
-    , m_background(QStringLiteral(":Background.png"))
+    , m_background(screenPixmap(QStringLiteral(":Background.png"), devicePixelRatioF()))
     , m_panel(m_signalsLive)
 {
     m_pPicturePane = new PaneFrame(this);
@@ -441,9 +442,10 @@ void EQEditDialog::paintEvent(QPaintEvent *)
 {
     if (m_background.isNull())
         return;
+    // Scaled once, to the dialog's device pixels.
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_background.scaled(size(), Qt::IgnoreAspectRatio,
-                                                 Qt::FastTransformation));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawPixmap(rect(), m_background);
 }
 
 void EQEditDialog::resizeEvent(QResizeEvent *event)

@@ -92,6 +92,7 @@ public slots:
     void onGainSliderChanged(int n);
 
 protected:
+    // The background picture for the screen's device pixel ratio, stretched over the dialog.
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

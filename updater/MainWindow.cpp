@@ -10,6 +10,7 @@
 #include "PCUpdaterApplication.h"
 #include "ParamDialog.h"
 #include "Protocol.h"
+#include "ScreenPicture.h"
 #include "Senders.h"
 #include "UpdaterParams.h"
 #include "UpgradeTexts.h"
@@ -76,14 +77,26 @@ bool sendsDsp(int mode)
     return mode == UPGRADE_DSP || mode == UPGRADE_MCU_DSP;
 }
 
-// The picture at the status size in the device pixels of a label drawn at ratio, scaled once.
+// The picture at the status size in the device pixels of a label drawn at ratio, scaled once
+// from the picture for that ratio.
 QPixmap statusPicture(const char *resource, qreal ratio)
 {
     const int side = qRound(kStatusIconSize * ratio);
-    QPixmap picture = QPixmap(QString::fromLatin1(resource))
+    QPixmap picture = screenPixmap(QString::fromLatin1(resource), ratio)
                           .scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     picture.setDevicePixelRatio(ratio);
     return picture;
+}
+
+// The busy animation for a label drawn at ratio: above 1 the twice-size one, its frames made
+// twice the status size. Qt gives the frames of a "@2x" file a device pixel ratio of 2, so they
+// cover the status size either way; a movie's frames can take no other ratio.
+QMovie *busyAnimation(qreal ratio, QObject *parent)
+{
+    const ScreenFile file = screenFile(QString::fromLatin1(kBusyAnimation), ratio);
+    auto *movie = new QMovie(file.name, QByteArray(), parent);
+    movie->setScaledSize(QSize(kStatusIconSize, kStatusIconSize) * file.ratio);
+    return movie;
 }
 
 QString translated(const char *text)
@@ -170,12 +183,13 @@ MainWindow::MainWindow(const FirmwareFiles &files)
 
     m_pLogoDock = new QDockWidget(this);
     m_pLogoLabel = new QLabel(m_pLogoDock);
-    const QPixmap logo(QString::fromLatin1(kLogo));
+    const QPixmap logo = screenPixmap(QString::fromLatin1(kLogo), m_pLogoLabel->devicePixelRatioF());
     m_pLogoLabel->setPixmap(logo);
     m_pLogoDock->setWidget(m_pLogoLabel);
     m_pLogoDock->setTitleBarWidget(new QWidget(m_pLogoDock));
-    m_logoWidth = logo.width();
-    m_logoHeight = logo.height();
+    const QSize logoSize = logo.size() / logo.devicePixelRatio();
+    m_logoWidth = logoSize.width();
+    m_logoHeight = logoSize.height();
     m_pLogoDock->setFixedSize(m_logoWidth, m_logoHeight);
     addDockWidget(Qt::LeftDockWidgetArea, m_pLogoDock);
 
@@ -251,10 +265,8 @@ void MainWindow::updateStatus()
         m_pProgressBar->setValue(0);
         return;
     }
-    if (!m_pBusyMovie) {
-        m_pBusyMovie = new QMovie(QString::fromLatin1(kBusyAnimation), QByteArray(), this);
-        m_pBusyMovie->setScaledSize(QSize(kStatusIconSize, kStatusIconSize));
-    }
+    if (!m_pBusyMovie)
+        m_pBusyMovie = busyAnimation(m_pStatusIconLabel->devicePixelRatioF(), this);
     if (m_pStatusIconLabel->movie() != m_pBusyMovie)
         m_pStatusIconLabel->setMovie(m_pBusyMovie);
     if (m_pBusyMovie->state() == QMovie::NotRunning)

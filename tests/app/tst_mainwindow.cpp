@@ -1,9 +1,11 @@
 #include "AppSaveDialog.h"
 #include "AppStyle.h"
+#include "BackgroundFrame.h"
 #include "BoxButtons.h"
 #include "ButtonLabel.h"
 #include "BoxAnswerer.h"
 #include "DeviceSettingDialog.h"
+#include "EQButton.h"
 #include "GroupFrame.h"
 #include "ERConfigureDialog.h"
 #include "LRLinkDialog.h"
@@ -29,6 +31,7 @@
 #include "DeviceManagerThread.h"
 
 #include <QAction>
+#include <QBitmap>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -913,7 +916,16 @@ QStringList boxCuts(const std::function<void()> &opens, const QString &shot)
     return cuts;
 }
 
+// How much a picture may differ from its twice-size drawing halved: text and edges fall a
+// little differently at each size.
+constexpr qreal kTwiceSizeDifference = 10;
+
+// A widget of the main window or of a type editor that shows a picture.
+using PicturePlace = std::function<QWidget *(MainWidget &window, QWidget &editor)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(PicturePlace)
 
 // The main window as main() builds it: style sheet and font first, the device unplugged.
 class TestMainWindow : public QObject
@@ -953,6 +965,8 @@ private slots:
     void subCaptionsOnOneLine();
     void languageKeysDrawTheirPictureOnce_data();
     void languageKeysDrawTheirPictureOnce();
+    void picturesDrawnForTheScreen_data();
+    void picturesDrawnForTheScreen();
     void boxTextsOutlastAPendingLanguageChange_data();
     void boxTextsOutlastAPendingLanguageChange();
     void boxKeepsItsLastTwoCharactersTogether();
@@ -1208,6 +1222,17 @@ void TestMainWindow::picturesExist_data()
     QTest::newRow("zh unchecked") << QStringLiteral(":/ChineseUnchecked.png") << QSize(88, 19);
     QTest::newRow("en unchecked") << QStringLiteral(":/EnglishUnchecked.png") << QSize(81, 20);
     QTest::newRow("diagram") << QStringLiteral(":SystemDiagram.png") << QSize(1036, 292);
+    QTest::newRow("group frame") << QStringLiteral(":FrameBackground.png") << QSize(128, 128);
+    QTest::newRow("microphone") << QStringLiteral(":Mic.png") << QSize(200, 300);
+    QTest::newRow("microphone badge") << QStringLiteral(":Mic-logo.png") << QSize(96, 24);
+    QTest::newRow("speaker") << QStringLiteral(":Speaker.png") << QSize(200, 300);
+    QTest::newRow("speaker badge") << QStringLiteral(":Speaker-logo.png") << QSize(96, 24);
+    for (const char *band : {":EQButton-enable-focus.png", ":EQButton-disable-focus.png",
+                             ":EQButton-enable-unfocus.png", ":EQButton-disable-unfocus.png"})
+        QTest::newRow(band) << QString::fromLatin1(band) << QSize(20, 20);
+    QTest::newRow("lock") << QStringLiteral(":lock.png") << QSize(16, 16);
+    QTest::newRow("no lock") << QStringLiteral(":nullIcon.png") << QSize(16, 16);
+    QTest::newRow("program icon") << QStringLiteral(":tl450.png") << QSize(64, 64);
     // Every other picture the style sheet names.
     QFile sheet(QStringLiteral(":tl450.qss"));
     QVERIFY(sheet.open(QIODevice::ReadOnly));
@@ -1220,6 +1245,7 @@ void TestMainWindow::picturesExist_data()
     }
 }
 
+// Each picture, and beside it the same drawing at twice its size for a scaled screen.
 void TestMainWindow::picturesExist()
 {
     QFETCH(QString, name);
@@ -1228,6 +1254,11 @@ void TestMainWindow::picturesExist()
     QVERIFY2(!image.isNull(), qPrintable(name));
     if (size.isValid())
         QCOMPARE(image.size(), size);
+    const QImage twice(pictureFor(name, 2));
+    QVERIFY2(!twice.isNull(), qPrintable(pictureFor(name, 2)));
+    QCOMPARE(twice.size(), image.size() * 2);
+    const qreal difference = halvedDifference(image, twice);
+    QVERIFY2(difference < kTwiceSizeDifference, qPrintable(QString::number(difference)));
 }
 
 void TestMainWindow::highlightGrey_data()
@@ -1527,6 +1558,53 @@ void TestMainWindow::languageKeysDrawTheirPictureOnce()
     const qreal scaled = paintedColumns(image) * desktopScale();
     QVERIFY2(std::abs(painted - scaled) < 1,
              qPrintable(QStringLiteral("%1 columns for %2").arg(painted).arg(scaled)));
+}
+
+void TestMainWindow::picturesDrawnForTheScreen_data()
+{
+    QTest::addColumn<PicturePlace>("place");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QRect>("area");  // compared, in the widget's coordinates
+    QTest::newRow("window background") << PicturePlace([](MainWidget &window, QWidget &) -> QWidget * {
+        return window.findChild<BackgroundFrame *>();
+    }) << QStringLiteral(":Background.png") << QRect(0, 0, 1024, 748);
+    QTest::newRow("top bar logo") << PicturePlace([](MainWidget &window, QWidget &) {
+        return window.findChild<QWidget *>(QStringLiteral("m_pMarkLabel"));
+    }) << QStringLiteral(":Quilonix_logo.png") << QRect(0, 0, 180, 25);
+    // The first band, selected and enabled: its lamp left of its number.
+    QTest::newRow("band button") << PicturePlace([](MainWidget &, QWidget &editor) -> QWidget * {
+        return editor.findChildren<EQButton *>().first();
+    }) << QStringLiteral(":EQButton-enable-focus.png") << QRect(2, 2, 5, 15);
+}
+
+// On a scaled screen each picture is the one drawn at twice its size, drawn once to the device
+// pixels it covers: the window's background stretched over its frame, the top bar's logo
+// unscaled with its backing colour keyed out, a band button's lamp stretched over the button.
+// At 100 % each is the picture it always was.
+void TestMainWindow::picturesDrawnForTheScreen()
+{
+    QFETCH(PicturePlace, place);
+    QFETCH(QString, picture);
+    QFETCH(QRect, area);
+    MicEQEditDialog editor;
+    editor.setMicChannel(1);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QWidget *widget = place(*m_window, editor);
+    QVERIFY(widget);
+    const qreal ratio = widget->devicePixelRatioF();
+    QPixmap shown(pictureFor(picture, ratio));
+    QVERIFY2(!shown.isNull(), qPrintable(pictureFor(picture, ratio)));
+    const bool logo = picture == QLatin1String(":Quilonix_logo.png");
+    if (logo)
+        shown.setMask(shown.createMaskFromColor(QColor(106, 106, 116)));
+    const QImage want = paintedAt(widget->size(), ratio, [&](QPainter &p) {
+        if (logo)
+            p.drawPixmap(0, 0, shown);
+        else
+            p.drawPixmap(QRect(QPoint(), widget->size()), shown);
+    });
+    QCOMPARE(differingPixels(pixmapImage(widget->grab()), want, area), 0);
 }
 
 void TestMainWindow::boxTextsOutlastAPendingLanguageChange_data()

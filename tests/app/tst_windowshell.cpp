@@ -191,7 +191,8 @@ void TestWindowShell::systemDiagramShowsWholePicture_data()
     QTest::newRow("Chinese") << QByteArray(kChinese) << QStringLiteral("确定");
 }
 
-// Offered to the installer in the Tool menu; the box holds the whole 1036 x 292 picture.
+// Offered to the installer in the Tool menu; the box holds the whole 1036 x 292 picture, on a
+// scaled screen the one drawn at twice its size.
 void TestWindowShell::systemDiagramShowsWholePicture()
 {
     QFETCH(QByteArray, language);
@@ -207,13 +208,17 @@ void TestWindowShell::systemDiagramShowsWholePicture()
         if (!box || box->windowTitle() != QLatin1String("TL450 System Diagram"))
             return false;
         seen = true;
+        grabForLook(*box, QStringLiteral("system-diagram-%1").arg(ok == QLatin1String("OK") ? "en" : "zh"));
         const auto *shown = box->findChild<QLabel *>(QStringLiteral("systemDiagram"));
         const auto *buttons = box->findChild<QDialogButtonBox *>();
         [&] {
             QVERIFY(shown && buttons);
             QCOMPARE(box->windowModality(), Qt::ApplicationModal);
             QVERIFY(!box->parentWidget());
-            QCOMPARE(shown->pixmap(Qt::ReturnByValue).size(), picture.size());
+            const QPixmap drawn = shown->pixmap(Qt::ReturnByValue);
+            const QString name = pictureFor(QStringLiteral(":SystemDiagram.png"), shown->devicePixelRatioF());
+            QCOMPARE(pixmapImage(drawn), pixmapImage(QPixmap(name)));
+            QCOMPARE(QSizeF(drawn.size()) / drawn.devicePixelRatio(), QSizeF(picture.size()));
             QVERIFY2(shown->width() >= picture.width() && shown->height() >= picture.height(),
                      qPrintable(QStringLiteral("%1 x %2").arg(shown->width()).arg(shown->height())));
             QVERIFY(box->width() >= picture.width() && box->height() >= picture.height());
@@ -374,14 +379,19 @@ void TestWindowShell::afeSubmenuPerRole()
     QCOMPARE(afe->title(), QStringLiteral("反馈抑制"));
 }
 
-// The program's icon on the window and in the About box.
+// The program's icon on the window and in the About box, there with as many pixels as the
+// box's screen shows it on: on a scaled one from the icon drawn at twice its size.
 void TestWindowShell::aboutShowsProgramIcon()
 {
     QVERIFY(!window().windowIcon().isNull());
     QImage shown;
-    m_online->boxes().setPolicy([&shown](const BoxAnswerer::Box &) {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+    qreal ratio = 0;
+    m_online->boxes().setPolicy([&](const BoxAnswerer::Box &) {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            grabForLook(*box, QStringLiteral("about"));
             shown = pixmapImage(box->iconPixmap());
+            ratio = box->devicePixelRatioF();
+        }
         return BoxAnswerer::Accept;
     });
     window().about();
@@ -389,6 +399,7 @@ void TestWindowShell::aboutShowsProgramIcon()
     const QSize size = QImage(QStringLiteral(":tl450.png")).size();
     QCOMPARE(size, QSize(64, 64));
     QCOMPARE(shown, iconImage(QIcon(QStringLiteral(":tl450.png")), size));
+    QCOMPARE(shown.size(), (QSizeF(size) * ratio).toSize());
 }
 
 int main(int argc, char **argv)

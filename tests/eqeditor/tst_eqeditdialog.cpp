@@ -5,12 +5,15 @@
 #include "EQButton.h"
 #include "EQEditDialog.h"
 #include "EQSet.h"
+#include "GroupFrame.h"
 #include "MarkButton.h"
+#include "MicEQEditDialog.h"
 #include "MicEQWidget.h"
 #include "ModelReset.h"
 #include "PaneFrame.h"
 #include "PixmapImage.h"
 #include "QueuedMessages.h"
+#include "SpeakerEQEditDialog.h"
 #include "TL450Application.h"
 #include "TypedEQValue.h"
 #include "TypedValue.h"
@@ -18,11 +21,15 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QBitmap>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -68,6 +75,7 @@ public:
     using EQEditDialog::m_pLineFrame;
     using EQEditDialog::m_pLPFBox;
     using EQEditDialog::m_pLPFSlider;
+    using EQEditDialog::m_pPresetFrame;
     using EQEditDialog::m_pQBox;
     using EQEditDialog::m_pTypeCombo;
 
@@ -105,7 +113,17 @@ QByteArray f32(quint32 id, float v)
     return m.left(1) + m.mid(2);
 }
 
+// The widget of an editor that shows a picture.
+using PicturePlace = std::function<QWidget *(EQEditDialog &editor)>;
+
+// How a place draws its picture: stretched over the widget, tiled from its top left under a
+// white veil of alpha 100, or unscaled at a point with its pure red keyed out.
+enum class Drawn { Stretched, Tiled, RedKeyedAt };
+
 } // namespace
+
+Q_DECLARE_METATYPE(PicturePlace)
+Q_DECLARE_METATYPE(Drawn)
 
 class TestEQEditDialog : public QObject
 {
@@ -134,6 +152,8 @@ private slots:
     void damagedValuesInTheModel_data();
     void damagedValuesInTheModel();
     void unboundEditorDoesNothing();
+    void picturesDrawnForTheScreen_data();
+    void picturesDrawnForTheScreen();
 };
 
 void TestEQEditDialog::initTestCase()
@@ -619,6 +639,77 @@ void TestEQEditDialog::unboundEditorDoesNothing()
     editor.onLPFBoxChanged(100.0);
     QVERIFY(!editor.grab().isNull());
     QVERIFY(takeQueuedMessages().isEmpty());
+}
+
+void TestEQEditDialog::picturesDrawnForTheScreen_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<PicturePlace>("place");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<Drawn>("drawn");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QRect>("area");  // compared, in the widget's coordinates
+    const PicturePlace dialog = [](EQEditDialog &editor) -> QWidget * { return &editor; };
+    const PicturePlace pane = [](EQEditDialog &editor) -> QWidget * { return editor.m_pPicturePane; };
+    // Left of the current preset's label, below the frame's rounded corner.
+    QTest::newRow("background") << QStringLiteral("plain") << dialog << QStringLiteral(":Background.png") << Drawn::Stretched << QPoint()
+                                << QRect(0, 0, 5, 700);
+    QTest::newRow("preset frame")
+        << QStringLiteral("plain") << PicturePlace([](EQEditDialog &editor) -> QWidget * {
+               return static_cast<TypeEditor &>(editor).m_pPresetFrame;
+           })
+        << QStringLiteral(":FrameBackground.png") << Drawn::Tiled << QPoint() << QRect(6, 15, 14, 130);
+    // The 255 x 370 pane centres the 200 x 300 picture and sets the 96 x 24 badge 10 px above its
+    // bottom, 7 px from its left.
+    QTest::newRow("microphone") << QStringLiteral("mic") << pane << QStringLiteral(":Mic.png") << Drawn::RedKeyedAt << QPoint(27, 35)
+                                << QRect(0, 0, 255, 370);
+    QTest::newRow("microphone badge") << QStringLiteral("mic") << pane << QStringLiteral(":Mic-logo.png") << Drawn::RedKeyedAt << QPoint(7, 336)
+                                      << QRect(0, 0, 255, 370);
+    QTest::newRow("speaker") << QStringLiteral("speaker") << pane << QStringLiteral(":Speaker.png") << Drawn::RedKeyedAt << QPoint(27, 35)
+                             << QRect(0, 0, 255, 370);
+    QTest::newRow("speaker badge") << QStringLiteral("speaker") << pane << QStringLiteral(":Speaker-logo.png") << Drawn::RedKeyedAt
+                                   << QPoint(7, 336) << QRect(0, 0, 255, 370);
+}
+
+// On a scaled screen each picture of the editor is the one drawn at twice its size, drawn
+// once to the device pixels it covers; at 100 % the one it always was.
+void TestEQEditDialog::picturesDrawnForTheScreen()
+{
+    QFETCH(QString, editor);
+    QFETCH(PicturePlace, place);
+    QFETCH(QString, picture);
+    QFETCH(Drawn, drawn);
+    QFETCH(QPoint, at);
+    QFETCH(QRect, area);
+
+    EQSet set = typeEQ(MicTab);
+    std::unique_ptr<EQEditDialog> dialog;
+    if (editor == QLatin1String("mic"))
+        dialog = std::make_unique<MicEQEditDialog>();
+    else if (editor == QLatin1String("speaker"))
+        dialog = std::make_unique<SpeakerEQEditDialog>();
+    else
+        dialog = std::make_unique<TypeEditor>(MicTab, &set);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QWidget *widget = place(*dialog);
+    const qreal ratio = widget->devicePixelRatioF();
+    QPixmap shown(pictureFor(picture, ratio));
+    QVERIFY2(!shown.isNull(), qPrintable(pictureFor(picture, ratio)));
+    if (drawn == Drawn::RedKeyedAt)
+        shown.setMask(shown.createMaskFromColor(QColor(255, 0, 0), Qt::MaskInColor));
+    const QImage want = paintedAt(widget->size(), ratio, [&](QPainter &p) {
+        const QRect whole(QPoint(), widget->size());
+        if (drawn == Drawn::Stretched) {
+            p.drawPixmap(whole, shown);
+        } else if (drawn == Drawn::Tiled) {
+            p.fillRect(whole, QBrush(shown));
+            p.fillRect(whole, QColor(255, 255, 255, 100));
+        } else {
+            p.drawPixmap(at, shown);
+        }
+    });
+    QCOMPARE(differingPixels(pixmapImage(widget->grab()), want, area), 0);
 }
 
 int main(int argc, char **argv)

@@ -21,24 +21,46 @@ class TestSystemDiagram : public QObject
     Q_OBJECT
 
 private slots:
+    void keepsItsSize_data();
     void keepsItsSize();
+    void everyTextInsideItsBox_data();
     void everyTextInsideItsBox();
     void everyBlockTextDrawn_data();
     void everyBlockTextDrawn();
 };
 
-void TestSystemDiagram::keepsItsSize()
+// The picture and its twice-size drawing for a scaled screen.
+void TestSystemDiagram::keepsItsSize_data()
 {
-    QCOMPARE(systemDiagram().size(), QSize(1036, 292));
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1") << 1 << QSize(1036, 292);
+    QTest::newRow("2") << 2 << QSize(2072, 584);
 }
 
-// Each text a margin clear of its box's border and of the picture's edge.
+void TestSystemDiagram::keepsItsSize()
+{
+    QFETCH(int, scale);
+    QFETCH(QSize, size);
+    QCOMPARE(systemDiagram(scale).size(), size);
+}
+
+void TestSystemDiagram::everyTextInsideItsBox_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("1") << 1;
+    QTest::newRow("2") << 2;
+}
+
+// Each text, as drawn at the scale, a margin clear of its box's border and of the picture's edge.
 void TestSystemDiagram::everyTextInsideItsBox()
 {
+    QFETCH(int, scale);
     QVector<DiagramText> texts;
-    const QImage image = systemDiagram(&texts);
+    const QImage image = systemDiagram(scale, &texts);
     QVERIFY(!texts.isEmpty());
-    const QRectF picture = QRectF(image.rect()).adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    const QRectF picture =
+        QRectF(QPointF(), QSizeF(image.size()) / scale).adjusted(kMargin, kMargin, -kMargin, -kMargin);
     QStringList outside;
     for (const DiagramText &t : texts) {
         const QRectF room = t.room.adjusted(kMargin, kMargin, -kMargin, -kMargin) & picture;
@@ -64,7 +86,7 @@ void TestSystemDiagram::everyBlockTextDrawn()
 {
     QFETCH(QString, text);
     QVector<DiagramText> texts;
-    systemDiagram(&texts);
+    systemDiagram(1, &texts);
     QVERIFY(std::any_of(texts.begin(), texts.end(), [&](const DiagramText &t) { return t.text == text; }));
 }
 

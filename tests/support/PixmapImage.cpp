@@ -49,6 +49,64 @@ QColor averageColour(const QImage &image, const QRect &area)
     return QColor(int(r / n), int(g / n), int(b / n));
 }
 
+QString pictureFor(const QString &fileName, qreal ratio)
+{
+    QString name = fileName;
+    if (ratio > 1)
+        name.insert(name.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
+    return name;
+}
+
+QImage paintedAt(const QSize &size, qreal ratio, const std::function<void(QPainter &)> &draw)
+{
+    QPixmap canvas((QSizeF(size) * ratio).toSize());
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    draw(painter);
+    painter.end();
+    return pixmapImage(canvas);
+}
+
+int differingPixels(const QImage &shown, const QImage &want, const QRect &area)
+{
+    const qreal ratio = want.devicePixelRatio();
+    const QRect pixels(QPoint(int(std::ceil(area.left() * ratio)), int(std::ceil(area.top() * ratio))),
+                       QPoint(int(std::floor((area.right() + 1) * ratio)) - 1,
+                              int(std::floor((area.bottom() + 1) * ratio)) - 1));
+    int differing = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const QRgb w = want.pixel(x, y);
+            differing += qAlpha(w) == 255 && shown.pixel(x, y) != w;
+        }
+    }
+    return differing;
+}
+
+qreal halvedDifference(const QImage &picture, const QImage &twice)
+{
+    const QImage one = picture.convertToFormat(QImage::Format_ARGB32);
+    const QImage two = twice.convertToFormat(QImage::Format_ARGB32);
+    if (two.size() != one.size() * 2)
+        return -1;
+    qint64 sum = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb block[] = {two.pixel(2 * x, 2 * y), two.pixel(2 * x + 1, 2 * y),
+                                  two.pixel(2 * x, 2 * y + 1), two.pixel(2 * x + 1, 2 * y + 1)};
+            const QRgb p = one.pixel(x, y);
+            for (const int shift : {0, 8, 16, 24}) {
+                int mean = 2;
+                for (const QRgb b : block)
+                    mean += (b >> shift) & 0xFF;
+                sum += std::abs(mean / 4 - int((p >> shift) & 0xFF));
+            }
+        }
+    }
+    return qreal(sum) / (4.0 * one.width() * one.height());
+}
+
 qreal desktopScale()
 {
     if (const int dpi = qEnvironmentVariableIntValue("QT_FONT_DPI")) {

@@ -4,7 +4,10 @@
 #include <QImage>
 #include <QVector>
 
+#include <functional>
+
 class QIcon;
+class QPainter;
 class QPixmap;
 class QRect;
 class QSize;
@@ -26,6 +29,20 @@ QRgb pixelAt(const QImage &image, const QPoint &at);
 
 // The mean colour of a rectangle of a picture, given in the picture's own coordinates.
 QColor averageColour(const QImage &image, const QRect &area);
+
+// The embedded picture a screen drawn at ratio shows: "name@2x.ext" beside "name.ext" above 1.
+QString pictureFor(const QString &fileName, qreal ratio);
+
+// What draw paints, in logical coordinates, on a clear picture of size at ratio.
+QImage paintedAt(const QSize &size, qreal ratio, const std::function<void(QPainter &)> &draw);
+
+// The device pixels inside area (in logical coordinates of both pictures, drawn at the same
+// ratio) where want is opaque and shown differs from it.
+int differingPixels(const QImage &shown, const QImage &want, const QRect &area);
+
+// The mean difference, per channel and pixel, between a picture and its drawing at twice the
+// size with each 2 x 2 block of it averaged; -1 when that is not twice the size.
+qreal halvedDifference(const QImage &picture, const QImage &twice);
 
 // The desktop's scale factor, its dpi over 96: the dpi the tests' environment gives the desktop
 // (QT_FONT_DPI) times the global factor it gives (QT_SCALE_FACTOR), else the screen's as Qt

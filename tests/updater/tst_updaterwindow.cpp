@@ -161,7 +161,9 @@ void TestUpdaterWindow::disconnectedDisplay()
     QVERIFY(!menuAction(w)->isVisible());
 }
 
-// The window, its texts and pictures at the desktop's scale: nothing cut.
+// The window, its texts and pictures at the desktop's scale: nothing cut. The logo is the
+// picture for the screen, on a scaled one drawn at twice its size; the status picture is made
+// from that, scaled once to the label's device pixels.
 void TestUpdaterWindow::disconnectedFits()
 {
     grabForLook(*m_window, QStringLiteral("updater-disconnected"));
@@ -170,7 +172,19 @@ void TestUpdaterWindow::disconnectedFits()
     QCOMPARE(QFontInfo(warningLabel(*m_window)->font()).pixelSize(), kStyleWarningPixels);
     const QLabel *icon = statusIconLabel(*m_window);
     QCOMPARE(icon->geometry(), QRect(567, 0, 30, 23));
-    QCOMPARE(icon->pixmap(Qt::ReturnByValue).devicePixelRatio(), icon->devicePixelRatioF());
+    const qreal ratio = icon->devicePixelRatioF();
+    const QPixmap status = icon->pixmap(Qt::ReturnByValue);
+    QCOMPARE(status.devicePixelRatio(), ratio);
+    const int side = qRound(21 * ratio);
+    QPixmap scaled = QPixmap(pictureFor(QStringLiteral(":/images/disconnected.png"), ratio))
+                         .scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    QCOMPARE(pixmapImage(status), pixmapImage(scaled));
+
+    const auto *logo = qobject_cast<QLabel *>(m_window->findChild<QDockWidget *>()->widget());
+    const QPixmap shown = logo->pixmap(Qt::ReturnByValue);
+    QCOMPARE(pixmapImage(shown), pixmapImage(QPixmap(pictureFor(QStringLiteral(":/images/logo_big.png"), ratio))));
+    QCOMPARE(QSizeF(shown.size()) / shown.devicePixelRatio(), QSizeF(118, 120));
 }
 
 // On a screen too small for the window at the desktop's factor, the window and its frame fill
@@ -188,7 +202,9 @@ void TestUpdaterWindow::fitsTheScreen()
 }
 
 // While upgrading, the long warning shrinks only as far as it must to fit, and the busy
-// animation stays inside the bar; afterwards the warning is back at the style's size.
+// animation stays inside the bar, its frames the status size in device pixels: on a scaled
+// screen taken from the animation drawn at twice its size and shown at twice its pixels;
+// afterwards the warning is back at the style's size.
 void TestUpdaterWindow::upgradingFits()
 {
     m_window.reset();
@@ -201,10 +217,13 @@ void TestUpdaterWindow::upgradingFits()
         QStringList busyProblems{QStringLiteral("never upgrading")};
         int busyPixels = 0;
         int widerPixelsWidth = 0;
+        QPixmap busyFrame;
         connect(w->findChild<QProgressBar *>(), &QProgressBar::valueChanged, w, [&](int value) {
             if (value == 0 || w->upgradeState() != MainWindow::STATE_UPGRADING || busyPixels)
                 return;
             grabForLook(*w, QStringLiteral("updater-upgrading"));
+            if (const QMovie *busy = statusIconLabel(*w)->movie())
+                busyFrame = busy->currentPixmap();
             busyProblems = fitProblems(*w);
             if (!statusOf(*w).busyRunning)
                 busyProblems << QStringLiteral("the busy animation is not running");
@@ -216,6 +235,9 @@ void TestUpdaterWindow::upgradingFits()
         QTRY_COMPARE_WITH_TIMEOUT(h.runsEnded(), 1, LONG_WAIT_MS);
         QCOMPARE(h.answerer.titles().last(), QStringLiteral("TL450 Upgrade"));
         QCOMPARE(busyProblems.join(QLatin1String("; ")), QString());
+        const qreal frameRatio = statusIconLabel(*w)->devicePixelRatioF() > 1 ? 2 : 1;
+        QCOMPARE(busyFrame.devicePixelRatio(), frameRatio);
+        QCOMPARE(busyFrame.size(), QSize(21, 21) * frameRatio);
         QVERIFY(busyPixels <= kStyleWarningPixels);
         QVERIFY(busyPixels == kStyleWarningPixels || widerPixelsWidth > textRoom(warningLabel(*w)));
 
@@ -311,16 +333,32 @@ void TestUpdaterWindow::styleSheetEndsAtNul()
     QCOMPARE(QApplication::font().pointSize(), 8);
 }
 
+// Each picture, and beside it the same drawing at twice its size for a scaled screen; text and
+// edges fall a little differently at each size.
 void TestUpdaterWindow::embeddedPictures()
 {
+    constexpr qreal kTwiceSizeDifference = 10;
     QCOMPARE(QPixmap(QStringLiteral(":/images/logo_big.png")).size(), QSize(118, 120));
     QCOMPARE(QPixmap(QStringLiteral(":/images/connected.png")).size(), QSize(32, 32));
     QCOMPARE(QPixmap(QStringLiteral(":/images/disconnected.png")).size(), QSize(32, 32));
+    for (const char *name : {":/images/logo_big.png", ":/images/connected.png", ":/images/disconnected.png",
+                             ":tl450-utility.png"}) {
+        const QImage image(QString::fromLatin1(name));
+        const qreal difference = halvedDifference(image, QImage(pictureFor(QString::fromLatin1(name), 2)));
+        QVERIFY2(difference >= 0 && difference < kTwiceSizeDifference, qPrintable(QString::number(difference)));
+    }
     QMovie busy(QStringLiteral(":/images/deviceBusy.gif"));
     QVERIFY(busy.isValid());
     QVERIFY(busy.frameCount() > 1);
     QVERIFY(busy.jumpToFrame(0));
     QCOMPARE(busy.currentImage().size(), QSize(32, 32));
+    QMovie twice(QStringLiteral(":/images/deviceBusy@2x.gif"));
+    QCOMPARE(twice.frameCount(), busy.frameCount());
+    for (int i = 0; i < busy.frameCount(); ++i) {
+        QVERIFY(busy.jumpToFrame(i) && twice.jumpToFrame(i));
+        const qreal difference = halvedDifference(busy.currentImage(), twice.currentImage());
+        QVERIFY2(difference >= 0 && difference < kTwiceSizeDifference, qPrintable(QString::number(difference)));
+    }
 }
 
 // The desktop entry's icon is the window's.

@@ -1,7 +1,7 @@
 #pragma once
 
-class QDir;
+#include <QImage>
 
-// Writes the four 20 x 20 band-button images (selected or not, band enabled or not) into out;
-// false when one cannot be written.
-bool writeEQButtonImages(const QDir &out);
+// A 20 x 20 band-button image (selected or not, band enabled or not) at a scale of 1 or 2
+// (twice the size).
+QImage bandButton(bool focus, bool enabled, int scale);

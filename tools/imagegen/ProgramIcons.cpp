@@ -12,12 +12,13 @@ namespace {
 constexpr int kSize = 64;
 
 // The rounded blue key both icons stand on, then the icon's own drawing in white.
-QImage iconKey(const std::function<void(QPainter &)> &draw)
+QImage iconKey(int scale, const std::function<void(QPainter &)> &draw)
 {
-    QImage image(kSize, kSize, QImage::Format_ARGB32);
+    QImage image(kSize * scale, kSize * scale, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     const QRectF key(2.5, 2.5, kSize - 5, kSize - 5);
     QLinearGradient face(0, key.top(), 0, key.bottom());
     face.setColorAt(0, QColor(122, 186, 240));
@@ -36,9 +37,9 @@ QImage iconKey(const std::function<void(QPainter &)> &draw)
 
 } // namespace
 
-QImage controlProgramIcon()
+QImage controlProgramIcon(int scale)
 {
-    return iconKey([](QPainter &p) {
+    return iconKey(scale, [](QPainter &p) {
         // Three faders: slots and knobs at different heights.
         const qreal xs[] = {18, 32, 46};
         const qreal knobs[] = {44, 36, 48};
@@ -61,9 +62,9 @@ QImage controlProgramIcon()
     });
 }
 
-QImage utilityIcon()
+QImage utilityIcon(int scale)
 {
-    return iconKey([](QPainter &p) {
+    return iconKey(scale, [](QPainter &p) {
         // A chip with its pins.
         const QRectF chip(17, 34, 30, 20);
         p.setPen(QPen(QColor(230, 236, 244), 2, Qt::SolidLine, Qt::FlatCap));

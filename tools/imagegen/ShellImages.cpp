@@ -11,9 +11,9 @@
 
 namespace {
 
-QImage transparentCanvas(int w, int h)
+QImage transparentCanvas(int w, int h, int scale)
 {
-    QImage image(w, h, QImage::Format_ARGB32);
+    QImage image(w * scale, h * scale, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     return image;
 }
@@ -30,12 +30,13 @@ QFont pixelFont(int pixels, bool bold, const QString &family = QString())
 
 // A rounded key with a text: lit (blue glass, white text) when checked, dim grey otherwise.
 // The picture keeps a transparent column on each side, so a tiled repeat stays invisible.
-QImage languageKey(int w, int h, bool checked, const QString &text, const QString &family)
+QImage languageKey(int w, int h, bool checked, const QString &text, const QString &family, int scale)
 {
-    QImage image = transparentCanvas(w, h);
+    QImage image = transparentCanvas(w, h, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(scale, scale);
     const QRectF key(2.5, 1.5, w - 5, h - 3);
     QLinearGradient face(0, key.top(), 0, key.bottom());
     if (checked) {
@@ -61,17 +62,22 @@ QImage languageKey(int w, int h, bool checked, const QString &text, const QStrin
 
 // Dark brushed metal, a little lighter at the top, with faint horizontal streaks. Every row is
 // one colour, so the picture is kept with a palette: its file decodes a third of the bytes of
-// true colour and needs no unfiltering.
-QImage windowBackground()
+// true colour and needs no unfiltering. At a larger scale the streaks keep their size and the
+// shading follows the finer rows.
+QImage windowBackground(int scale)
 {
     const int w = 991;
     const int h = 725;
-    QImage image(w, h, QImage::Format_Indexed8);
+    QImage image(w * scale, h * scale, QImage::Format_Indexed8);
     QVector<QRgb> palette;
     QRandomGenerator random(0x991);
-    for (int y = 0; y < h; ++y) {
-        const double t = double(y) / (h - 1);
-        const int g = qBound(0, int(72 - 40 * t) + random.bounded(-3, 4), 255);
+    int streak = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        if (y % scale == 0)
+            streak = random.bounded(-3, 4);
+        // The row's centre in the picture's rows.
+        const double t = ((y + 0.5) / scale - 0.5) / (h - 1);
+        const int g = qBound(0, int(72 - 40 * t) + streak, 255);
         const QRgb colour = qRgb(g, g + 1, qMin(255, g + 6));
         int index = palette.indexOf(colour);
         if (index < 0) {
@@ -79,18 +85,19 @@ QImage windowBackground()
             palette.append(colour);
         }
         uchar *line = image.scanLine(y);
-        std::fill(line, line + w, uchar(index));
+        std::fill(line, line + image.width(), uchar(index));
     }
     image.setColorTable(palette);
     return image;
 }
 
-QImage markLogo()
+QImage markLogo(int scale)
 {
     const QColor key(106, 106, 116);
-    QImage image(147, 26, QImage::Format_RGB32);
+    QImage image(147 * scale, 26 * scale, QImage::Format_RGB32);
     image.fill(key);
     QPainter p(&image);
+    p.scale(scale, scale);
     // No antialiasing: every pixel is either the key or a colour of the logo.
     QLinearGradient swoosh(0, 0, 0, 26);
     swoosh.setColorAt(0, QColor(255, 196, 64));
@@ -109,25 +116,26 @@ QImage markLogo()
     return image;
 }
 
-QImage chineseButton(bool checked)
+QImage chineseButton(bool checked, int scale)
 {
     return languageKey(88, checked ? 18 : 19, checked, QStringLiteral("中文"),
-                       QStringLiteral("WenQuanYi Micro Hei"));
+                       QStringLiteral("WenQuanYi Micro Hei"), scale);
 }
 
-QImage englishButton(bool checked)
+QImage englishButton(bool checked, int scale)
 {
-    return languageKey(checked ? 88 : 81, 20, checked, QStringLiteral("English"), QString());
+    return languageKey(checked ? 88 : 81, 20, checked, QStringLiteral("English"), QString(), scale);
 }
 
 // A fader cap: brushed grey with a centre groove, lit orange when it has the focus.
-QImage sliderHandle(bool vertical, bool selected)
+QImage sliderHandle(bool vertical, bool selected, int scale)
 {
     const int w = vertical ? 24 : 14;
     const int h = vertical ? 14 : 24;
-    QImage image = transparentCanvas(w, h);
+    QImage image = transparentCanvas(w, h, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     QLinearGradient face = vertical ? QLinearGradient(0, 0, 0, h) : QLinearGradient(0, 0, w, 0);
     face.setColorAt(0, QColor(236, 236, 238));
     face.setColorAt(0.45, QColor(150, 152, 158));

@@ -22,18 +22,25 @@ QFont pixelFont(int pixels)
     return font;
 }
 
-// The painter, and the texts drawn so far when they are asked for.
+// The painter at its scale, and the texts drawn so far when they are asked for, measured in
+// the font as it is drawn at that scale.
 struct Canvas
 {
     QPainter &p;
+    int scale;
     QVector<DiagramText> *texts;
 
     void text(const QRectF &at, int flags, const QString &text, const QRectF &room)
     {
         p.setPen(kInk);
         p.drawText(at, flags, text);
-        if (texts)
-            texts->append({text, QFontMetricsF(p.font()).boundingRect(at, flags, text), room});
+        if (!texts)
+            return;
+        QFont drawn = p.font();
+        drawn.setPixelSize(drawn.pixelSize() * scale);
+        const QRectF box = QFontMetricsF(drawn).boundingRect(
+            QRectF(at.topLeft() * scale, at.size() * scale), flags, text);
+        texts->append({text, QRectF(box.topLeft() / scale, box.size() / scale), room});
     }
 };
 
@@ -113,16 +120,17 @@ void drawSpeakerGlyph(QPainter &p, QPointF at)
 // The signal chain, left to right: the microphone channels through their processing into
 // the feedback suppression and the effects, the music input, their sum, and the four
 // output chains to the speakers.
-QImage systemDiagram(QVector<DiagramText> *texts)
+QImage systemDiagram(int scale, QVector<DiagramText> *texts)
 {
-    QImage image(1036, 292, QImage::Format_RGB32);
-    const QRectF picture(image.rect());
+    const QRectF picture(0, 0, 1036, 292);
+    QImage image((picture.size() * scale).toSize(), QImage::Format_RGB32);
     image.fill(QColor(246, 246, 244));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(scale, scale);
     p.setFont(pixelFont(11));
-    Canvas c{p, texts};
+    Canvas c{p, scale, texts};
 
     const QColor input(232, 232, 220);
     const QColor effect(220, 240, 220);

@@ -8,20 +8,21 @@ namespace {
 
 constexpr int kSize = 16;
 
-QImage transparentIcon()
+QImage transparentIcon(int scale)
 {
-    QImage image(kSize, kSize, QImage::Format_ARGB32);
+    QImage image(kSize * scale, kSize * scale, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     return image;
 }
 
 } // namespace
 
-QImage lockIcon()
+QImage lockIcon(int scale)
 {
-    QImage image = transparentIcon();
+    QImage image = transparentIcon(scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     // Shackle: an arch standing on the body.
     QPainterPath shackle;
     shackle.moveTo(4.5, 8);
@@ -46,7 +47,7 @@ QImage lockIcon()
     return image;
 }
 
-QImage nullIcon()
+QImage nullIcon(int scale)
 {
-    return transparentIcon();
+    return transparentIcon(scale);
 }

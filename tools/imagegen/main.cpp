@@ -1,5 +1,6 @@
 // Draws every embedded image of the UI controls into the folder given as first argument and,
-// when a second folder is given, the programs' desktop icons into it.
+// when a second folder is given, the programs' desktop icons into it: each picture "name.png"
+// and the same drawing at twice its size, "name@2x.png", which Qt shows on a scaled screen.
 
 #include "EQButtonImages.h"
 #include "ProgramIcons.h"
@@ -26,17 +27,19 @@ namespace {
 const QColor kKey(255, 0, 0);
 
 // Tileable light brushed-metal texture: horizontal streaks with fine noise, wrapping at the
-// tile edges.
-QImage frameBackground()
+// tile edges. At a larger scale the streaks keep their size and the noise stays one pixel fine.
+QImage frameBackground(int scale)
 {
-    const int size = 128;
+    const int rows = 128;
+    const int size = rows * scale;
     QImage image(size, size, QImage::Format_RGB32);
     QRandomGenerator random(0x450);
-    int streak[size];
-    for (int y = 0; y < size; ++y)
+    int streak[rows];
+    for (int y = 0; y < rows; ++y)
         streak[y] = random.bounded(-10, 11);
     for (int y = 0; y < size; ++y) {
-        const int band = (streak[y] * 2 + streak[(y + 1) % size] + streak[(y + size - 1) % size]) / 4;
+        const int row = y / scale;
+        const int band = (streak[row] * 2 + streak[(row + 1) % rows] + streak[(row + rows - 1) % rows]) / 4;
         for (int x = 0; x < size; ++x) {
             const int g = qBound(0, 200 + band + random.bounded(-4, 5), 255);
             image.setPixel(x, y, qRgb(g, g, qMin(255, g + 6)));
@@ -45,15 +48,19 @@ QImage frameBackground()
     return image;
 }
 
-// Draws with antialiasing on a transparent canvas, then flattens it onto a light grey and
-// fills the untouched pixels with the key colour, so no edge pixel is keyed out half-way.
-QImage keyed(int w, int h, const std::function<void(QPainter &)> &draw)
+// Draws a w x h picture at scale with antialiasing on a transparent canvas, then flattens it
+// onto a light grey and fills the untouched pixels with the key colour, so no edge pixel is
+// keyed out half-way.
+QImage keyed(int w, int h, int scale, const std::function<void(QPainter &)> &draw)
 {
+    w *= scale;
+    h *= scale;
     QImage canvas(w, h, QImage::Format_ARGB32);
     canvas.fill(Qt::transparent);
     {
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
         draw(painter);
     }
     QImage out(w, h, QImage::Format_RGB32);
@@ -78,9 +85,9 @@ QImage keyed(int w, int h, const std::function<void(QPainter &)> &draw)
     return out;
 }
 
-QImage microphone()
+QImage microphone(int scale)
 {
-    return keyed(200, 300, [](QPainter &p) {
+    return keyed(200, 300, scale, [](QPainter &p) {
         // Handle, tapering towards the bottom.
         QPainterPath handle;
         handle.moveTo(78, 118);
@@ -123,9 +130,9 @@ QImage microphone()
     });
 }
 
-QImage speaker()
+QImage speaker(int scale)
 {
-    return keyed(200, 300, [](QPainter &p) {
+    return keyed(200, 300, scale, [](QPainter &p) {
         QLinearGradient cabinet(0, 20, 0, 290);
         cabinet.setColorAt(0, QColor(70, 70, 76));
         cabinet.setColorAt(1, QColor(28, 28, 32));
@@ -149,9 +156,9 @@ QImage speaker()
     });
 }
 
-QImage logo(const QString &text)
+QImage logo(const QString &text, int scale)
 {
-    return keyed(96, 24, [text](QPainter &p) {
+    return keyed(96, 24, scale, [text](QPainter &p) {
         p.setPen(QPen(QColor(20, 20, 24), 1));
         p.setBrush(QColor(0, 122, 204));
         p.drawRoundedRect(QRectF(0.5, 0.5, 95, 23), 4, 4);
@@ -164,20 +171,32 @@ QImage logo(const QString &text)
     });
 }
 
+// A picture's file name and its drawing at a scale of 1 or 2.
 struct ImageEntry
 {
     const char *name;
-    std::function<QImage()> draw;
+    std::function<QImage(int scale)> draw;
 };
+
+// "name.png" at scale 1, "name@2x.png" at scale 2.
+QString fileName(const char *name, int scale)
+{
+    QString file = QString::fromLatin1(name);
+    if (scale != 1)
+        file.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(scale));
+    return file;
+}
 
 template <std::size_t N>
 bool writeImages(const QDir &out, const ImageEntry (&entries)[N])
 {
     for (const ImageEntry &entry : entries) {
-        const QString path = out.filePath(QString::fromLatin1(entry.name));
-        if (!entry.draw().save(path, "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return false;
+        for (const int scale : {1, 2}) {
+            const QString path = out.filePath(fileName(entry.name, scale));
+            if (!entry.draw(scale).save(path, "PNG")) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+                return false;
+            }
         }
     }
     return true;
@@ -197,21 +216,25 @@ int main(int argc, char **argv)
         {"FrameBackground.png", frameBackground},
         {"Mic.png", microphone},
         {"Speaker.png", speaker},
-        {"Mic-logo.png", [] { return logo(QStringLiteral("MIC")); }},
-        {"Speaker-logo.png", [] { return logo(QStringLiteral("SPEAKER")); }},
+        {"Mic-logo.png", [](int scale) { return logo(QStringLiteral("MIC"), scale); }},
+        {"Speaker-logo.png", [](int scale) { return logo(QStringLiteral("SPEAKER"), scale); }},
         {"Background.png", windowBackground}, {"Quilonix_logo.png", markLogo},
-        {"ChineseChecked.png", [] { return chineseButton(true); }},
-        {"ChineseUnchecked.png", [] { return chineseButton(false); }},
-        {"EnglishChecked.png", [] { return englishButton(true); }},
-        {"EnglishUnchecked.png", [] { return englishButton(false); }},
-        {"SystemDiagram.png", [] { return systemDiagram(); }},
-        {"QSlider-button.png", [] { return sliderHandle(true, false); }},
-        {"QSlider-button-selected.png", [] { return sliderHandle(true, true); }},
-        {"QSlider-horizontal-button.png", [] { return sliderHandle(false, false); }},
-        {"QSlider-horizontal-button-selected.png", [] { return sliderHandle(false, true); }},
+        {"ChineseChecked.png", [](int scale) { return chineseButton(true, scale); }},
+        {"ChineseUnchecked.png", [](int scale) { return chineseButton(false, scale); }},
+        {"EnglishChecked.png", [](int scale) { return englishButton(true, scale); }},
+        {"EnglishUnchecked.png", [](int scale) { return englishButton(false, scale); }},
+        {"SystemDiagram.png", [](int scale) { return systemDiagram(scale); }},
+        {"QSlider-button.png", [](int scale) { return sliderHandle(true, false, scale); }},
+        {"QSlider-button-selected.png", [](int scale) { return sliderHandle(true, true, scale); }},
+        {"QSlider-horizontal-button.png", [](int scale) { return sliderHandle(false, false, scale); }},
+        {"QSlider-horizontal-button-selected.png", [](int scale) { return sliderHandle(false, true, scale); }},
         {"lock.png", lockIcon}, {"nullIcon.png", nullIcon},
+        {"EQButton-enable-focus.png", [](int scale) { return bandButton(true, true, scale); }},
+        {"EQButton-disable-focus.png", [](int scale) { return bandButton(true, false, scale); }},
+        {"EQButton-enable-unfocus.png", [](int scale) { return bandButton(false, true, scale); }},
+        {"EQButton-disable-unfocus.png", [](int scale) { return bandButton(false, false, scale); }},
     };
-    if (!writeImages(out, images) || !writeEQButtonImages(out))
+    if (!writeImages(out, images))
         return 1;
     if (argc == 3) {
         const ImageEntry icons[] = {{"tl450.png", controlProgramIcon}, {"tl450-utility.png", utilityIcon}};

@@ -1,5 +1,6 @@
 // Draws the firmware updater's pictures: the 118 x 120 logo, the two 32 x 32 connection
-// icons and the 32 x 32 busy animation. Run offscreen with the output folder, e.g.
+// icons and the 32 x 32 busy animation, each also at twice its size as "name@2x" for a scaled
+// screen. Run offscreen with the output folder, e.g.
 //     QT_QPA_PLATFORM=offscreen updaterimages resources/updater/images
 #include "GifWriter.h"
 
@@ -24,19 +25,20 @@ const QColor kGreen(0x2E, 0xA0, 0x43);
 constexpr int kIcon = 32;
 constexpr int kBusyFrames = 12;
 
-QImage blank(int w, int h)
+QImage blank(int w, int h, int scale)
 {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage img(w * scale, h * scale, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     return img;
 }
 
 // A chip with pins and an arrow pointing into it, above the product name.
-QImage drawLogo()
+QImage drawLogo(int scale)
 {
-    QImage img = blank(118, 120);
+    QImage img = blank(118, 120, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
 
     QLinearGradient bg(0, 0, 0, 120);
     bg.setColorAt(0, kRed.lighter(125));
@@ -75,11 +77,12 @@ QImage drawLogo()
 }
 
 // A USB plug, grey and unplugged with a gap, or green and plugged in.
-QImage drawConnection(bool connected)
+QImage drawConnection(bool connected, int scale)
 {
-    QImage img = blank(kIcon, kIcon);
+    QImage img = blank(kIcon, kIcon, scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     const QColor colour = connected ? kGreen : kGrey;
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
@@ -99,13 +102,14 @@ QImage drawConnection(bool connected)
 }
 
 // Twelve dots around a circle with a bright head moving one place per frame.
-QVector<QImage> drawBusy()
+QVector<QImage> drawBusy(int scale)
 {
     QVector<QImage> frames;
     for (int f = 0; f < kBusyFrames; ++f) {
-        QImage img = blank(kIcon, kIcon);
+        QImage img = blank(kIcon, kIcon, scale);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing, false);
+        p.scale(scale, scale);
         p.setPen(Qt::NoPen);
         for (int i = 0; i < kBusyFrames; ++i) {
             const int age = (f - i + kBusyFrames) % kBusyFrames;
@@ -177,15 +181,24 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    const QVector<QImage> busy = drawBusy();
-    const QByteArray gif = writeAnimatedGif(busy, 8);
-    if (gif.isEmpty() || !verifyGif(gif, busy)) {
-        std::fprintf(stderr, "the busy animation does not read back\n");
-        return 1;
+    for (const int scale : {1, 2}) {
+        // "name.ext" at scale 1, "name@2x.ext" at scale 2.
+        const auto path = [&](const char *name, const char *ext) {
+            const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+            return out.filePath(QLatin1String(name) + suffix + QLatin1Char('.') + QLatin1String(ext));
+        };
+        const QVector<QImage> busy = drawBusy(scale);
+        const QByteArray gif = writeAnimatedGif(busy, 8);
+        if (gif.isEmpty() || !verifyGif(gif, busy)) {
+            std::fprintf(stderr, "the busy animation does not read back\n");
+            return 1;
+        }
+        const bool ok = writePng(path("logo_big", "png"), drawLogo(scale))
+            && writePng(path("connected", "png"), drawConnection(true, scale))
+            && writePng(path("disconnected", "png"), drawConnection(false, scale))
+            && writeFile(path("deviceBusy", "gif"), gif);
+        if (!ok)
+            return 1;
     }
-    const bool ok = writePng(out.filePath("logo_big.png"), drawLogo())
-        && writePng(out.filePath("connected.png"), drawConnection(true))
-        && writePng(out.filePath("disconnected.png"), drawConnection(false))
-        && writeFile(out.filePath("deviceBusy.gif"), gif);
-    return ok ? 0 : 1;
+    return 0;
 }
