@@ -44,7 +44,6 @@ const char kConnectedIcon[] = ":/images/connected.png";
 const char kDisconnectedIcon[] = ":/images/disconnected.png";
 const char kBusyAnimation[] = ":/images/deviceBusy.gif";
 
-constexpr int kWindowWidth = 720;
 constexpr int kMenuBarHeight = 23;
 // The 32 x 32 status pictures are shown scaled to fit within the menu bar.
 constexpr int kStatusIconSize = kMenuBarHeight - 2;
@@ -193,7 +192,7 @@ MainWindow::MainWindow(const FirmwareFiles &files)
     m_pLogoDock->setFixedSize(m_logoWidth, m_logoHeight);
     addDockWidget(Qt::LeftDockWidgetArea, m_pLogoDock);
 
-    setFixedSize(kWindowWidth, m_logoHeight - 1);
+    setFixedSize(PCUpdaterApplication::windowSize);
 
     g_pDeviceThread = DeviceManagerThread::instance(LinkProfile::updater());
     g_pDeviceThread->start(QThread::InheritPriority);

@@ -13,7 +13,7 @@ class PCUpdaterApplication : public QApplication
     Q_OBJECT
 
 public:
-    // The window's fixed size: the logo's width and one pixel row less than its height.
+    // The window's fixed size; it is one pixel row less tall than its logo.
     static constexpr QSize windowSize{720, 119};
 
     // The whole program scales by the desktop's factor (DesktopScaling), set before the
