@@ -280,9 +280,11 @@ private:
     std::array<double, MaxPoints> m_passResponse{};
     std::array<double, MaxPoints> m_sumWork{};
     std::array<int, MaxPoints> m_rows{};
-    // The outline of the last fill and the summed line's segments, kept for their storage.
+    // The outline of the last fill and the summed line's sloping segments and level stretches,
+    // kept for their storage.
     QPolygonF m_outline;
     QVector<QLineF> m_sumLines;
+    QVector<QLineF> m_sumLevels;
     QPoint m_handlePoint;
     QPoint m_pressPoint;
     int m_x20 = 0;         // column of curve point 0

@@ -1,5 +1,6 @@
 #include "EQWidget.h"
 
+#include "DevicePixels.h"
 #include "EQCurveLimits.h"
 #include "EQResponse.h"
 #include "EQSet.h"
@@ -13,6 +14,11 @@
 #include <numeric>
 
 using namespace EQCurve;
+
+// Axis-parallel one-pixel lines and outlines as solid fills, which the raster engine draws far
+// faster than stroked lines.
+using DevicePixels::hLine;
+using DevicePixels::vLine;
 
 namespace {
 
@@ -53,31 +59,6 @@ QColor opaque(QColor c)
 {
     c.setAlpha(255);
     return c;
-}
-
-// The start and thickness, in the painter's coordinates, of a one-pixel line across pixel p: as
-// many whole device pixels as the ratio rounds to, centred on the pixel's centre, so that every
-// line is equally thick.
-std::pair<qreal, qreal> lineSpan(const QPainter &painter, int p)
-{
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    const int thickness = std::max(1, qRound(ratio));
-    const qreal first = std::floor((p + 0.5) * ratio - thickness / 2.0 + 0.5);
-    return {first / ratio, thickness / ratio};
-}
-
-// Axis-parallel one-pixel lines and outlines as solid fills, which the raster engine draws
-// far faster than stroked lines. Both ends are included.
-void hLine(QPainter &painter, int x1, int x2, int y, const QColor &colour)
-{
-    const auto [top, thickness] = lineSpan(painter, y);
-    painter.fillRect(QRectF(std::min(x1, x2), top, std::abs(x2 - x1) + 1, thickness), colour);
-}
-
-void vLine(QPainter &painter, int x, int y1, int y2, const QColor &colour)
-{
-    const auto [left, thickness] = lineSpan(painter, x);
-    painter.fillRect(QRectF(left, std::min(y1, y2), thickness, std::abs(y2 - y1) + 1), colour);
 }
 
 // Antialiasing would send the fills down the slow path and blur them.
@@ -353,24 +334,43 @@ void EQWidget::fillPassCurve(QPainter &painter, QColor colour, const double *res
 
 void EQWidget::drawSumCurve(QPainter &painter, const EQGroup &group, const double *sum)
 {
+    m_sumLines.clear();
+    m_sumLevels.clear();
     if (group.bypass) {
         const int y0 = gainToY(0);
-        painter.drawLine(freqToX(MinFreq), y0, freqToX(MaxFreq), y0);
-        return;
-    }
-    if (m_pointCount < 2)
-        return;
-    // Separate segments: the raster engine draws a wide line far faster than it strokes a path,
-    // and the square caps of neighbouring segments fill each other's joins.
-    m_sumLines.clear();
-    QPointF from(pointX(1), gainToY(sum[0]));
-    for (int i = 1; i < m_pointCount; i += 4) {
-        const QPointF to(pointX(i), gainToY(sum[i]));
-        if (onPlot(sum[i]) && onPlot(sum[i - 1]) && to != from)
-            m_sumLines.append(QLineF(from, to));
-        from = to;
+        m_sumLevels.append(QLineF(freqToX(MinFreq), y0, freqToX(MaxFreq), y0));
+    } else if (m_pointCount >= 2) {
+        // Separate segments: the raster engine draws a wide line far faster than it strokes a
+        // path, and the square caps of neighbouring segments fill each other's joins.
+        QPointF from(pointX(1), gainToY(sum[0]));
+        for (int i = 1; i < m_pointCount; i += 4) {
+            const QPointF to(pointX(i), gainToY(sum[i]));
+            if (onPlot(sum[i]) && onPlot(sum[i - 1]) && to != from) {
+                if (to.y() != from.y())
+                    m_sumLines.append(QLineF(from, to));
+                else if (!m_sumLevels.isEmpty() && m_sumLevels.last().p2() == from)
+                    m_sumLevels.last().setP2(to);
+                else
+                    m_sumLevels.append(QLineF(from, to));
+            }
+            from = to;
+        }
     }
     painter.drawLines(m_sumLines);
+
+    // Level stretches as fills of the pen's width and square caps on whole device rows: stroked,
+    // their edges would fall inside device rows at some scales and show as grey seams.
+    const QPen pen = painter.pen();
+    const qreal half = pen.widthF() / 2;
+    const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const QLineF &level : qAsConst(m_sumLevels)) {
+        const DevicePixels::Span across = DevicePixels::rows(painter, level.y1(), pen.widthF());
+        painter.fillRect(QRectF(std::min(level.x1(), level.x2()) - half, across.start,
+                                std::abs(level.dx()) + 2 * half, across.length),
+                         pen.color());
+    }
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
 }
 
 void EQWidget::drawHandles(QPainter &painter, const EQGroup &group)

@@ -337,6 +337,43 @@ private slots:
         QVERIFY(detailed > 0);
     }
 
+    void flatSumOnWholeDeviceRows_data()
+    {
+        QTest::addColumn<bool>("bypass");
+        QTest::newRow("every band at 0 dB") << false;
+        QTest::newRow("bypassed") << true;
+    }
+
+    // The flat summed line is as many whole device rows of white as twice the ratio rounds to
+    // down every column, with no partly white row along its edges.
+    void flatSumOnWholeDeviceRows()
+    {
+        QFETCH(bool, bypass);
+        // Bypassed, the line stays flat over a raised band.
+        if (bypass) {
+            setBand(music(), 0, 1000, 12);
+            music().bypass = true;
+        }
+        Curve w;
+        const QImage image = w.grab().toImage();
+        const qreal ratio = w.devicePixelRatioF();
+        auto device = [ratio](double logical) { return int(std::floor(logical * ratio)); };
+        const int y0 = w.gainToY(0);
+        const QVector<int> line{std::max(1, qRound(2 * ratio))};
+        // Clear of the pass filters' handles at the ends.
+        for (int x = device(w.freqToX(40)); x <= device(w.freqToX(10000)); ++x) {
+            const QPoint from(x, device(y0 - 4));
+            const QPoint to(x, device(y0 + 4));
+            QCOMPARE(colourRuns(image, from, to, qRgb(255, 255, 255)), line);
+            int partlyWhite = 0;
+            for (int y = from.y(); y <= to.y(); ++y) {
+                const QRgb c = image.pixel(x, y);
+                partlyWhite += c != qRgb(255, 255, 255) && qGray(c) > 100;
+            }
+            QVERIFY2(partlyWhite == 0, qPrintable(QString::number(x)));
+        }
+    }
+
     void bypassedGroupShowsBypassedFaintAndFlat()
     {
         EQGroup &g = music();
