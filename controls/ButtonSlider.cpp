@@ -1,5 +1,7 @@
 #include "ButtonSlider.h"
 
+#include "DevicePixels.h"
+
 #include <QPainter>
 
 ButtonSlider::ButtonSlider(QWidget *parent, Qt::Orientation orientation)
@@ -48,15 +50,17 @@ void ButtonSlider::paintDecoration(QPainter &painter) const
     const int h = height();
     const int y0 = h - 9; // horizontal base line
 
-    QPen pen(QColor(10, 10, 10));
-    pen.setWidth(2);
-    painter.setPen(pen);
-    if (vertical)
-        painter.drawLine(14, 14, 14, h - 18);
-    else
-        painter.drawLine(14, y0, w - 20, y0);
-    pen.setWidth(1);
-    painter.setPen(pen);
+    // Lines as fills on whole device pixels, each as thick as every other at any scale; the base
+    // line is two pixels wide and reaches one pixel past its ends, as a square-capped pen.
+    const QColor ink(10, 10, 10);
+    if (vertical) {
+        const DevicePixels::Span across = DevicePixels::columns(painter, 14, 2);
+        painter.fillRect(QRectF(across.start, 13, across.length, h - 30), ink);
+    } else {
+        const DevicePixels::Span across = DevicePixels::rows(painter, y0, 2);
+        painter.fillRect(QRectF(13, across.start, w - 32, across.length), ink);
+    }
+    painter.setPen(ink);
 
     // Position along the slider of the fraction num / den of its length; integer arithmetic,
     // multiplying first.
@@ -65,9 +69,9 @@ void ButtonSlider::paintDecoration(QPainter &painter) const
     };
     auto drawMark = [&](int pos, bool major) {
         if (vertical)
-            painter.drawLine(major ? 22 : 23, pos, major ? 27 : 26, pos);
+            DevicePixels::hLine(painter, major ? 22 : 23, major ? 27 : 26, pos, ink);
         else
-            painter.drawLine(pos, y0 - (major ? 16 : 14), pos, y0 - 10);
+            DevicePixels::vLine(painter, pos, y0 - (major ? 16 : 14), y0 - 10, ink);
     };
     auto drawLabel = [&](int pos, const QString &text) {
         if (text.isEmpty())

@@ -1,5 +1,6 @@
 #include "ButtonLabel.h"
 #include "ButtonSlider.h"
+#include "DesktopScaling.h"
 #include "EnableButton.h"
 #include "GroupFrame.h"
 #include "LEDWidget.h"
@@ -13,6 +14,7 @@
 #include "TypedValue.h"
 #include "ValueBox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLocale>
 #include <QPainter>
@@ -68,6 +70,25 @@ int darkPixels(const QImage &image, const QRect &area)
         for (int x = area.left(); x <= area.right(); ++x)
             n += isDark(image, x, y);
     return n;
+}
+
+// The lengths of the runs of dark device pixels along a row or column, from..to inclusive.
+QVector<int> darkRuns(const QImage &image, QPoint from, QPoint to)
+{
+    const QPoint step = from.x() == to.x() ? QPoint(0, 1) : QPoint(1, 0);
+    QVector<int> runs;
+    int run = 0;
+    for (QPoint p = from; p != to + step; p += step) {
+        if (isDark(image, p.x(), p.y())) {
+            ++run;
+        } else if (run) {
+            runs << run;
+            run = 0;
+        }
+    }
+    if (run)
+        runs << run;
+    return runs;
 }
 
 QColor centrePixel(QWidget *w)
@@ -289,6 +310,8 @@ private slots:
     void renderSmoke_data();
     void renderSmoke();
     void levelSliderTicks();
+    void sliderLinesOnWholeDevicePixels_data();
+    void sliderLinesOnWholeDevicePixels();
     void sliderTickRangeByOrientation();
     void horizontalScaleOnlyWhenSet();
     void sliderDegenerateTables();
@@ -405,6 +428,59 @@ void TestControls::levelSliderTicks()
         QVERIFY2(darkPixels(image, QRect(31, yOf(v) - 6, 29, 12)) > 0, qPrintable(QString::number(v)));
     for (int v : {-35, -25, -15, -5})
         QCOMPARE(darkPixels(image, QRect(31, yOf(v) - 1, 29, 3)), 0);
+}
+
+void TestControls::sliderLinesOnWholeDevicePixels_data()
+{
+    QTest::addColumn<bool>("vertical");
+    QTest::newRow("vertical level slider") << true;
+    QTest::newRow("horizontal scale") << false;
+}
+
+// Wherever a mark falls on the device's pixels, it is as many whole device pixels thick as the
+// scale rounds to, and the two-pixel base line as many as twice the scale.
+void TestControls::sliderLinesOnWholeDevicePixels()
+{
+    QFETCH(bool, vertical);
+    QWidget window;
+    window.resize(300, 300);
+    auto *slider = new ButtonSlider(&window, vertical ? Qt::Vertical : Qt::Horizontal);
+    int marks = 0;
+    // Wide across, so that the groove and the handle keep clear of the marks.
+    if (vertical) {
+        prepareLevelSlider(slider, QStringLiteral(" 0"));
+        slider->setGeometry(13, 7, 200, 32 + 46 * 3);
+        marks = 2 + 9 + 36;
+    } else {
+        slider->m_scaleLabelCount = 5;
+        slider->m_scaleDivisions = 4;
+        slider->setGeometry(13, 7, 34 + 16 * 6, 200);
+        marks = 17;
+    }
+    const QImage image = window.grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    QCOMPARE(ratio, desktopScale());
+    auto device = [ratio](double logical) { return int(std::floor(logical * ratio)); };
+    const QRect r = slider->geometry();
+    const int line = std::max(1, qRound(ratio));
+    const int baseLine = std::max(1, qRound(2 * ratio));
+    if (vertical) {
+        // Column 24 crosses every mark and nothing else; row 20 crosses the base line alone.
+        const int x = device(r.x() + 24.5);
+        QCOMPARE(darkRuns(image, QPoint(x, device(r.y())), QPoint(x, device(r.bottom()))),
+                 QVector<int>(marks, line));
+        const int y = device(r.y() + 20.5);
+        QCOMPARE(darkRuns(image, QPoint(device(r.x()), y), QPoint(device(r.x() + 20), y)),
+                 QVector<int>{baseLine});
+    } else {
+        const int y0 = r.height() - 9;
+        const int y = device(r.y() + y0 - 11.5);
+        QCOMPARE(darkRuns(image, QPoint(device(r.x()), y), QPoint(device(r.right()), y)),
+                 QVector<int>(marks, line));
+        const int x = device(r.x() + 20.5);
+        QCOMPARE(darkRuns(image, QPoint(x, device(r.y() + y0 - 5)), QPoint(x, device(r.bottom()))),
+                 QVector<int>{baseLine});
+    }
 }
 
 void TestControls::sliderTickRangeByOrientation()
@@ -797,5 +873,11 @@ void TestControls::fitSpinBoxesKeepsAColumnsEdge()
     QCOMPARE(narrow->geometry(), QRect(edge, 110, needed, 20));
 }
 
-QTEST_MAIN(TestControls)
+int main(int argc, char **argv)
+{
+    QApplication app(DesktopScaling::beforeApplication(argc), argv);
+    TestControls test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_controls.moc"
