@@ -17,6 +17,7 @@
 #include "PresetEQWidget.h"
 #include "ReverbWidget.h"
 #include "ScreenPicture.h"
+#include "SeparatorLine.h"
 #include "SpeakerEQEditDialog.h"
 #include "SubWidget.h"
 #include "SurWidget.h"
@@ -155,10 +156,8 @@ MainWidget::MainWidget(QWidget *parent)
     createActions();
     createMenus();
 
-    for (QFrame **line : {&m_pLine1, &m_pLine2, &m_pLine3, &m_pLine4}) {
-        *line = new QFrame(this);
-        (*line)->setFrameShape(QFrame::VLine);
-    }
+    for (QFrame **line : {&m_pLine1, &m_pLine2, &m_pLine3, &m_pLine4})
+        *line = new SeparatorLine(Qt::Vertical, this);
     m_pLine1->setObjectName(QStringLiteral("m_pLine1"));
     m_pLine2->setObjectName(QStringLiteral("m_pLine2"));
     m_pLine3->setObjectName(QStringLiteral("m_pLine3"));

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFrame>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -70,6 +72,8 @@ private slots:
     void standardButtonsFollowLanguage();
     void menuBarGapsOpenTheirTitle_data();
     void menuBarGapsOpenTheirTitle();
+    void menuBarSeparatorsDrawn_data();
+    void menuBarSeparatorsDrawn();
     void afeSubmenuPerRole_data();
     void afeSubmenuPerRole();
     void aboutShowsProgramIcon();
@@ -329,6 +333,35 @@ void TestWindowShell::menuBarGapsOpenTheirTitle()
     menu->close();
     QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, at);
     QVERIFY(m_online->boxes().boxes().isEmpty());
+}
+
+void TestWindowShell::menuBarSeparatorsDrawn_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::newRow("English") << QByteArray(kEnglish);
+    QTest::newRow("Chinese") << QByteArray(kChinese);
+}
+
+// Each separator line after a title is one whole device pixel in its colour down every device
+// row of its height, at every scale and wherever it falls on the device's pixels.
+void TestWindowShell::menuBarSeparatorsDrawn()
+{
+    QFETCH(QByteArray, language);
+    clickLanguage(language.constData());
+    const QImage image = window().grab(QRect(0, 0, 450, 25)).toImage();
+    const qreal ratio = image.devicePixelRatio();
+    QCOMPARE(ratio, desktopScale());
+    auto device = [ratio](double logical) { return int(std::floor(logical * ratio)); };
+    for (int i = 1; i <= 4; ++i) {
+        const QRect line = window().findChild<QFrame *>(QStringLiteral("m_pLine%1").arg(i))->geometry();
+        QCOMPARE(line.size(), QSize(1, 20));
+        for (int y = 0; y < device(line.bottom() + 1); ++y) {
+            int inked = 0;
+            for (int x = device(line.x() - 2); x <= device(line.x() + 3); ++x)
+                inked += image.pixel(x, y) == qRgb(0xd0, 0xd0, 0xd0);
+            QVERIFY2(inked == 1, qPrintable(QStringLiteral("line %1, device row %2: %3 columns").arg(i).arg(y).arg(inked)));
+        }
+    }
 }
 
 void TestWindowShell::afeSubmenuPerRole_data()
