@@ -1,5 +1,7 @@
 #include "LEDWidget.h"
 
+#include "DevicePixels.h"
+
 #include <QPainter>
 
 LEDWidget::LEDWidget(QWidget *parent)
@@ -20,8 +22,10 @@ void LEDWidget::paintEvent(QPaintEvent *)
         {QColor(40, 182, 116), QColor(23, 36, 22)}, // green
     };
     QPainter painter(this);
-    painter.setPen(QPen(Qt::black, 1));
     if (m_color >= Red && m_color <= Green)
-        painter.setBrush(m_on ? kShades[m_color].lit : kShades[m_color].dark);
-    painter.drawRect(0, 0, width(), height());
+        painter.fillRect(rect(), m_on ? kShades[m_color].lit : kShades[m_color].dark);
+    // A black edge along the top and the left; the bottom and right ones lie outside.
+    constexpr auto one = DevicePixels::Thickness::OneDevicePixel;
+    DevicePixels::hLine(painter, 0, width() - 1, 0, Qt::black, one);
+    DevicePixels::vLine(painter, 0, 0, height() - 1, Qt::black, one);
 }

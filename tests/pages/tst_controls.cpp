@@ -319,6 +319,7 @@ private slots:
     void enableButtonStyles();
     void ledColours_data();
     void ledColours();
+    void ledEdgesOnWholeDevicePixels();
     void meterLightsBelowCount_data();
     void meterLightsBelowCount();
     void meterRepaintsOnlyChanges();
@@ -627,6 +628,35 @@ void TestControls::ledColours()
     led.m_on = on;
     QCOMPARE(centrePixel(&led), expected);
     QCOMPARE(led.grab().toImage().pixelColor(0, 0), QColor(Qt::black));
+}
+
+// Wherever a lamp falls on the device's pixels, its top and left edges are one whole device
+// pixel of black.
+void TestControls::ledEdgesOnWholeDevicePixels()
+{
+    QWidget window;
+    window.resize(220, 120);
+    QVector<LEDWidget *> leds;
+    for (int i = 0; i < 8; ++i) {
+        auto *led = new LEDWidget(&window);
+        led->m_color = LEDWidget::Amber;
+        led->m_on = true;
+        led->setGeometry(10 + 25 * i, 10 + 13 * i, 20, 10);
+        leds << led;
+    }
+    const QImage image = window.grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    QCOMPARE(ratio, desktopScale());
+    auto device = [ratio](double logical) { return int(std::floor(logical * ratio)); };
+    for (const LEDWidget *led : leds) {
+        const QRect r = led->geometry();
+        const int y = device(r.y() + 5.5);
+        QCOMPARE(darkRuns(image, QPoint(device(r.x() - 2), y), QPoint(device(r.right() + 2), y)),
+                 QVector<int>{1});
+        const int x = device(r.x() + 10.5);
+        QCOMPARE(darkRuns(image, QPoint(x, device(r.y() - 2)), QPoint(x, device(r.bottom() + 2))),
+                 QVector<int>{1});
+    }
 }
 
 void TestControls::meterLightsBelowCount_data()
