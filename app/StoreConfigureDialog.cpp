@@ -4,6 +4,7 @@
 #include "EnterButton.h"
 #include "GroupFrame.h"
 #include "RadioButton.h"
+#include "SeparatorLine.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -51,9 +52,7 @@ StoreConfigureDialog::StoreConfigureDialog(QWidget *parent)
         m_nameLabels[size_t(i)]->setGeometry(20, 30 + 20 * i, 121, 16);
     }
     for (int i = 0; i < PresetCount; ++i) {
-        auto *line = new QFrame(m_pPresetFrame);
-        line->setFrameShape(QFrame::HLine);
-        line->setFrameShadow(QFrame::Plain);
+        auto *line = new SeparatorLine(Qt::Horizontal, m_pPresetFrame);
         line->setGeometry(20, 40 + 20 * i, 201, 16);
         m_separators[size_t(i)] = line;
     }

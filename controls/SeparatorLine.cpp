@@ -12,11 +12,14 @@ SeparatorLine::SeparatorLine(Qt::Orientation orientation, QWidget *parent)
 
 void SeparatorLine::paintEvent(QPaintEvent *)
 {
+    using DevicePixels::Thickness;
     QPainter painter(this);
     const QColor colour = palette().color(foregroundRole());
-    constexpr auto one = DevicePixels::Thickness::OneDevicePixel;
-    if (frameShape() == QFrame::VLine)
-        DevicePixels::vLine(painter, width() / 2, 0, height() - 1, colour, one);
-    else
-        DevicePixels::hLine(painter, 0, width() - 1, height() / 2, colour, one);
+    if (frameShape() == QFrame::VLine) {
+        const Thickness rule = width() > 1 ? Thickness::Scaled : Thickness::OneDevicePixel;
+        DevicePixels::vLine(painter, width() / 2, 0, height() - 1, colour, rule);
+    } else {
+        const Thickness rule = height() > 1 ? Thickness::Scaled : Thickness::OneDevicePixel;
+        DevicePixels::hLine(painter, 0, width() - 1, height() / 2, colour, rule);
+    }
 }

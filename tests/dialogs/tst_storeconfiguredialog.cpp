@@ -5,10 +5,13 @@
 #include "TL450Application.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -39,6 +42,7 @@ private slots:
     void cancelKeepsTheModel_data();
     void cancelKeepsTheModel();
     void rowsAreIndependent();
+    void separatorsOnWholeDevicePixels();
 };
 
 void TestStoreConfigureDialog::init()
@@ -150,6 +154,33 @@ void TestStoreConfigureDialog::rowsAreIndependent()
         const bool locked = i == 2 || i % 4 == 0;
         QCOMPARE(dialog.m_lockButtons[i]->isChecked(), locked);
         QCOMPARE(dialog.m_unlockButtons[i]->isChecked(), !locked);
+    }
+}
+
+// Every row's separator is as many whole device pixels thick as the scale rounds to, wherever it
+// falls on the device's pixels.
+void TestStoreConfigureDialog::separatorsOnWholeDevicePixels()
+{
+    StoreConfigureDialog dialog(nullptr);
+    const QImage image = dialog.grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    QCOMPARE(ratio, desktopScale());
+    auto device = [ratio](double logical) { return int(std::floor(logical * ratio)); };
+    for (const QFrame *separator : dialog.m_separators) {
+        const QRect r(separator->mapTo(&dialog, QPoint()), separator->size());
+        // Between the preset's name and its buttons.
+        const int x = device(r.x() + 105.5);
+        QVector<int> runs;
+        int run = 0;
+        for (int y = device(r.y()); y <= device(r.bottom() + 1); ++y) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                ++run;
+            } else if (run) {
+                runs << run;
+                run = 0;
+            }
+        }
+        QCOMPARE(runs, QVector<int>{std::max(1, qRound(ratio))});
     }
 }
 
