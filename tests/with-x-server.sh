@@ -24,10 +24,15 @@ cleanup() {
 }
 trap cleanup EXIT
 mkfifo "$folder/ready"
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$folder/ready" 2>"$folder/log" &
-pids+=($!)
+# A server that ends may still hold its socket after it gave up its display number, which then
+# fails the next server to take that number: a few more tries.
 display=""
-read -r display <"$folder/ready" || true
+for attempt in 1 2 3 4 5; do
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$folder/ready" 2>"$folder/log" &
+  pids+=($!)
+  read -r display <"$folder/ready" || true
+  [ -n "$display" ] && break
+done
 if [ -z "$display" ]; then
   cat "$folder/log" >&2
   exit 1
