@@ -12,7 +12,11 @@ namespace {
 
 Span span(qreal scale, qreal offset, qreal centre, qreal width, Thickness rule)
 {
-    const int thickness = rule == Thickness::OneDevicePixel ? 1 : std::max(1, qRound(width * scale));
+    if (rule == Thickness::OneDevicePixel) {
+        const qreal first = std::floor((centre - width / 2) * scale + offset + 0.5);
+        return {(first - offset) / scale, 1 / scale};
+    }
+    const int thickness = std::max(1, qRound(width * scale));
     const qreal first = std::floor(centre * scale + offset - thickness / 2.0 + 0.5);
     return {(first - offset) / scale, thickness / scale};
 }

@@ -21,10 +21,10 @@ struct Span
 enum class Thickness {
     // As many device pixels as the scale times the width rounds to, at least one.
     Scaled,
-    // One device pixel, the one nearest the middle of the line: for a line along a widget's
-    // edge or in a widget one pixel across. A widget owns the device pixels its own pixels round
-    // to, a single one for some of its edge pixels at scales such as 1.5; at a scale of 1 or
-    // more this one is always among them.
+    // One device pixel, the first that the line's own pixels cover: for a line along a
+    // widget's edge or in a widget one pixel across. A widget owns the device pixels its own
+    // pixels round to, a single one for some of its edge pixels at scales such as 1.5; at a
+    // scale of 1 or more this one is always among them.
     OneDevicePixel,
 };
 

@@ -358,8 +358,7 @@ void EQWidget::drawSumCurve(QPainter &painter, const EQGroup &group, const doubl
     }
     painter.drawLines(m_sumLines);
 
-    // Level stretches as fills of the pen's width and square caps on whole device rows: stroked,
-    // their edges would fall inside device rows at some scales and show as grey seams.
+    // Level stretches as fills of the pen's width and square caps on whole device rows.
     const QPen pen = painter.pen();
     const qreal half = pen.widthF() / 2;
     const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);

@@ -656,6 +656,9 @@ void TestControls::ledEdgesOnWholeDevicePixels()
         const int x = device(r.x() + 10.5);
         QCOMPARE(darkRuns(image, QPoint(x, device(r.y() - 2)), QPoint(x, device(r.bottom() + 2))),
                  QVector<int>{1});
+        // Each edge is the lamp's outermost device row or column.
+        QVERIFY(isDark(image, x, qRound(r.y() * ratio)));
+        QVERIFY(isDark(image, qRound(r.x() * ratio), y));
     }
 }
 
