@@ -1,16 +1,12 @@
 #include "ScreenPicture.h"
 
-#include <QFile>
+#include <QIcon>
 
 ScreenFile screenFile(const QString &fileName, qreal ratio)
 {
-    if (ratio > 1) {
-        QString twice = fileName;
-        twice.insert(twice.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
-        if (QFile::exists(twice))
-            return {twice, 2};
-    }
-    return {fileName, 1};
+    qreal sourceRatio = 1;
+    const QString name = qt_findAtNxFile(fileName, ratio, &sourceRatio);
+    return {name, sourceRatio};
 }
 
 QPixmap screenPixmap(const QString &fileName, qreal ratio)
@@ -19,4 +15,9 @@ QPixmap screenPixmap(const QString &fileName, qreal ratio)
     QPixmap pixmap(file.name);
     pixmap.setDevicePixelRatio(file.ratio);
     return pixmap;
+}
+
+QSize logicalSize(const QPixmap &pixmap)
+{
+    return pixmap.size() / pixmap.devicePixelRatio();
 }
