@@ -2,6 +2,14 @@
 
 #include <QIcon>
 
+QString scaledFileName(const QString &fileName, int scale)
+{
+    QString name = fileName;
+    if (scale > 1)
+        name.insert(name.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(scale));
+    return name;
+}
+
 ScreenFile screenFile(const QString &fileName, qreal ratio)
 {
     qreal sourceRatio = 1;

@@ -15,6 +15,10 @@ struct ScreenFile
     qreal ratio;
 };
 
+// The file of a picture "name.ext" drawn at a scale: "name@Nx.ext" for a scale N above 1, else
+// the file itself.
+QString scaledFileName(const QString &fileName, int scale);
+
 // The file Qt's icons and style sheets take at that ratio: above 1 the "@Nx" file the resources
 // hold (ratio N), unless QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING is set; else the file itself
 // (ratio 1).
