@@ -192,14 +192,15 @@ void TestUpdaterWindow::disconnectedFits()
     const QPixmap status = icon->pixmap(Qt::ReturnByValue);
     QCOMPARE(status.devicePixelRatio(), ratio);
     QCOMPARE(status.size(), QSize(21, 21) * ratio);
-    if (ratio > 1) {
-        const QImage shown = pixmapImage(status);
-        const QString file = QStringLiteral(":/images/disconnected.png");
-        const auto scaledFrom = [&](qreal fileRatio) {
-            return QImage(pictureFor(file, fileRatio)).scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        };
-        QVERIFY(meanDifference(shown, scaledFrom(2)) < meanDifference(shown, scaledFrom(1)));
-    }
+    const QString once = QStringLiteral(":/images/disconnected.png");
+    const QString twice = QStringLiteral(":/images/disconnected@2x.png");
+    const bool fromTwice = pictureFor(once, ratio) == twice;
+    const QImage statusImage = pixmapImage(status);
+    const auto differenceFrom = [&](const QString &file) {
+        return meanDifference(statusImage, QImage(file).scaled(statusImage.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    };
+    if (ratio > 1)
+        QVERIFY(differenceFrom(fromTwice ? twice : once) < differenceFrom(fromTwice ? once : twice));
 
     const auto *logo = qobject_cast<QLabel *>(m_window->findChild<QDockWidget *>()->widget());
     const QPixmap shown = logo->pixmap(Qt::ReturnByValue);
