@@ -6,7 +6,6 @@
 
 BackgroundFrame::BackgroundFrame(QWidget *parent)
     : QFrame(parent)
-    , m_pixmap(screenPixmap(QStringLiteral(":Background.png"), devicePixelRatioF()))
 {
 }
 
@@ -16,5 +15,5 @@ void BackgroundFrame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawPixmap(rect(), m_pixmap);
+    painter.drawPixmap(rect(), screenPixmap(QStringLiteral(":Background.png"), devicePixelRatioF()));
 }

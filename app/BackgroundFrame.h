@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QFrame>
-#include <QPixmap>
 
 // The picture behind the main window below its top bar, stretched to the frame's size: the
-// picture for the screen's device pixel ratio, scaled once to the frame's device pixels.
+// picture for the frame's device pixel ratio, chosen at each paint, scaled once to its device
+// pixels.
 class BackgroundFrame : public QFrame
 {
     Q_OBJECT
@@ -15,7 +15,4 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    QPixmap m_pixmap;
 };

@@ -1,16 +1,20 @@
 #include "ScreenPicture.h"
 
-#include <QFile>
+#include <QIcon>
+
+QString scaledFileName(const QString &fileName, int scale)
+{
+    QString name = fileName;
+    if (scale > 1)
+        name.insert(name.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(scale));
+    return name;
+}
 
 ScreenFile screenFile(const QString &fileName, qreal ratio)
 {
-    if (ratio > 1) {
-        QString twice = fileName;
-        twice.insert(twice.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
-        if (QFile::exists(twice))
-            return {twice, 2};
-    }
-    return {fileName, 1};
+    qreal sourceRatio = 1;
+    const QString name = qt_findAtNxFile(fileName, ratio, &sourceRatio);
+    return {name, sourceRatio};
 }
 
 QPixmap screenPixmap(const QString &fileName, qreal ratio)
@@ -19,4 +23,9 @@ QPixmap screenPixmap(const QString &fileName, qreal ratio)
     QPixmap pixmap(file.name);
     pixmap.setDevicePixelRatio(file.ratio);
     return pixmap;
+}
+
+QSize logicalSize(const QPixmap &pixmap)
+{
+    return pixmap.size() / pixmap.devicePixelRatio();
 }

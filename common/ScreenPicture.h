@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 // The embedded pictures for a screen's device pixel ratio. Beside a picture "name.ext" the
@@ -11,13 +12,21 @@
 struct ScreenFile
 {
     QString name;
-    int ratio;
+    qreal ratio;
 };
 
-// Above a ratio of 1 the twice-size file where the resources hold one (ratio 2), else the
-// file itself (ratio 1).
+// The file of a picture "name.ext" drawn at a scale: "name@Nx.ext" for a scale N above 1, else
+// the file itself.
+QString scaledFileName(const QString &fileName, int scale);
+
+// The file Qt's icons and style sheets take at that ratio: above 1 the "@Nx" file the resources
+// hold (ratio N), unless QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING is set; else the file itself
+// (ratio 1).
 ScreenFile screenFile(const QString &fileName, qreal ratio);
 
 // The picture of screenFile: its device pixel ratio is that file's ratio, so it covers the
 // same logical size either way.
 QPixmap screenPixmap(const QString &fileName, qreal ratio);
+
+// The size a pixmap covers in logical pixels.
+QSize logicalSize(const QPixmap &pixmap);

@@ -7,7 +7,6 @@
 
 GroupFrame::GroupFrame(QWidget *parent, bool drawBackground)
     : QFrame(parent)
-    , m_background(screenPixmap(QStringLiteral(":FrameBackground.png"), devicePixelRatioF()))
     , m_drawBackground(drawBackground)
 {
 }
@@ -62,6 +61,6 @@ void GroupFrame::paintEvent(QPaintEvent *)
         yRound = int(5 * inner.width() / inner.height());
     QPainterPath path;
     path.addRoundedRect(inner, xRound, yRound, Qt::RelativeSize);
-    painter.fillPath(path, QBrush(m_background));
+    painter.fillPath(path, QBrush(screenPixmap(QStringLiteral(":FrameBackground.png"), devicePixelRatioF())));
     painter.fillPath(path, QColor(255, 255, 255, 100));
 }

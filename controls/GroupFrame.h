@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QFrame>
-#include <QPixmap>
 
 // Bevelled rounded frame around a group of controls, optionally over the textured
-// ":FrameBackground.png" (the texture for the screen's device pixel ratio, one texture pixel to
-// a device pixel).
+// ":FrameBackground.png" (the texture for the frame's device pixel ratio, chosen at each paint,
+// tiled at its logical size).
 class GroupFrame : public QFrame
 {
 public:
@@ -20,6 +19,5 @@ protected:
 
 private:
     int m_cornerRadius = 10;
-    QPixmap m_background;
     bool m_drawBackground;
 };

@@ -16,11 +16,6 @@ QPixmap loadRedMasked(const QString &fileName, qreal ratio)
     return pixmap;
 }
 
-QSize logicalSize(const QPixmap &pixmap)
-{
-    return pixmap.size() / pixmap.devicePixelRatio();
-}
-
 } // namespace
 
 PaneFrame::PaneFrame(QWidget *parent)

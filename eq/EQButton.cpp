@@ -2,7 +2,6 @@
 
 #include "ScreenPicture.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -11,20 +10,18 @@
 
 namespace {
 
-// Indexed by selectFlag * 2 + enableFlag; loaded on the first paint, for the screen of the
-// highest device pixel ratio.
-const QPixmap &buttonImage(bool selected, bool enabled)
+// Indexed by selectFlag * 2 + enableFlag.
+const std::array<const char *, 4> kButtonImages = {
+    ":EQButton-disable-unfocus.png",
+    ":EQButton-enable-unfocus.png",
+    ":EQButton-disable-focus.png",
+    ":EQButton-enable-focus.png",
+};
+
+// The button's picture for a device pixel ratio; QPixmap keeps the loaded files cached.
+QPixmap buttonImage(bool selected, bool enabled, qreal ratio)
 {
-    static const std::array<QPixmap, 4> images = [] {
-        const qreal ratio = qApp->devicePixelRatio();
-        return std::array<QPixmap, 4>{
-            screenPixmap(QStringLiteral(":EQButton-disable-unfocus.png"), ratio),
-            screenPixmap(QStringLiteral(":EQButton-enable-unfocus.png"), ratio),
-            screenPixmap(QStringLiteral(":EQButton-disable-focus.png"), ratio),
-            screenPixmap(QStringLiteral(":EQButton-enable-focus.png"), ratio),
-        };
-    }();
-    return images[size_t(selected) * 2 + size_t(enabled)];
+    return screenPixmap(QString::fromLatin1(kButtonImages[size_t(selected) * 2 + size_t(enabled)]), ratio);
 }
 
 } // namespace
@@ -46,7 +43,7 @@ void EQButton::paintEvent(QPaintEvent *event)
 {
     {
         QPainter painter(this);
-        painter.drawPixmap(rect(), buttonImage(m_selectFlag, m_enableFlag));
+        painter.drawPixmap(rect(), buttonImage(m_selectFlag, m_enableFlag, devicePixelRatioF()));
         painter.setPen(QPen(Qt::black, 1));
         painter.drawRect(0, 0, width() - 2, height() - 2);
     }

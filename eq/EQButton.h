@@ -3,8 +3,8 @@
 #include <QPushButton>
 
 // A numbered band button. It paints one of four images chosen by its two flags (band enabled,
-// band selected), stretched once to its device pixels from the pictures for the screen's device
-// pixel ratio, a black frame and then its number; the owner sets the flags and repaints.
+// band selected), stretched once to its device pixels from the pictures for its device pixel
+// ratio, a black frame and then its number; the owner sets the flags and repaints.
 class EQButton : public QPushButton
 {
     Q_OBJECT

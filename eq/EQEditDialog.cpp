@@ -45,7 +45,6 @@ QPushButton *pushButton(QWidget *parent)
 
 EQEditDialog::EQEditDialog()
     : QDialog(nullptr)
-    , m_background(screenPixmap(QStringLiteral(":Background.png"), devicePixelRatioF()))
     , m_panel(m_signalsLive)
 {
     m_pPicturePane = new PaneFrame(this);
@@ -440,12 +439,13 @@ void EQEditDialog::onLPFBoxChanged(double hz)
 
 void EQEditDialog::paintEvent(QPaintEvent *)
 {
-    if (m_background.isNull())
+    const QPixmap background = screenPixmap(QStringLiteral(":Background.png"), devicePixelRatioF());
+    if (background.isNull())
         return;
     // Scaled once, to the dialog's device pixels.
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawPixmap(rect(), m_background);
+    painter.drawPixmap(rect(), background);
 }
 
 void EQEditDialog::resizeEvent(QResizeEvent *event)

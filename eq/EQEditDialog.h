@@ -3,7 +3,6 @@
 #include "EQControlPanel.h"
 
 #include <QDialog>
-#include <QPixmap>
 
 class ButtonLabel;
 class ButtonSlider;
@@ -92,7 +91,8 @@ public slots:
     void onGainSliderChanged(int n);
 
 protected:
-    // The background picture for the screen's device pixel ratio, stretched over the dialog.
+    // The background picture for the dialog's device pixel ratio, chosen at each paint,
+    // stretched over the dialog.
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -102,7 +102,6 @@ protected:
     int bandIndex() const;
 
     bool m_signalsLive = false;
-    QPixmap m_background;
     PaneFrame *m_pControlPane = nullptr;
     QLabel *m_pFilterSelectLabel = nullptr;
     QLabel *m_pFilterTypeLabel = nullptr;

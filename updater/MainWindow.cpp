@@ -76,26 +76,20 @@ bool sendsDsp(int mode)
     return mode == UPGRADE_DSP || mode == UPGRADE_MCU_DSP;
 }
 
-// The picture at the status size in the device pixels of a label drawn at ratio, scaled once
-// from the picture for that ratio.
-QPixmap statusPicture(const char *resource, qreal ratio)
+// A status picture at the status size in the device pixels of a label drawn at ratio, scaled
+// once, smoothly.
+QPixmap statusSized(const QPixmap &picture, qreal ratio)
 {
     const int side = qRound(kStatusIconSize * ratio);
-    QPixmap picture = screenPixmap(QString::fromLatin1(resource), ratio)
-                          .scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    picture.setDevicePixelRatio(ratio);
-    return picture;
+    QPixmap sized = picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    sized.setDevicePixelRatio(ratio);
+    return sized;
 }
 
-// The busy animation for a label drawn at ratio: above 1 the twice-size one, its frames made
-// twice the status size. Qt gives the frames of a "@2x" file a device pixel ratio of 2, so they
-// cover the status size either way; a movie's frames can take no other ratio.
-QMovie *busyAnimation(qreal ratio, QObject *parent)
+// The status picture for a label drawn at ratio, made from the picture for that ratio.
+QPixmap statusPicture(const char *resource, qreal ratio)
 {
-    const ScreenFile file = screenFile(QString::fromLatin1(kBusyAnimation), ratio);
-    auto *movie = new QMovie(file.name, QByteArray(), parent);
-    movie->setScaledSize(QSize(kStatusIconSize, kStatusIconSize) * file.ratio);
-    return movie;
+    return statusSized(screenPixmap(QString::fromLatin1(resource), ratio), ratio);
 }
 
 QString translated(const char *text)
@@ -186,7 +180,7 @@ MainWindow::MainWindow(const FirmwareFiles &files)
     m_pLogoLabel->setPixmap(logo);
     m_pLogoDock->setWidget(m_pLogoLabel);
     m_pLogoDock->setTitleBarWidget(new QWidget(m_pLogoDock));
-    const QSize logoSize = logo.size() / logo.devicePixelRatio();
+    const QSize logoSize = logicalSize(logo);
     m_logoWidth = logoSize.width();
     m_logoHeight = logoSize.height();
     m_pLogoDock->setFixedSize(m_logoWidth, m_logoHeight);
@@ -264,10 +258,14 @@ void MainWindow::updateStatus()
         m_pProgressBar->setValue(0);
         return;
     }
-    if (!m_pBusyMovie)
-        m_pBusyMovie = busyAnimation(m_pStatusIconLabel->devicePixelRatioF(), this);
-    if (m_pStatusIconLabel->movie() != m_pBusyMovie)
-        m_pStatusIconLabel->setMovie(m_pBusyMovie);
+    if (!m_pBusyMovie) {
+        // The busy animation for the screen, each frame shown as a status picture.
+        const QString file = screenFile(QString::fromLatin1(kBusyAnimation), m_pStatusIconLabel->devicePixelRatioF()).name;
+        m_pBusyMovie = new QMovie(file, QByteArray(), this);
+        connect(m_pBusyMovie, &QMovie::frameChanged, this, [this] {
+            m_pStatusIconLabel->setPixmap(statusSized(m_pBusyMovie->currentPixmap(), m_pStatusIconLabel->devicePixelRatioF()));
+        });
+    }
     if (m_pBusyMovie->state() == QMovie::NotRunning)
         m_pBusyMovie->start();
     else if (m_pBusyMovie->state() == QMovie::Paused)

@@ -98,7 +98,7 @@ private:
     QLabel *m_pLogoLabel = nullptr;
     int m_logoWidth = 0;
     int m_logoHeight = 0;
-    QMovie *m_pBusyMovie = nullptr;
+    QMovie *m_pBusyMovie = nullptr;  // its frames shown on the status icon label while upgrading
 
     const FirmwareFiles m_files;
     FirmwareImage m_mcuImage;

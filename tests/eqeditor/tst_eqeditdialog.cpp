@@ -18,10 +18,10 @@
 #include "TypedEQValue.h"
 #include "TypedValue.h"
 
+#include <QBitmap>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
-#include <QBitmap>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>

@@ -52,7 +52,7 @@ QColor averageColour(const QImage &image, const QRect &area)
 QString pictureFor(const QString &fileName, qreal ratio)
 {
     QString name = fileName;
-    if (ratio > 1)
+    if (ratio > 1 && qEnvironmentVariableIsEmpty("QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING"))
         name.insert(name.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
     return name;
 }

@@ -30,7 +30,8 @@ QRgb pixelAt(const QImage &image, const QPoint &at);
 // The mean colour of a rectangle of a picture, given in the picture's own coordinates.
 QColor averageColour(const QImage &image, const QRect &area);
 
-// The embedded picture a screen drawn at ratio shows: "name@2x.ext" beside "name.ext" above 1.
+// The embedded picture a screen drawn at ratio shows: "name@2x.ext" beside "name.ext" above 1,
+// unless QT_HIGHDPI_DISABLE_2X_IMAGE_LOADING is set.
 QString pictureFor(const QString &fileName, qreal ratio);
 
 // What draw paints, in logical coordinates, on a clear picture of size at ratio.

@@ -39,9 +39,10 @@ WindowStatus statusOf(const MainWindow &w)
     for (QLabel *label : w.findChild<QMenuBar *>()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (label->objectName() == QLatin1String("StatusLabel"))
             continue;
-        s.busyRunning = label->movie() && label->movie()->state() == QMovie::Running;
         s.picture = !label->pixmap(Qt::ReturnByValue).isNull();
     }
+    const QMovie *busy = w.findChild<QMovie *>();
+    s.busyRunning = busy && busy->state() == QMovie::Running;
     s.menuEnabled = w.findChild<QMenu *>()->isEnabled();
     s.progress = w.findChild<QProgressBar *>()->value();
     return s;

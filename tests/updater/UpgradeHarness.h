@@ -28,7 +28,7 @@ struct WindowStatus
     int state = -1;
     QString status;
     QString warning;
-    bool busyRunning = false;  // the busy animation is on the icon label and running
+    bool busyRunning = false;  // the window's busy animation is running
     bool picture = false;      // the icon label shows a picture
     bool menuEnabled = false;
     int progress = -1;

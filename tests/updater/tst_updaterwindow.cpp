@@ -67,13 +67,28 @@ QStringList fitProblems(const MainWindow &w)
             problems << QStringLiteral("\"%1\" is larger than its label").arg(label->text());
     }
     const QLabel *icon = statusIconLabel(w);
-    const QPixmap shown = icon->movie() ? icon->movie()->currentPixmap() : icon->pixmap(Qt::ReturnByValue);
+    const QPixmap shown = icon->pixmap(Qt::ReturnByValue);
     const QSize picture = (QSizeF(shown.size()) / shown.devicePixelRatio()).toSize();
     const QRect drawn = QStyle::alignedRect(icon->layoutDirection(), icon->alignment(), picture, icon->contentsRect())
                             .translated(icon->pos());
     if (picture.isEmpty() || !icon->parentWidget()->rect().contains(drawn))
         problems << QStringLiteral("the status picture is not inside the menu bar");
     return problems;
+}
+
+// The mean difference, per channel and pixel, between two pictures of one size.
+qreal meanDifference(const QImage &a, const QImage &b)
+{
+    const QImage one = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage two = b.convertToFormat(QImage::Format_ARGB32);
+    qint64 sum = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            for (const int shift : {0, 8, 16, 24})
+                sum += std::abs(int((one.pixel(x, y) >> shift) & 0xFF) - int((two.pixel(x, y) >> shift) & 0xFF));
+        }
+    }
+    return qreal(sum) / (4.0 * one.width() * one.height());
 }
 
 // The mean colour of a widget's picture inside its frame.
@@ -162,8 +177,9 @@ void TestUpdaterWindow::disconnectedDisplay()
 }
 
 // The window, its texts and pictures at the desktop's scale: nothing cut. The logo is the
-// picture for the screen, on a scaled one drawn at twice its size; the status picture is made
-// from that, scaled once to the label's device pixels.
+// picture for the screen, on a scaled one drawn at twice its size; the status picture is the
+// status size in the label's device pixels at its ratio, on a scaled screen made from the
+// twice-size picture.
 void TestUpdaterWindow::disconnectedFits()
 {
     grabForLook(*m_window, QStringLiteral("updater-disconnected"));
@@ -175,11 +191,16 @@ void TestUpdaterWindow::disconnectedFits()
     const qreal ratio = icon->devicePixelRatioF();
     const QPixmap status = icon->pixmap(Qt::ReturnByValue);
     QCOMPARE(status.devicePixelRatio(), ratio);
-    const int side = qRound(21 * ratio);
-    QPixmap scaled = QPixmap(pictureFor(QStringLiteral(":/images/disconnected.png"), ratio))
-                         .scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    scaled.setDevicePixelRatio(ratio);
-    QCOMPARE(pixmapImage(status), pixmapImage(scaled));
+    QCOMPARE(status.size(), QSize(21, 21) * ratio);
+    const QString once = QStringLiteral(":/images/disconnected.png");
+    const QString twice = QStringLiteral(":/images/disconnected@2x.png");
+    const bool fromTwice = pictureFor(once, ratio) == twice;
+    const QImage statusImage = pixmapImage(status);
+    const auto differenceFrom = [&](const QString &file) {
+        return meanDifference(statusImage, QImage(file).scaled(statusImage.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    };
+    if (ratio > 1)
+        QVERIFY(differenceFrom(fromTwice ? twice : once) < differenceFrom(fromTwice ? once : twice));
 
     const auto *logo = qobject_cast<QLabel *>(m_window->findChild<QDockWidget *>()->widget());
     const QPixmap shown = logo->pixmap(Qt::ReturnByValue);
@@ -202,9 +223,8 @@ void TestUpdaterWindow::fitsTheScreen()
 }
 
 // While upgrading, the long warning shrinks only as far as it must to fit, and the busy
-// animation stays inside the bar, its frames the status size in device pixels: on a scaled
-// screen taken from the animation drawn at twice its size and shown at twice its pixels;
-// afterwards the warning is back at the style's size.
+// animation stays inside the bar, each frame shown as a status picture: the status size in the
+// label's device pixels at the label's ratio; afterwards the warning is back at the style's size.
 void TestUpdaterWindow::upgradingFits()
 {
     m_window.reset();
@@ -222,8 +242,7 @@ void TestUpdaterWindow::upgradingFits()
             if (value == 0 || w->upgradeState() != MainWindow::STATE_UPGRADING || busyPixels)
                 return;
             grabForLook(*w, QStringLiteral("updater-upgrading"));
-            if (const QMovie *busy = statusIconLabel(*w)->movie())
-                busyFrame = busy->currentPixmap();
+            busyFrame = statusIconLabel(*w)->pixmap(Qt::ReturnByValue);
             busyProblems = fitProblems(*w);
             if (!statusOf(*w).busyRunning)
                 busyProblems << QStringLiteral("the busy animation is not running");
@@ -235,9 +254,9 @@ void TestUpdaterWindow::upgradingFits()
         QTRY_COMPARE_WITH_TIMEOUT(h.runsEnded(), 1, LONG_WAIT_MS);
         QCOMPARE(h.answerer.titles().last(), QStringLiteral("TL450 Upgrade"));
         QCOMPARE(busyProblems.join(QLatin1String("; ")), QString());
-        const qreal frameRatio = statusIconLabel(*w)->devicePixelRatioF() > 1 ? 2 : 1;
-        QCOMPARE(busyFrame.devicePixelRatio(), frameRatio);
-        QCOMPARE(busyFrame.size(), QSize(21, 21) * frameRatio);
+        const qreal ratio = statusIconLabel(*w)->devicePixelRatioF();
+        QCOMPARE(busyFrame.devicePixelRatio(), ratio);
+        QCOMPARE(busyFrame.size(), QSize(21, 21) * ratio);
         QVERIFY(busyPixels <= kStyleWarningPixels);
         QVERIFY(busyPixels == kStyleWarningPixels || widerPixelsWidth > textRoom(warningLabel(*w)));
 

@@ -22,25 +22,18 @@ QFont pixelFont(int pixels)
     return font;
 }
 
-// The painter at its scale, and the texts drawn so far when they are asked for, measured in
-// the font as it is drawn at that scale.
+// The painter, and the texts drawn so far when they are asked for.
 struct Canvas
 {
     QPainter &p;
-    int scale;
     QVector<DiagramText> *texts;
 
     void text(const QRectF &at, int flags, const QString &text, const QRectF &room)
     {
         p.setPen(kInk);
         p.drawText(at, flags, text);
-        if (!texts)
-            return;
-        QFont drawn = p.font();
-        drawn.setPixelSize(drawn.pixelSize() * scale);
-        const QRectF box = QFontMetricsF(drawn).boundingRect(
-            QRectF(at.topLeft() * scale, at.size() * scale), flags, text);
-        texts->append({text, QRectF(box.topLeft() / scale, box.size() / scale), room});
+        if (texts)
+            texts->append({text, QFontMetricsF(p.font()).boundingRect(at, flags, text), room});
     }
 };
 
@@ -130,7 +123,7 @@ QImage systemDiagram(int scale, QVector<DiagramText> *texts)
     p.setRenderHint(QPainter::TextAntialiasing);
     p.scale(scale, scale);
     p.setFont(pixelFont(11));
-    Canvas c{p, scale, texts};
+    Canvas c{p, texts};
 
     const QColor input(232, 232, 220);
     const QColor effect(220, 240, 220);

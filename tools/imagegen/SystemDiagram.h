@@ -15,6 +15,5 @@ struct DiagramText
 };
 
 // The block diagram of the signal chain, 1036 x 292 at a scale of 1, twice that at 2; texts,
-// when given, receives every text drawn into it, measured as drawn at the scale and placed in
-// the coordinates of scale 1.
+// when given, receives every text drawn into it, measured in the coordinates of scale 1.
 QImage systemDiagram(int scale, QVector<DiagramText> *texts = nullptr);

@@ -4,6 +4,7 @@
 
 #include "EQButtonImages.h"
 #include "ProgramIcons.h"
+#include "ScreenPicture.h"
 #include "ShellImages.h"
 #include "SystemDiagram.h"
 #include "TableIcons.h"
@@ -178,21 +179,12 @@ struct ImageEntry
     std::function<QImage(int scale)> draw;
 };
 
-// "name.png" at scale 1, "name@2x.png" at scale 2.
-QString fileName(const char *name, int scale)
-{
-    QString file = QString::fromLatin1(name);
-    if (scale != 1)
-        file.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(scale));
-    return file;
-}
-
 template <std::size_t N>
 bool writeImages(const QDir &out, const ImageEntry (&entries)[N])
 {
     for (const ImageEntry &entry : entries) {
         for (const int scale : {1, 2}) {
-            const QString path = out.filePath(fileName(entry.name, scale));
+            const QString path = out.filePath(scaledFileName(QString::fromLatin1(entry.name), scale));
             if (!entry.draw(scale).save(path, "PNG")) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
                 return false;

@@ -3,6 +3,7 @@
 // screen. Run offscreen with the output folder, e.g.
 //     QT_QPA_PLATFORM=offscreen updaterimages resources/updater/images
 #include "GifWriter.h"
+#include "ScreenPicture.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -184,8 +185,7 @@ int main(int argc, char **argv)
     for (const int scale : {1, 2}) {
         // "name.ext" at scale 1, "name@2x.ext" at scale 2.
         const auto path = [&](const char *name, const char *ext) {
-            const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-            return out.filePath(QLatin1String(name) + suffix + QLatin1Char('.') + QLatin1String(ext));
+            return out.filePath(scaledFileName(QLatin1String(name) + QLatin1Char('.') + QLatin1String(ext), scale));
         };
         const QVector<QImage> busy = drawBusy(scale);
         const QByteArray gif = writeAnimatedGif(busy, 8);
