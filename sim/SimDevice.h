@@ -59,6 +59,9 @@ public:
     void setSilent(bool silent);
     // Applies to the next packet the device builds (replies, reports, debug text).
     void setNextReplyFault(SimReplyFault fault);
+    // A held open waits inside hid_open until the hold is cleared, then opens as usual (or fails
+    // as usual, say when the device was unplugged meanwhile). A reset clears the hold.
+    void setOpenHeld(bool held);
 
     // The parameter store (at most 53 bytes a value).
     bool setParam(quint32 id, const QByteArray &value);
@@ -127,6 +130,7 @@ private:
     SimSettingsPeer *m_settings;
     bool m_plugged = true;
     bool m_silent = false;
+    bool m_openHeld = false;
     SimFailure m_failures[3] = {};
     SimReplyFault m_replyFault = SimReplyFault::None;
     Clock::time_point m_epoch;

@@ -327,6 +327,8 @@ void TestConnection::init()
 
 void TestConnection::cleanup()
 {
+    // A test that failed while an open was held would leave the device thread waiting in it.
+    SimDevice::instance().setOpenHeld(false);
     // A test whose window closed has ended the device thread; the next window needs it.
     if (g_pDeviceThread->isFinished())
         g_pDeviceThread->start();
@@ -1168,6 +1170,8 @@ void TestConnection::exitAnsweredDuringALogin_data()
     QTest::newRow("Yes, preset slot") << "Yes" << "check" << false << int(Role::Installer) << true;
     QTest::newRow("Yes, preset slot, as the reading ends") << "Yes" << "reading" << false << int(Role::Installer)
                                                           << true;
+    QTest::newRow("Yes, preset slot, before the link reports open") << "Yes" << "link" << false
+                                                                   << int(Role::Installer) << true;
 }
 
 // The exit question open, the device plugged in: the login dialog opens over the question. The
@@ -1175,7 +1179,8 @@ void TestConnection::exitAnsweredDuringALogin_data()
 // a link reported open afterwards starts no check, a check cut short shows no box and no
 // reading follows, even when the device has answered it meanwhile, and a reading that has
 // arrived is not loaded. A preset slot chosen meanwhile is stored as offline: into the model and
-// the device file, nothing sent to the device and no wait for it.
+// the device file, nothing sent to the device and no wait for it. In the "link" rows the device
+// opens the link only once the answer has been dealt with, up to the shutdown.
 void TestConnection::exitAnsweredDuringALogin()
 {
     QFETCH(QString, answer);
@@ -1209,6 +1214,9 @@ void TestConnection::exitAnsweredDuringALogin()
     }
     const QByteArray before = modelSnapshot(expected);
 
+    const bool save = answer == QStringLiteral("Yes");
+    const bool holdOpen = at == QStringLiteral("link");
+    SimDevice::instance().setOpenHeld(holdOpen);
     const QString exitTitle = QStringLiteral("Exit TL450 Application");
     BoxAnswerer &boxes = m_online->boxes();
     int loginsShown = 0;
@@ -1219,6 +1227,10 @@ void TestConnection::exitAnsweredDuringALogin()
             if (box->isVisible() && box->windowTitle() == exitTitle) {
                 answered = true;
                 answerable = QApplication::activeModalWidget() == box;
+                // No runs the shutdown, which waits for the device thread, before click() returns;
+                // the link's report, posted meanwhile, is not handled before it.
+                if (holdOpen && !save)
+                    SimDevice::instance().setOpenHeld(false);
                 BoxAnswerer::buttonFor(box, answer)->click();
             }
         }
@@ -1247,7 +1259,6 @@ void TestConnection::exitAnsweredDuringALogin()
             answerExit();
     });
     bool checkPassed = false;
-    const bool save = answer == QStringLiteral("Yes");
     if (save) {
         boxes.onDialog<AppSaveDialog>([&](AppSaveDialog *dialog) {
             if (replyDuringSave && check) {
@@ -1261,6 +1272,10 @@ void TestConnection::exitAnsweredDuringALogin()
                 saveSlotAndDeviceFile(dialog, slotName, atExit);
             else
                 saveDeviceFileOnly(dialog, atExit);
+            // The link's report, posted from here on, waits for an event loop: the store and
+            // the files are written before it.
+            if (holdOpen)
+                SimDevice::instance().setOpenHeld(false);
         });
     }
     int progressShown = 0;
