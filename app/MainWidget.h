@@ -111,7 +111,7 @@ public slots:
     void onDeviceDetected();
     void onDeviceRemoved();
     // The link is open: checks the preset version and an installer's password, then reads the
-    // device's state into the model.
+    // device's state into the model; when a transfer runs, once it has ended.
     void onDeviceConnected();
     // Preset commands: recall a stored preset into the current one, store the current preset.
     void onClickRecallButton();
@@ -172,8 +172,8 @@ private:
     void endLogin();
     // From an accepted login until its reading has passed or it has failed.
     bool isLoginRunning() const { return m_login != Login::None; }
-    // The last transfer has ended: a close asked for meanwhile runs now, then a plug-in seen
-    // meanwhile is handled as any other.
+    // The last transfer has ended: a close asked for meanwhile runs now, then the check and
+    // reading of a link opened meanwhile, then a plug-in seen meanwhile is handled as any other.
     void onTransferEnded();
     struct AFSCommand;
     void runAFSCommand(const AFSCommand &command);
@@ -262,6 +262,8 @@ private:
     Login m_login = Login::None;
     // The role before the login running.
     qint32 m_roleBeforeLogin = 0;
+    // The login's link opened while a transfer ran; its check and reading wait for the end.
+    bool m_linkOpenedDuringTransfer = false;
     bool m_quitting = false;
     // The device appeared while a transfer ran (an unplug ends it, a replug may come first).
     bool m_detectedDuringTransfer = false;

@@ -131,6 +131,12 @@ void SimDevice::setOpenHeld(bool held)
     m_wake.notify_all();
 }
 
+bool SimDevice::waitForHeldOpen(int timeoutMs)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_wake.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_heldOpens > 0; });
+}
+
 bool SimDevice::setParam(quint32 id, const QByteArray &value)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -292,7 +298,12 @@ void SimDevice::freeEnumeration(hid_device_info *devices)
 hid_device *SimDevice::open(unsigned short vendorId, unsigned short productId, const wchar_t *serial)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_wake.wait(lock, [this] { return !m_openHeld; });
+    if (m_openHeld) {
+        ++m_heldOpens;
+        m_wake.notify_all();
+        m_wake.wait(lock, [this] { return !m_openHeld; });
+        --m_heldOpens;
+    }
     if (takeFailure(SimOp::Open)) {
         m_error = L"Failed to open a device with path 'sim:tl450': Permission denied";
         return nullptr;

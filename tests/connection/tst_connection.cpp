@@ -30,6 +30,7 @@
 #include "TL450TabWidget.h"
 #include "TransferGuard.h"
 #include "TypeEQEditDialog.h"
+#include "TypeTransfer.h"
 #include "UserLoginDialog.h"
 #include "YesNoQuestion.h"
 
@@ -280,6 +281,8 @@ private slots:
     void replugDuringATypeTransfersBox();
     void guardQuietsTheConnectButton();
     void commandsWaitForTheLinkToOpen();
+    void typeChosenWhileTheLinkOpens_data();
+    void typeChosenWhileTheLinkOpens();
     void typeEditorsWaitForTheCheck();
     void deviceSettingSendsTheChosenInitialPreset_data();
     void deviceSettingSendsTheChosenInitialPreset();
@@ -798,6 +801,69 @@ void TestConnection::commandsWaitForTheLinkToOpen()
 
     QTRY_VERIFY_WITH_TIMEOUT(m_online->isOnline() && longReadStarted(LONG_PARAM_ID_SPEAKER_CURRENT_DATA), WAIT_MS);
     QCOMPARE(requests(), QStringList{QStringLiteral("get 1000000c")} + kReads);
+    QVERIFY(m_online->boxes().boxes().isEmpty());
+    QCOMPARE(buttonText(), QStringLiteral("Connected"));
+}
+
+void TestConnection::typeChosenWhileTheLinkOpens_data()
+{
+    QTest::addColumn<bool>("mic"); // the Mic page's type box, or the main page's speaker type box
+    QTest::newRow("Mic page") << true;
+    QTest::newRow("main page") << false;
+}
+
+// A type chosen on its page after an installer's login was accepted and before the link is
+// open: the type is read once the link is open, and the login's check, with the password, and
+// its reading follow the transfer's end.
+void TestConnection::typeChosenWhileTheLinkOpens()
+{
+    QFETCH(bool, mic);
+    auto *micPage = window().findChild<MicWidget *>();
+    auto *mainPage = window().findChild<LRWidget *>();
+    EQFilterWidget *page = mic ? static_cast<EQFilterWidget *>(micPage) : mainPage;
+    QComboBox *typeBox = mic ? micPage->micTypeBox() : mainPage->speakerTypeBox();
+    window().selectTab(page->getTabType());
+    QVERIFY(typeBox->isEnabled());
+    const int type = typeBox->currentIndex() + 1;
+    QVERIFY(type < TypeTransfer::TypeCount);
+    // The Mic page edits one channel, whose type the box chooses.
+    const qint32 editMode = page->eqData()->editMode;
+    QVERIFY(!mic || editMode == 0 || editMode == 1);
+    const quint32 loadId = !mic ? PARAM_ID_LOAD_PRESET_TO_SPEAKER
+                                : editMode == 0 ? PARAM_ID_LOAD_PRESET_TO_MIC_A : PARAM_ID_LOAD_PRESET_TO_MIC_B;
+
+    // The link opens once the transfer has started.
+    SimDevice::instance().setOpenHeld(true);
+    const QMetaObject::Connection started =
+        connect(TypeTransfer::notifier(), &TypeTransfer::Notifier::runningChanged, this, [](bool running) {
+            if (running)
+                SimDevice::instance().setOpenHeld(false);
+        });
+    bool chosenWhileOpening = false;
+    QObject context;
+    int logins = 0;
+    // Queued as Connect is pressed: runs once the login has been accepted, and the type is chosen
+    // while the device thread opens the link.
+    plugInAndConnect(m_online->boxes(), logins, Role::Installer, [&] {
+        QMetaObject::invokeMethod(&context, [&] {
+            chosenWhileOpening = SimDevice::instance().waitForHeldOpen(WAIT_MS)
+                && g_pApp->deviceData.isConnected() && window().isTransferRunning();
+            typeBox->setFocus();
+            QTest::keyClick(typeBox, Qt::Key_Down);
+        }, Qt::QueuedConnection);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(m_online->isOnline() && longReadStarted(LONG_PARAM_ID_SPEAKER_CURRENT_DATA), WAIT_MS);
+    disconnect(started);
+    QVERIFY(chosenWhileOpening);
+    QCOMPARE(logins, 1);
+    const quint16 typeId = (mic ? LONG_PARAM_ID_MIC_PRESET1 : LONG_PARAM_ID_SPEAKER_PRESET1) + type;
+    QCOMPARE(requests(), QStringList({QStringLiteral("long %1").arg(typeId, 0, 16),
+                                      QStringLiteral("set %1").arg(loadId, 0, 16), QStringLiteral("get 1000000c"),
+                                      QStringLiteral("set 10000000")})
+                             + kReads);
+    QCOMPARE(SimDevice::instance().logins(), QVector<bool>{true});
+    QCOMPARE(g_pApp->loginRole, 2);
+    QVERIFY(g_loginPassword.isEmpty());
     QVERIFY(m_online->boxes().boxes().isEmpty());
     QCOMPARE(buttonText(), QStringLiteral("Connected"));
 }
