@@ -61,8 +61,8 @@ public:
     void retranslateUi();
 
     // Ends the connection on the GUI side: the connection button shows "Offline", the model's
-    // connected flag and the login password are cleared and the device thread is asked to
-    // close the device.
+    // connected flag and the login password are cleared, a running login ends with the role
+    // from before it put back, and the device thread is asked to close the device.
     void disconnectDevice() override;
 
     // A login waits for the link, or a check, a read or another transfer runs (see TransferGuard);
@@ -165,9 +165,10 @@ private:
     // The receive path, the update slots, the transfer host and the device thread's signals.
     void hookUpDevice();
     EQFilterWidget *pageOf(int tab) const;
-    // The checks and the reads; false when one failed and the failure has been dealt with.
+    // The checks; false when one failed and the failure has been dealt with.
     bool checkDevice();
-    bool readDevice();
+    // The reads: loaded into the model, which ends the login, or the failure dealt with.
+    void readDevice();
     // The login has failed: the role is the one from before it.
     void endLogin();
     // From an accepted login until its reading has passed or it has failed.

@@ -372,9 +372,9 @@ void MainWidget::onDeviceConnected()
         return;
     }
     const TransferGuard guard(*this);
-    // A failed check or reading has ended the connection, and with it the login.
-    if (checkDevice() && readDevice())
-        m_login = Login::None;
+    // A failed check or reading ends the connection, and with it the login.
+    if (checkDevice())
+        readDevice();
 }
 
 bool MainWidget::checkDevice()
@@ -418,7 +418,7 @@ bool MainWidget::checkDevice()
     return false;
 }
 
-bool MainWidget::readDevice()
+void MainWidget::readDevice()
 {
     DeviceData &data = g_pApp->deviceData;
     std::vector<quint8> volume(CurrentVolume::VariableDataSize);
@@ -453,7 +453,7 @@ bool MainWidget::readDevice()
             showWarningBox(QStringLiteral("Loading current preset failed, we need to disconnect the TL450"));
         if (data.isConnected())
             disconnectDevice();
-        return false;
+        return;
     }
 
     data.volume.loadVariableData(volume.data(), int(volume.size()));
@@ -473,9 +473,10 @@ bool MainWidget::readDevice()
     else
         logWarning() << "The device's current preset " << presetIndex << " is not in the preset list, kept "
                      << data.presetList.currentIndex();
+    // The reading has passed: what the boxes below meet no longer undoes the login.
+    m_login = Login::None;
 
     m_pTabWidget->onTabChanged(m_pTabWidget->currentIndex());
     updatePresetNameLabel();
     showReadingInTypeEditors();
-    return true;
 }

@@ -299,6 +299,7 @@ private slots:
     void exitAnsweredDuringALogin();
     void openTypeEditorShowsANewReading_data();
     void openTypeEditorShowsANewReading();
+    void unplugAtAnEditorsBoxKeepsTheRole();
     void yesNoQuestion_data();
     void yesNoQuestion();
 
@@ -1572,6 +1573,48 @@ void TestConnection::openTypeEditorShowsANewReading()
     QCOMPARE(after.type, QStringLiteral("Second read"));
     QVERIFY2(qAbs(after.peak - 12.0) < 0.05, qPrintable(QString::number(after.peak)));
     QCOMPARE(boxes.pendingDialogHandlers(), 0);
+}
+
+// The speaker editor open offline, a login opened over it: once the reading has loaded, the login
+// is done, so an unplug while the editor's box about the new type in use is open ends the
+// connection but keeps the new login's role.
+void TestConnection::unplugAtAnEditorsBoxKeepsTheRole()
+{
+    g_pApp->loginRole = 0;
+    // The type in use may be edited here, but not on the device.
+    PresetItem *here = g_pApp->deviceData.speakerList.currentItem();
+    QVERIFY(here);
+    here->readable = true;
+    DeviceData device = g_pApp->deviceData;
+    PresetItem *inUse = device.speakerList.currentItem();
+    inUse->readable = false;
+    QVERIFY(seedSimDevice(device));
+    const QString notEditable = QStringLiteral("Speaker type: %1 can not be edited!").arg(inUse->name());
+    BoxAnswerer &boxes = m_online->boxes();
+    bool unplugTried = false;
+    bool unplugged = false;
+    int logins = 0;
+    boxes.setPolicy([&](const BoxAnswerer::Box &box) {
+        if (box.text != notEditable || logins == 0 || unplugTried)
+            return BoxAnswerer::Answer(BoxAnswerer::Accept);
+        unplugTried = true;
+        unplugged = unplugAndAwaitRemoval();
+        return BoxAnswerer::Answer(BoxAnswerer::Leave); // asked again once the removal is handled
+    });
+    bool editorOpen = false;
+    boxes.onDialog<TypeEQEditDialog>([&](TypeEQEditDialog *) {
+        editorOpen = true;
+        plugInAndConnect(boxes, logins, Role::Installer);
+    });
+    window().onEditSpeaker();
+    QVERIFY(editorOpen);
+    QVERIFY(unplugged);
+    QCOMPARE(logins, 1);
+    QCOMPARE(requests(), QStringList({QStringLiteral("get 1000000c"), QStringLiteral("set 10000000")}) + kReads);
+    QCOMPARE(SimDevice::instance().logins(), QVector<bool>{true});
+    QCOMPARE(shownBoxTexts(boxes), QStringList({notEditable, kDisconnected}));
+    QCOMPARE(buttonText(), QStringLiteral("Offline"));
+    QCOMPARE(g_pApp->loginRole, 2);
 }
 
 void TestConnection::yesNoQuestion_data()
