@@ -61,8 +61,8 @@ public:
     void retranslateUi();
 
     // Ends the connection on the GUI side: the connection button shows "Offline", the model's
-    // connected flag and the login password are cleared and the device thread is asked to
-    // close the device.
+    // connected flag and the login password are cleared, a running login ends with the role
+    // from before it put back, and the device thread is asked to close the device.
     void disconnectDevice() override;
 
     // A login waits for the link, or a check, a read or another transfer runs (see TransferGuard);
@@ -111,7 +111,7 @@ public slots:
     void onDeviceDetected();
     void onDeviceRemoved();
     // The link is open: checks the preset version and an installer's password, then reads the
-    // device's state into the model.
+    // device's state into the model; when a transfer runs, once it has ended.
     void onDeviceConnected();
     // Preset commands: recall a stored preset into the current one, store the current preset.
     void onClickRecallButton();
@@ -165,15 +165,16 @@ private:
     // The receive path, the update slots, the transfer host and the device thread's signals.
     void hookUpDevice();
     EQFilterWidget *pageOf(int tab) const;
-    // The checks and the reads; false when one failed and the failure has been dealt with.
+    // The checks; false when one failed and the failure has been dealt with.
     bool checkDevice();
-    bool readDevice();
+    // The reads: loaded into the model, which ends the login, or the failure dealt with.
+    void readDevice();
     // The login has failed: the role is the one from before it.
     void endLogin();
     // From an accepted login until its reading has passed or it has failed.
     bool isLoginRunning() const { return m_login != Login::None; }
-    // The last transfer has ended: a close asked for meanwhile runs now, then a plug-in seen
-    // meanwhile is handled as any other.
+    // The last transfer has ended: a close asked for meanwhile runs now, then the check and
+    // reading of a link opened meanwhile, then a plug-in seen meanwhile is handled as any other.
     void onTransferEnded();
     struct AFSCommand;
     void runAFSCommand(const AFSCommand &command);
@@ -262,6 +263,8 @@ private:
     Login m_login = Login::None;
     // The role before the login running.
     qint32 m_roleBeforeLogin = 0;
+    // The login's link opened while a transfer ran; its check and reading wait for the end.
+    bool m_linkOpenedDuringTransfer = false;
     bool m_quitting = false;
     // The device appeared while a transfer ran (an unplug ends it, a replug may come first).
     bool m_detectedDuringTransfer = false;

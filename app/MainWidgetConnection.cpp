@@ -272,7 +272,8 @@ void MainWidget::onDeviceDetected()
 
 void MainWidget::onTransferEnded()
 {
-    if (m_heldEventsPosted || (!m_closeHeld && !m_detectedDuringTransfer) || isTransferRunning())
+    if (m_heldEventsPosted || (!m_closeHeld && !m_linkOpenedDuringTransfer && !m_detectedDuringTransfer)
+        || isTransferRunning())
         return;
     m_heldEventsPosted = true;
     // After the commands that held the transfer have returned; the device may have gone again.
@@ -282,12 +283,17 @@ void MainWidget::onTransferEnded()
             m_heldEventsPosted = false;
             if (isTransferRunning())
                 return;
+            bool closed = false;
             if (m_closeHeld) {
                 m_closeHeld = false;
-                if (close())
-                    return;
+                closed = close();
             }
-            if (!m_detectedDuringTransfer)
+            // The link's report held back: a shutdown ends the login, else its check and reading run.
+            if (m_linkOpenedDuringTransfer) {
+                m_linkOpenedDuringTransfer = false;
+                onDeviceConnected();
+            }
+            if (closed || !m_detectedDuringTransfer)
                 return;
             m_detectedDuringTransfer = false;
             if (!m_quitting && g_deviceDetected && !g_pApp->deviceData.isConnected())
@@ -345,6 +351,7 @@ void MainWidget::endLogin()
     if (isLoginRunning())
         g_pApp->loginRole = m_roleBeforeLogin;
     m_login = Login::None;
+    m_linkOpenedDuringTransfer = false;
 }
 
 void MainWidget::onDeviceConnected()
@@ -356,12 +363,18 @@ void MainWidget::onDeviceConnected()
         endLogin();
         return;
     }
-    if (!g_pApp->deviceData.isConnected() || isTransferRunning())
+    if (!g_pApp->deviceData.isConnected())
         return;
+    // A type transfer chosen while the link opened: the check and reading follow its end.
+    if (isTransferRunning()) {
+        if (m_login == Login::Reading)
+            m_linkOpenedDuringTransfer = true;
+        return;
+    }
     const TransferGuard guard(*this);
-    // A failed check or reading has ended the connection, and with it the login.
-    if (checkDevice() && readDevice())
-        m_login = Login::None;
+    // A failed check or reading ends the connection, and with it the login.
+    if (checkDevice())
+        readDevice();
 }
 
 bool MainWidget::checkDevice()
@@ -405,7 +418,7 @@ bool MainWidget::checkDevice()
     return false;
 }
 
-bool MainWidget::readDevice()
+void MainWidget::readDevice()
 {
     DeviceData &data = g_pApp->deviceData;
     std::vector<quint8> volume(CurrentVolume::VariableDataSize);
@@ -440,7 +453,7 @@ bool MainWidget::readDevice()
             showWarningBox(QStringLiteral("Loading current preset failed, we need to disconnect the TL450"));
         if (data.isConnected())
             disconnectDevice();
-        return false;
+        return;
     }
 
     data.volume.loadVariableData(volume.data(), int(volume.size()));
@@ -460,9 +473,10 @@ bool MainWidget::readDevice()
     else
         logWarning() << "The device's current preset " << presetIndex << " is not in the preset list, kept "
                      << data.presetList.currentIndex();
+    // The reading has passed: what the boxes below meet no longer undoes the login.
+    m_login = Login::None;
 
     m_pTabWidget->onTabChanged(m_pTabWidget->currentIndex());
     updatePresetNameLabel();
     showReadingInTypeEditors();
-    return true;
 }

@@ -64,6 +64,7 @@ void SimDevice::reset()
     m_firmware.reset();
     m_plugged = true;
     m_silent = false;
+    m_openHeld = false;
     std::fill(std::begin(m_failures), std::end(m_failures), SimFailure::None);
     m_replyFault = SimReplyFault::None;
     m_epoch = Clock::now();
@@ -121,6 +122,19 @@ void SimDevice::setNextReplyFault(SimReplyFault fault)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_replyFault = fault;
+}
+
+void SimDevice::setOpenHeld(bool held)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_openHeld = held;
+    m_wake.notify_all();
+}
+
+bool SimDevice::waitForHeldOpen(int timeoutMs)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_wake.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_heldOpens > 0; });
 }
 
 bool SimDevice::setParam(quint32 id, const QByteArray &value)
@@ -283,7 +297,13 @@ void SimDevice::freeEnumeration(hid_device_info *devices)
 
 hid_device *SimDevice::open(unsigned short vendorId, unsigned short productId, const wchar_t *serial)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_openHeld) {
+        ++m_heldOpens;
+        m_wake.notify_all();
+        m_wake.wait(lock, [this] { return !m_openHeld; });
+        --m_heldOpens;
+    }
     if (takeFailure(SimOp::Open)) {
         m_error = L"Failed to open a device with path 'sim:tl450': Permission denied";
         return nullptr;

@@ -59,6 +59,11 @@ public:
     void setSilent(bool silent);
     // Applies to the next packet the device builds (replies, reports, debug text).
     void setNextReplyFault(SimReplyFault fault);
+    // A held open waits inside hid_open until the hold is cleared, then opens as usual (or fails
+    // as usual, say when the device was unplugged meanwhile). A reset clears the hold.
+    void setOpenHeld(bool held);
+    // Waits at most timeoutMs for an open to wait in the hold; true when one does.
+    bool waitForHeldOpen(int timeoutMs);
 
     // The parameter store (at most 53 bytes a value).
     bool setParam(quint32 id, const QByteArray &value);
@@ -127,6 +132,8 @@ private:
     SimSettingsPeer *m_settings;
     bool m_plugged = true;
     bool m_silent = false;
+    bool m_openHeld = false;
+    int m_heldOpens = 0;  // opens waiting in the hold
     SimFailure m_failures[3] = {};
     SimReplyFault m_replyFault = SimReplyFault::None;
     Clock::time_point m_epoch;

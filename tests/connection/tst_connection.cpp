@@ -30,6 +30,7 @@
 #include "TL450TabWidget.h"
 #include "TransferGuard.h"
 #include "TypeEQEditDialog.h"
+#include "TypeTransfer.h"
 #include "UserLoginDialog.h"
 #include "YesNoQuestion.h"
 
@@ -280,6 +281,8 @@ private slots:
     void replugDuringATypeTransfersBox();
     void guardQuietsTheConnectButton();
     void commandsWaitForTheLinkToOpen();
+    void typeChosenWhileTheLinkOpens_data();
+    void typeChosenWhileTheLinkOpens();
     void typeEditorsWaitForTheCheck();
     void deviceSettingSendsTheChosenInitialPreset_data();
     void deviceSettingSendsTheChosenInitialPreset();
@@ -296,6 +299,7 @@ private slots:
     void exitAnsweredDuringALogin();
     void openTypeEditorShowsANewReading_data();
     void openTypeEditorShowsANewReading();
+    void unplugAtAnEditorsBoxKeepsTheRole();
     void yesNoQuestion_data();
     void yesNoQuestion();
 
@@ -327,6 +331,8 @@ void TestConnection::init()
 
 void TestConnection::cleanup()
 {
+    // A test that failed while an open was held would leave the device thread waiting in it.
+    SimDevice::instance().setOpenHeld(false);
     // A test whose window closed has ended the device thread; the next window needs it.
     if (g_pDeviceThread->isFinished())
         g_pDeviceThread->start();
@@ -800,6 +806,69 @@ void TestConnection::commandsWaitForTheLinkToOpen()
     QCOMPARE(buttonText(), QStringLiteral("Connected"));
 }
 
+void TestConnection::typeChosenWhileTheLinkOpens_data()
+{
+    QTest::addColumn<bool>("mic"); // the Mic page's type box, or the main page's speaker type box
+    QTest::newRow("Mic page") << true;
+    QTest::newRow("main page") << false;
+}
+
+// A type chosen on its page after an installer's login was accepted and before the link is
+// open: the type is read once the link is open, and the login's check, with the password, and
+// its reading follow the transfer's end.
+void TestConnection::typeChosenWhileTheLinkOpens()
+{
+    QFETCH(bool, mic);
+    auto *micPage = window().findChild<MicWidget *>();
+    auto *mainPage = window().findChild<LRWidget *>();
+    EQFilterWidget *page = mic ? static_cast<EQFilterWidget *>(micPage) : mainPage;
+    QComboBox *typeBox = mic ? micPage->micTypeBox() : mainPage->speakerTypeBox();
+    window().selectTab(page->getTabType());
+    QVERIFY(typeBox->isEnabled());
+    const int type = typeBox->currentIndex() + 1;
+    QVERIFY(type < TypeTransfer::TypeCount);
+    // The Mic page edits one channel, whose type the box chooses.
+    const qint32 editMode = page->eqData()->editMode;
+    QVERIFY(!mic || editMode == 0 || editMode == 1);
+    const quint32 loadId = !mic ? PARAM_ID_LOAD_PRESET_TO_SPEAKER
+                                : editMode == 0 ? PARAM_ID_LOAD_PRESET_TO_MIC_A : PARAM_ID_LOAD_PRESET_TO_MIC_B;
+
+    // The link opens once the transfer has started.
+    SimDevice::instance().setOpenHeld(true);
+    const QMetaObject::Connection started =
+        connect(TypeTransfer::notifier(), &TypeTransfer::Notifier::runningChanged, this, [](bool running) {
+            if (running)
+                SimDevice::instance().setOpenHeld(false);
+        });
+    bool chosenWhileOpening = false;
+    QObject context;
+    int logins = 0;
+    // Queued as Connect is pressed: runs once the login has been accepted, and the type is chosen
+    // while the device thread opens the link.
+    plugInAndConnect(m_online->boxes(), logins, Role::Installer, [&] {
+        QMetaObject::invokeMethod(&context, [&] {
+            chosenWhileOpening = SimDevice::instance().waitForHeldOpen(WAIT_MS)
+                && g_pApp->deviceData.isConnected() && window().isTransferRunning();
+            typeBox->setFocus();
+            QTest::keyClick(typeBox, Qt::Key_Down);
+        }, Qt::QueuedConnection);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(m_online->isOnline() && longReadStarted(LONG_PARAM_ID_SPEAKER_CURRENT_DATA), WAIT_MS);
+    disconnect(started);
+    QVERIFY(chosenWhileOpening);
+    QCOMPARE(logins, 1);
+    const quint16 typeId = (mic ? LONG_PARAM_ID_MIC_PRESET1 : LONG_PARAM_ID_SPEAKER_PRESET1) + type;
+    QCOMPARE(requests(), QStringList({QStringLiteral("long %1").arg(typeId, 0, 16),
+                                      QStringLiteral("set %1").arg(loadId, 0, 16), QStringLiteral("get 1000000c"),
+                                      QStringLiteral("set 10000000")})
+                             + kReads);
+    QCOMPARE(SimDevice::instance().logins(), QVector<bool>{true});
+    QCOMPARE(g_pApp->loginRole, 2);
+    QVERIFY(g_loginPassword.isEmpty());
+    QVERIFY(m_online->boxes().boxes().isEmpty());
+    QCOMPARE(buttonText(), QStringLiteral("Connected"));
+}
+
 // While an installer's hidden check runs, the Tool menu's type editors open nothing: no
 // channel question, no editor; the silent device then fails the check as usual.
 void TestConnection::typeEditorsWaitForTheCheck()
@@ -1168,6 +1237,8 @@ void TestConnection::exitAnsweredDuringALogin_data()
     QTest::newRow("Yes, preset slot") << "Yes" << "check" << false << int(Role::Installer) << true;
     QTest::newRow("Yes, preset slot, as the reading ends") << "Yes" << "reading" << false << int(Role::Installer)
                                                           << true;
+    QTest::newRow("Yes, preset slot, before the link reports open") << "Yes" << "link" << false
+                                                                   << int(Role::Installer) << true;
 }
 
 // The exit question open, the device plugged in: the login dialog opens over the question. The
@@ -1175,7 +1246,8 @@ void TestConnection::exitAnsweredDuringALogin_data()
 // a link reported open afterwards starts no check, a check cut short shows no box and no
 // reading follows, even when the device has answered it meanwhile, and a reading that has
 // arrived is not loaded. A preset slot chosen meanwhile is stored as offline: into the model and
-// the device file, nothing sent to the device and no wait for it.
+// the device file, nothing sent to the device and no wait for it. In the "link" rows the device
+// opens the link only once the answer has been dealt with, up to the shutdown.
 void TestConnection::exitAnsweredDuringALogin()
 {
     QFETCH(QString, answer);
@@ -1209,6 +1281,9 @@ void TestConnection::exitAnsweredDuringALogin()
     }
     const QByteArray before = modelSnapshot(expected);
 
+    const bool save = answer == QStringLiteral("Yes");
+    const bool holdOpen = at == QStringLiteral("link");
+    SimDevice::instance().setOpenHeld(holdOpen);
     const QString exitTitle = QStringLiteral("Exit TL450 Application");
     BoxAnswerer &boxes = m_online->boxes();
     int loginsShown = 0;
@@ -1219,6 +1294,10 @@ void TestConnection::exitAnsweredDuringALogin()
             if (box->isVisible() && box->windowTitle() == exitTitle) {
                 answered = true;
                 answerable = QApplication::activeModalWidget() == box;
+                // No runs the shutdown, which waits for the device thread, before click() returns;
+                // the link's report, posted meanwhile, is not handled before it.
+                if (holdOpen && !save)
+                    SimDevice::instance().setOpenHeld(false);
                 BoxAnswerer::buttonFor(box, answer)->click();
             }
         }
@@ -1247,7 +1326,6 @@ void TestConnection::exitAnsweredDuringALogin()
             answerExit();
     });
     bool checkPassed = false;
-    const bool save = answer == QStringLiteral("Yes");
     if (save) {
         boxes.onDialog<AppSaveDialog>([&](AppSaveDialog *dialog) {
             if (replyDuringSave && check) {
@@ -1261,6 +1339,10 @@ void TestConnection::exitAnsweredDuringALogin()
                 saveSlotAndDeviceFile(dialog, slotName, atExit);
             else
                 saveDeviceFileOnly(dialog, atExit);
+            // The link's report, posted from here on, waits for an event loop: the store and
+            // the files are written before it.
+            if (holdOpen)
+                SimDevice::instance().setOpenHeld(false);
         });
     }
     int progressShown = 0;
@@ -1491,6 +1573,48 @@ void TestConnection::openTypeEditorShowsANewReading()
     QCOMPARE(after.type, QStringLiteral("Second read"));
     QVERIFY2(qAbs(after.peak - 12.0) < 0.05, qPrintable(QString::number(after.peak)));
     QCOMPARE(boxes.pendingDialogHandlers(), 0);
+}
+
+// The speaker editor open offline, a login opened over it: once the reading has loaded, the login
+// is done, so an unplug while the editor's box about the new type in use is open ends the
+// connection but keeps the new login's role.
+void TestConnection::unplugAtAnEditorsBoxKeepsTheRole()
+{
+    g_pApp->loginRole = 0;
+    // The type in use may be edited here, but not on the device.
+    PresetItem *here = g_pApp->deviceData.speakerList.currentItem();
+    QVERIFY(here);
+    here->readable = true;
+    DeviceData device = g_pApp->deviceData;
+    PresetItem *inUse = device.speakerList.currentItem();
+    inUse->readable = false;
+    QVERIFY(seedSimDevice(device));
+    const QString notEditable = QStringLiteral("Speaker type: %1 can not be edited!").arg(inUse->name());
+    BoxAnswerer &boxes = m_online->boxes();
+    bool unplugTried = false;
+    bool unplugged = false;
+    int logins = 0;
+    boxes.setPolicy([&](const BoxAnswerer::Box &box) {
+        if (box.text != notEditable || logins == 0 || unplugTried)
+            return BoxAnswerer::Answer(BoxAnswerer::Accept);
+        unplugTried = true;
+        unplugged = unplugAndAwaitRemoval();
+        return BoxAnswerer::Answer(BoxAnswerer::Leave); // asked again once the removal is handled
+    });
+    bool editorOpen = false;
+    boxes.onDialog<TypeEQEditDialog>([&](TypeEQEditDialog *) {
+        editorOpen = true;
+        plugInAndConnect(boxes, logins, Role::Installer);
+    });
+    window().onEditSpeaker();
+    QVERIFY(editorOpen);
+    QVERIFY(unplugged);
+    QCOMPARE(logins, 1);
+    QCOMPARE(requests(), QStringList({QStringLiteral("get 1000000c"), QStringLiteral("set 10000000")}) + kReads);
+    QCOMPARE(SimDevice::instance().logins(), QVector<bool>{true});
+    QCOMPARE(shownBoxTexts(boxes), QStringList({notEditable, kDisconnected}));
+    QCOMPARE(buttonText(), QStringLiteral("Offline"));
+    QCOMPARE(g_pApp->loginRole, 2);
 }
 
 void TestConnection::yesNoQuestion_data()
