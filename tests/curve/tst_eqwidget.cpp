@@ -1,4 +1,5 @@
 #include "CurveTestSupport.h"
+#include "PixmapImage.h"
 
 #include "DeviceData.h"
 #include "EQParamId.h"
@@ -111,20 +112,7 @@ bool whiteNear(const QImage &image, int x, int y)
 // The lengths of the runs of a colour along a line of device pixels, from..to inclusive.
 QVector<int> colourRuns(const QImage &image, QPoint from, QPoint to, QRgb colour)
 {
-    const QPoint step = from.x() == to.x() ? QPoint(0, 1) : QPoint(1, 0);
-    QVector<int> runs;
-    int run = 0;
-    for (QPoint p = from; p != to + step; p += step) {
-        if (image.pixel(p) == colour) {
-            ++run;
-        } else if (run) {
-            runs.append(run);
-            run = 0;
-        }
-    }
-    if (run)
-        runs.append(run);
-    return runs;
+    return pixelRuns(image, from, to, [colour](QRgb c) { return c == colour; });
 }
 
 // The curve at the fixed size over the EQ of a page's section.

@@ -1,5 +1,6 @@
 #include "DeviceData.h"
 #include "DialogTestSupport.h"
+#include "PixmapImage.h"
 #include "RadioButton.h"
 #include "StoreConfigureDialog.h"
 #include "TL450Application.h"
@@ -170,16 +171,8 @@ void TestStoreConfigureDialog::separatorsOnWholeDevicePixels()
         const QRect r(separator->mapTo(&dialog, QPoint()), separator->size());
         // Between the preset's name and its buttons.
         const int x = device(r.x() + 105.5);
-        QVector<int> runs;
-        int run = 0;
-        for (int y = device(r.y()); y <= device(r.bottom() + 1); ++y) {
-            if (qGray(image.pixel(x, y)) < 128) {
-                ++run;
-            } else if (run) {
-                runs << run;
-                run = 0;
-            }
-        }
+        const QVector<int> runs = pixelRuns(image, QPoint(x, device(r.y())), QPoint(x, device(r.bottom() + 1)),
+                                            [](QRgb c) { return qGray(c) < 128; });
         QCOMPARE(runs, QVector<int>{std::max(1, qRound(ratio))});
     }
 }

@@ -75,20 +75,7 @@ int darkPixels(const QImage &image, const QRect &area)
 // The lengths of the runs of dark device pixels along a row or column, from..to inclusive.
 QVector<int> darkRuns(const QImage &image, QPoint from, QPoint to)
 {
-    const QPoint step = from.x() == to.x() ? QPoint(0, 1) : QPoint(1, 0);
-    QVector<int> runs;
-    int run = 0;
-    for (QPoint p = from; p != to + step; p += step) {
-        if (isDark(image, p.x(), p.y())) {
-            ++run;
-        } else if (run) {
-            runs << run;
-            run = 0;
-        }
-    }
-    if (run)
-        runs << run;
-    return runs;
+    return pixelRuns(image, from, to, [](QRgb c) { return qGray(c) < 128; });
 }
 
 QColor centrePixel(QWidget *w)

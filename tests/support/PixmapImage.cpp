@@ -32,6 +32,24 @@ QRgb pixelAt(const QImage &image, const QPoint &at)
     return image.pixel(int(std::floor(centre.x())), int(std::floor(centre.y())));
 }
 
+QVector<int> pixelRuns(const QImage &image, QPoint from, QPoint to, const std::function<bool(QRgb)> &inRun)
+{
+    const QPoint step = from.x() == to.x() ? QPoint(0, 1) : QPoint(1, 0);
+    QVector<int> runs;
+    int run = 0;
+    for (QPoint p = from; p != to + step; p += step) {
+        if (inRun(image.pixel(p))) {
+            ++run;
+        } else if (run) {
+            runs << run;
+            run = 0;
+        }
+    }
+    if (run)
+        runs << run;
+    return runs;
+}
+
 QColor averageColour(const QImage &image, const QRect &area)
 {
     const qreal ratio = image.devicePixelRatio();

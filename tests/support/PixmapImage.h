@@ -27,6 +27,10 @@ QString rectText(const QRect &r);
 // 1, those of the widget it shows; the device pixel that holds the point's pixel's centre.
 QRgb pixelAt(const QImage &image, const QPoint &at);
 
+// The lengths of the runs of device pixels of a picture that inRun takes, along a row or a
+// column from..to inclusive.
+QVector<int> pixelRuns(const QImage &image, QPoint from, QPoint to, const std::function<bool(QRgb)> &inRun);
+
 // The mean colour of a rectangle of a picture, given in the picture's own coordinates.
 QColor averageColour(const QImage &image, const QRect &area);
 
