@@ -15,6 +15,7 @@
 #include "PagePlacement.h"
 #include "PaneFrame.h"
 #include "ScreenPicture.h"
+#include "SeparatorLine.h"
 #include "SignalsLiveGuard.h"
 
 #include <QComboBox>
@@ -57,8 +58,7 @@ EQEditDialog::EQEditDialog()
     m_pBandPassFilterFrame->setObjectName(QStringLiteral("m_pBandPassFilterFrame"));
     m_pPresetFrame = new GroupFrame(m_pControlPane, true);
     m_pFileFrame = new GroupFrame(m_pControlPane, true);
-    m_pLineFrame = new QFrame(m_pControlPane);
-    m_pLineFrame->setFrameShape(QFrame::HLine);
+    m_pLineFrame = new SeparatorLine(Qt::Horizontal, m_pControlPane);
     m_pLineFrame->setObjectName(QStringLiteral("m_pLineFrame"));
     m_pTypeSettingTitle = new ButtonLabel(QString(), m_pControlPane);
     m_pBandPassTitle = new ButtonLabel(QString(), m_pControlPane);

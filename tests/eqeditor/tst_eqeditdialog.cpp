@@ -20,6 +20,7 @@
 
 #include <QBitmap>
 #include <QComboBox>
+#include <QFrame>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -154,6 +155,8 @@ private slots:
     void unboundEditorDoesNothing();
     void picturesDrawnForTheScreen_data();
     void picturesDrawnForTheScreen();
+    void lineUnderTheBandButtons_data();
+    void lineUnderTheBandButtons();
 };
 
 void TestEQEditDialog::initTestCase()
@@ -710,6 +713,49 @@ void TestEQEditDialog::picturesDrawnForTheScreen()
         }
     });
     QCOMPARE(differingPixels(pixmapImage(widget->grab()), want, area), 0);
+}
+
+void TestEQEditDialog::lineUnderTheBandButtons_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::newRow("plain") << QStringLiteral("plain");
+    QTest::newRow("microphone") << QStringLiteral("mic");
+    QTest::newRow("speaker") << QStringLiteral("speaker");
+}
+
+// The line under the band buttons is one whole device row in its colour at every device column
+// of its length, at every scale and wherever it falls on the device's pixels.
+void TestEQEditDialog::lineUnderTheBandButtons()
+{
+    QFETCH(QString, editor);
+
+    EQSet set = typeEQ(MicTab);
+    std::unique_ptr<EQEditDialog> dialog;
+    if (editor == QLatin1String("mic"))
+        dialog = std::make_unique<MicEQEditDialog>();
+    else if (editor == QLatin1String("speaker"))
+        dialog = std::make_unique<SpeakerEQEditDialog>();
+    else
+        dialog = std::make_unique<TypeEditor>(MicTab, &set);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const QFrame *line = dialog->findChild<QFrame *>(QStringLiteral("m_pLineFrame"));
+    QVERIFY(line);
+    QCOMPARE(line->frameShape(), QFrame::HLine);
+    QCOMPARE(line->height(), 1);
+    const QImage image = dialog->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    QCOMPARE(ratio, desktopScale());
+    auto device = [ratio](double logical) { return int(std::floor(logical * ratio)); };
+    const QRgb colour = line->palette().color(line->foregroundRole()).rgb();
+    const QRect r(line->mapTo(dialog.get(), QPoint()), line->size());
+    for (int x = device(r.x() + 1); x < device(r.right()); ++x) {
+        const QVector<int> runs = pixelRuns(image, QPoint(x, device(r.y() - 2)), QPoint(x, device(r.y() + 3)),
+                                            [colour](QRgb c) { return c == colour; });
+        QVERIFY2(runs == QVector<int>{1},
+                 qPrintable(QStringLiteral("device column %1: %2 runs, the first %3 rows")
+                                .arg(x).arg(runs.size()).arg(runs.value(0))));
+    }
 }
 
 int main(int argc, char **argv)
