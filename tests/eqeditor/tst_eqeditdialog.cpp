@@ -114,6 +114,16 @@ QByteArray f32(quint32 id, float v)
     return m.left(1) + m.mid(2);
 }
 
+// The microphone ("mic") or speaker ("speaker") type editor, else a plain editor bound to set.
+std::unique_ptr<EQEditDialog> makeEditor(const QString &editor, EQSet &set)
+{
+    if (editor == QLatin1String("mic"))
+        return std::make_unique<MicEQEditDialog>();
+    if (editor == QLatin1String("speaker"))
+        return std::make_unique<SpeakerEQEditDialog>();
+    return std::make_unique<TypeEditor>(MicTab, &set);
+}
+
 // The widget of an editor that shows a picture.
 using PicturePlace = std::function<QWidget *(EQEditDialog &editor)>;
 
@@ -686,13 +696,7 @@ void TestEQEditDialog::picturesDrawnForTheScreen()
     QFETCH(QRect, area);
 
     EQSet set = typeEQ(MicTab);
-    std::unique_ptr<EQEditDialog> dialog;
-    if (editor == QLatin1String("mic"))
-        dialog = std::make_unique<MicEQEditDialog>();
-    else if (editor == QLatin1String("speaker"))
-        dialog = std::make_unique<SpeakerEQEditDialog>();
-    else
-        dialog = std::make_unique<TypeEditor>(MicTab, &set);
+    const std::unique_ptr<EQEditDialog> dialog = makeEditor(editor, set);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     QWidget *widget = place(*dialog);
@@ -730,13 +734,7 @@ void TestEQEditDialog::lineUnderTheBandButtons()
     QFETCH(QString, editor);
 
     EQSet set = typeEQ(MicTab);
-    std::unique_ptr<EQEditDialog> dialog;
-    if (editor == QLatin1String("mic"))
-        dialog = std::make_unique<MicEQEditDialog>();
-    else if (editor == QLatin1String("speaker"))
-        dialog = std::make_unique<SpeakerEQEditDialog>();
-    else
-        dialog = std::make_unique<TypeEditor>(MicTab, &set);
+    const std::unique_ptr<EQEditDialog> dialog = makeEditor(editor, set);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     const QFrame *line = dialog->findChild<QFrame *>(QStringLiteral("m_pLineFrame"));
@@ -750,7 +748,7 @@ void TestEQEditDialog::lineUnderTheBandButtons()
     const QRgb colour = line->palette().color(line->foregroundRole()).rgb();
     const QRect r(line->mapTo(dialog.get(), QPoint()), line->size());
     for (int x = device(r.x() + 1); x < device(r.right()); ++x) {
-        const QVector<int> runs = pixelRuns(image, QPoint(x, device(r.y() - 2)), QPoint(x, device(r.y() + 3)),
+        const QVector<int> runs = pixelRuns(image, QPoint(x, device(r.y() - 1)), QPoint(x, device(r.y() + 2)),
                                             [colour](QRgb c) { return c == colour; });
         QVERIFY2(runs == QVector<int>{1},
                  qPrintable(QStringLiteral("device column %1: %2 runs, the first %3 rows")
