@@ -122,8 +122,8 @@ void TestDesktopScaling::fittingFactor()
     QVERIFY(device.height() <= workArea.height() || fit <= 1);
 }
 
-// The screen of the test platform (800 × 600 offscreen) at 125 % fits the window only at 1,
-// the global factor, which Qt takes for a screen only once some other was set.
+// The screen of the test platform: offscreen (800 × 600) at 125 % it fits the window only at
+// 1, the global factor, which Qt takes for a screen only once some other was set.
 void TestDesktopScaling::startScreenFitted()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
