@@ -30,12 +30,44 @@ void setScreenFactor(QScreen *screen, qreal factor)
     }
 }
 
+// The variables by which an environment turns Qt's scaling by the screen's dpi off, as Plasma
+// does beside its QT_SCREEN_SCALE_FACTORS. Qt then sizes point texts at the screen's dpi
+// divided by its factor, so a factor lowered to fit would grow them inside the layout.
+const char *const kDpiScalingSwitches[] = {"QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING"};
+
+// Turns Qt's dpi scaling back on where the environment turned it off, every screen keeping its
+// factor: point texts then grow with the factor alone, as the layout does. The variables stay
+// unset, so Qt keeps to it when it looks at them again (on a change of a screen's dpi).
+void scaleTextsByFactor()
+{
+    bool off = false;
+    for (const char *name : kDpiScalingSwitches) {
+        bool set = false;
+        if (qEnvironmentVariableIntValue(name, &set) < 1 && set) {
+            qunsetenv(name);
+            off = true;
+        }
+    }
+    if (!off)
+        return;
+    QHash<QScreen *, qreal> factors;
+    for (QScreen *screen : QGuiApplication::screens())
+        factors.insert(screen, QHighDpiScaling::factor(screen));
+    QHighDpiScaling::updateHighDpiScaling();
+    for (auto factor = factors.cbegin(); factor != factors.cend(); ++factor) {
+        if (!qFuzzyCompare(factor.value(), QHighDpiScaling::factor(factor.key())))
+            setScreenFactor(factor.key(), factor.value());
+    }
+}
+
 void fitScreen(QScreen *screen, const QSize &window, const QMargins &frame, DesktopFactors &desktops)
 {
     const auto known = desktops.constFind(screen->name());
     const qreal desktop = known != desktops.cend() ? *known : QHighDpiScaling::factor(screen);
     desktops.insert(screen->name(), desktop);
     const qreal factor = fittingFactor(desktop, window, frame, screen->handle()->availableGeometry().size());
+    if (factor < desktop)
+        scaleTextsByFactor();
     if (!qFuzzyCompare(factor, QHighDpiScaling::factor(screen)))
         setScreenFactor(screen, factor);
 }

@@ -22,8 +22,11 @@ qreal fittingFactor(qreal desktop, const QSize &window, const QMargins &frame, c
 
 // Gives every screen, those present now and any added later, the fitting factor for the
 // program's window of the given logical size, its frame as the window manager draws it, and
-// the screen's work area (its panels left out). Called once the application object exists,
-// before the first window is shown.
+// the screen's work area (its panels left out). Where a factor is lowered and the desktop
+// turned Qt's scaling by the screen's dpi off (QT_AUTO_SCREEN_SCALE_FACTOR=0, as Plasma does),
+// that scaling is turned on again, the screens keeping their factors, so the point texts keep
+// their size in the layout. Called once the application object exists, before the first
+// window is shown.
 void fitScreens(const QSize &window);
 
 } // namespace DesktopScaling

@@ -1,19 +1,79 @@
 #include "DesktopScaling.h"
+#include "PixmapImage.h"
+#include "WindowFrame.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QtTest>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <algorithm>
 
 Q_DECLARE_METATYPE(QMargins)
 
+namespace {
+
+const QSize kWindow(1024, 768);
+
+// A screen plugged in while the program runs, on a connector of the given name.
+class PluggedScreen : public QPlatformScreen
+{
+public:
+    PluggedScreen(const QString &name, const QSize &workArea)
+        : m_name(name), m_workArea(QPoint(), workArea)
+    {
+    }
+    QRect geometry() const override { return m_workArea; }
+    QRect availableGeometry() const override { return m_workArea; }
+    int depth() const override { return 32; }
+    QImage::Format format() const override { return QImage::Format_RGB32; }
+    QString name() const override { return m_name; }
+
+private:
+    QString m_name;
+    QRect m_workArea;
+};
+
+QScreen *plugIn(const QString &name, const QSize &workArea)
+{
+    QWindowSystemInterface::handleScreenAdded(new PluggedScreen(name, workArea));
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    const auto added = std::find_if(screens.cbegin(), screens.cend(),
+                                    [&name](const QScreen *screen) { return screen->name() == name; });
+    return added != screens.cend() ? *added : nullptr;
+}
+
+qreal fittedFactor(const QScreen *screen)
+{
+    return DesktopScaling::fittingFactor(desktopScale(), kWindow, WindowFrame::measure(),
+                                         screen->handle()->availableGeometry().size());
+}
+
+} // namespace
+
 // The factor a screen gets for a window: the desktop's where the window and its frame fit the
-// work area, else the largest that fits, never below 1.
+// work area, else the largest that fits, never below 1; the screens of the test process get
+// it, those present at the start and those plugged in later, and their point texts keep their
+// size in the layout.
 class TestDesktopScaling : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void fittingFactor_data();
     void fittingFactor();
+    void startScreenFitted();
+    void pluggedScreenFitted_data();
+    void pluggedScreenFitted();
+    void screenPluggedInAgainFitted();
 };
+
+void TestDesktopScaling::initTestCase()
+{
+    DesktopScaling::fitScreens(kWindow);
+}
 
 void TestDesktopScaling::fittingFactor_data()
 {
@@ -62,5 +122,53 @@ void TestDesktopScaling::fittingFactor()
     QVERIFY(device.height() <= workArea.height() || fit <= 1);
 }
 
-QTEST_APPLESS_MAIN(TestDesktopScaling)
+// The screen of the test platform: offscreen (800 × 600) at 125 % it fits the window only at
+// 1, the global factor, which Qt takes for a screen only once some other was set.
+void TestDesktopScaling::startScreenFitted()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    QCOMPARE(screen->devicePixelRatio(), fittedFactor(screen));
+    QCOMPARE(screen->logicalDotsPerInch(), 96.0);
+}
+
+void TestDesktopScaling::pluggedScreenFitted_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("workArea");
+    QTest::newRow("too small for the window") << QStringLiteral("DP-1") << QSize(1280, 800);
+    QTest::newRow("holds the window") << QStringLiteral("DP-2") << QSize(3840, 2160);
+}
+
+void TestDesktopScaling::pluggedScreenFitted()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, workArea);
+    QScreen *screen = plugIn(name, workArea);
+    QVERIFY(screen);
+    QCOMPARE(screen->devicePixelRatio(), fittedFactor(screen));
+    QCOMPARE(screen->logicalDotsPerInch(), 96.0);
+    QWindowSystemInterface::handleScreenRemoved(screen->handle());
+}
+
+// Qt keeps the factor it was given for a connector's name: a larger screen on it later gets
+// the desktop's factor again, not the one lowered for the smaller.
+void TestDesktopScaling::screenPluggedInAgainFitted()
+{
+    const QString name = QStringLiteral("HDMI-1");
+    QScreen *small = plugIn(name, QSize(1280, 800));
+    QVERIFY(small);
+    QWindowSystemInterface::handleScreenRemoved(small->handle());
+    QScreen *large = plugIn(name, QSize(3840, 2160));
+    QVERIFY(large);
+    QCOMPARE(large->devicePixelRatio(), desktopScale());
+    QCOMPARE(large->logicalDotsPerInch(), 96.0);
+    QWindowSystemInterface::handleScreenRemoved(large->handle());
+}
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(DesktopScaling::beforeApplication(argc), argv);
+    TestDesktopScaling test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_desktopscaling.moc"
