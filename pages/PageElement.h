@@ -23,7 +23,8 @@ protected:
     EQFilterWidget *page() const { return m_pPage; }
     // The page's value slots run only while its signals-live flag is set.
     bool live() const;
-    static bool connected();
+    // Whether a change may be sent: the device is connected and no login is running.
+    static bool online();
     static QString translated(const char *text);
 
 private:
