@@ -184,8 +184,8 @@ private:
     // Gives the device three seconds in the shown progress box; true when it stayed connected.
     bool waitForDevice(const QString &text);
     // Makes slot index (0 to 14) the current preset entry, named name, with the current preset's
-    // data, and shows its name; while online, also has the device store
-    // its current preset there under that name, in the "Saving Current Preset" wait.
+    // data, and shows its name; while online, also has the device store its current preset
+    // there under that name, in the "Saving Current Preset" wait.
     void storeCurrentPreset(int index, const QString &name);
     // A "Warning" box with the text and OK.
     void showWarningBox(const QString &text);
@@ -262,6 +262,7 @@ private:
     // runs the model is not online, so nothing but the login talks to the device.
     enum class Login { None, OpeningLink, Reading };
     Login m_login = Login::None;
+    // Moves the login on; the model is online again once it is None.
     void setLogin(Login login);
     // The role before the login running.
     qint32 m_roleBeforeLogin = 0;

@@ -840,27 +840,36 @@ void TestConnection::workedDuringALogin()
     MarkButton *mute = musicPage->findChildren<MarkButton *>(QStringLiteral("muteButton")).value(0);
     QVERIFY(mute);
     DeviceData &model = g_pApp->deviceData;
-    // The Mic page's box chooses the type of the channel it edits.
+    // The Mic page's box chooses the type of the channel it edits; the reading may edit the other.
     const bool channelA = micPage->eqData()->editMode == 0;
     QVERIFY(channelA || micPage->eqData()->editMode == 1);
     const auto typeInUse = [&](const DeviceData &d) {
         return micType ? (channelA ? d.micList.micAIndex : d.micList.micBIndex) : d.speakerList.currentIndex();
     };
-    const auto eqInUse = [&](DeviceData &d) -> EQSet & {
-        return micType ? (channelA ? d.micAEQ : d.micBEQ) : d.speakerEQ;
+    const auto eqsInUse = [&](DeviceData &d) {
+        return micType ? QVector<EQSet *>{&d.micAEQ, &d.micBEQ} : QVector<EQSet *>{&d.speakerEQ};
+    };
+    const auto gains = [&](DeviceData &d) {
+        QVector<double> list;
+        for (const EQSet *eq : eqsInUse(d))
+            list << eq->groups[0].filters[1].gain;
+        return list;
     };
 
     // The device uses another type, with another EQ, than the one chosen; its music is not muted.
     const int chosen = typeBox ? typeBox->currentIndex() + 1 : -1;
+    double deviceGain = 7.0;
+    while (gains(model).contains(deviceGain))
+        deviceGain -= 1.0;
     DeviceData device = model;
     if (typeBox) {
         QVERIFY(chosen + 1 < TypeTransfer::TypeCount);
         if (micType)
-            (channelA ? device.micList.micAIndex : device.micList.micBIndex) = chosen + 1;
+            device.micList.micAIndex = device.micList.micBIndex = chosen + 1;
         else
             QVERIFY(device.speakerList.setCurrentIndex(chosen + 1));
-        eqInUse(device).groups[0].filters[1].gain = 7.0;
-        QVERIFY(eqInUse(model).groups[0].filters[1].gain != 7.0);
+        for (EQSet *eq : eqsInUse(device))
+            eq->groups[0].filters[1].gain = deviceGain;
     }
     QVERIFY(!device.volume.mute[CurrentVolume::MuteMusic]);
     QVERIFY(seedSimDevice(device));
@@ -899,9 +908,8 @@ void TestConnection::workedDuringALogin()
     QCOMPARE(SimDevice::instance().logins(), QVector<bool>{true});
     QVERIFY(m_online->boxes().boxes().isEmpty());
     if (typeBox) {
-        QCOMPARE(typeInUse(model), chosen + 1);
         QCOMPARE(typeBox->currentIndex(), chosen + 1);
-        QCOMPARE(eqInUse(model).groups[0].filters[1].gain, 7.0);
+        QCOMPARE(gains(model), QVector<double>(eqsInUse(model).size(), deviceGain));
     } else {
         QVERIFY(!model.volume.mute[CurrentVolume::MuteMusic]);
         QCOMPARE(mute->text(), QStringLiteral("Mute"));
