@@ -116,7 +116,7 @@ public slots:
     // Preset commands: recall a stored preset into the current one, store the current preset.
     void onClickRecallButton();
     void onClickStoreButton();
-    // Device commands: each runs its dialog or question and, while connected, sends the result.
+    // Device commands: each runs its dialog or question and, while online, sends the result.
     void onDeviceSetting();
     void onStoreConfiguration();
     void onERConfigure();
@@ -275,7 +275,7 @@ private:
 
     // File commands (MainWidgetFiles.cpp), exit and the offline meters (MainWidgetExit.cpp).
 public:
-    // Reads a device file into the model, refreshes, and when connected writes the whole
+    // Reads a device file into the model, refreshes, and when online writes the whole
     // device; false when the file was refused (model unchanged) or a transfer failed.
     bool loadDeviceFile(const QString &fileName);
     void updatePresetNameLabel();

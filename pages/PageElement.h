@@ -5,7 +5,7 @@
 class EQFilterWidget;
 
 // One row of a page's table: controls bound to model fields and identifiers. The row connects
-// its own controls; a change is stored, sent while the device is connected and followed by
+// its own controls; a change is stored, sent while the device is online and followed by
 // the page's refresh. Captions are given untranslated (QT_TRANSLATE_NOOP("PageElement", ...))
 // and translated in the "PageElement" context.
 class PageElement : public QObject
