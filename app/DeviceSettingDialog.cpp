@@ -304,7 +304,7 @@ void DeviceSettingDialog::onClickLockPassword()
         return;
     DeviceData &data = getDeviceData();
     data.setting.autoLockPassword = m_lockPassword;
-    if (!data.connected)
+    if (!data.isOnline())
         return;
     sendSetParamData(PARAM_ID_AUTOLOCK_PASSWORD, m_lockPassword.data(), int(m_lockPassword.size()));
     m_devicePassword = m_lockPassword;

@@ -20,7 +20,7 @@ class QSpinBox;
 // and writes it back when OK or the window's close button is pressed (both accept). Escape
 // leaves the model as it was. An initial preset outside the preset list, or one the device
 // reported beyond it, shows no entry and is kept until the user chooses one. A password set
-// with the Password button is stored and, while connected, sent at once; every other setting
+// with the Password button is stored and, while online, sent at once; every other setting
 // is sent by the caller after Accepted.
 class DeviceSettingDialog : public QDialog
 {
@@ -37,7 +37,7 @@ public:
 
     const DeviceSetting &setting() const { return m_setting; }
     // The accepted auto-lock password differs from the one the device was last given, so the
-    // caller sends it (before the auto-lock flag) when connected.
+    // caller sends it (before the auto-lock flag) when online.
     bool autoLockPasswordChanged() const;
 
     GroupFrame *m_pVolumeFrame;

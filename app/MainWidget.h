@@ -111,12 +111,12 @@ public slots:
     void onDeviceDetected();
     void onDeviceRemoved();
     // The link is open: checks the preset version and an installer's password, then reads the
-    // device's state into the model; when a transfer runs, once it has ended.
+    // device's state into the model.
     void onDeviceConnected();
     // Preset commands: recall a stored preset into the current one, store the current preset.
     void onClickRecallButton();
     void onClickStoreButton();
-    // Device commands: each runs its dialog or question and, while connected, sends the result.
+    // Device commands: each runs its dialog or question and, while online, sends the result.
     void onDeviceSetting();
     void onStoreConfiguration();
     void onERConfigure();
@@ -173,8 +173,8 @@ private:
     void endLogin();
     // From an accepted login until its reading has passed or it has failed.
     bool isLoginRunning() const { return m_login != Login::None; }
-    // The last transfer has ended: a close asked for meanwhile runs now, then the check and
-    // reading of a link opened meanwhile, then a plug-in seen meanwhile is handled as any other.
+    // The last transfer has ended: a close asked for meanwhile runs now, then a plug-in seen
+    // meanwhile is handled as any other.
     void onTransferEnded();
     struct AFSCommand;
     void runAFSCommand(const AFSCommand &command);
@@ -184,8 +184,8 @@ private:
     // Gives the device three seconds in the shown progress box; true when it stayed connected.
     bool waitForDevice(const QString &text);
     // Makes slot index (0 to 14) the current preset entry, named name, with the current preset's
-    // data, and shows its name; while connected and no login runs, also has the device store
-    // its current preset there under that name, in the "Saving Current Preset" wait.
+    // data, and shows its name; while online, also has the device store its current preset
+    // there under that name, in the "Saving Current Preset" wait.
     void storeCurrentPreset(int index, const QString &name);
     // A "Warning" box with the text and OK.
     void showWarningBox(const QString &text);
@@ -258,13 +258,14 @@ private:
     AppMessageDispatcher *m_pDispatcher = nullptr;
     int m_transfers = 0;
     // Where a login stands: from its acceptance until the link reports it open or gone no
-    // command may run; then its check and reading run. The connection ending ends it.
+    // command may run; then its check and reading run. The connection ending ends it. While one
+    // runs the model is not online, so nothing but the login talks to the device.
     enum class Login { None, OpeningLink, Reading };
     Login m_login = Login::None;
+    // Moves the login on; the model is online again once it is None.
+    void setLogin(Login login);
     // The role before the login running.
     qint32 m_roleBeforeLogin = 0;
-    // The login's link opened while a transfer ran; its check and reading wait for the end.
-    bool m_linkOpenedDuringTransfer = false;
     bool m_quitting = false;
     // The device appeared while a transfer ran (an unplug ends it, a replug may come first).
     bool m_detectedDuringTransfer = false;
@@ -274,7 +275,7 @@ private:
 
     // File commands (MainWidgetFiles.cpp), exit and the offline meters (MainWidgetExit.cpp).
 public:
-    // Reads a device file into the model, refreshes, and when connected writes the whole
+    // Reads a device file into the model, refreshes, and when online writes the whole
     // device; false when the file was refused (model unchanged) or a transfer failed.
     bool loadDeviceFile(const QString &fileName);
     void updatePresetNameLabel();

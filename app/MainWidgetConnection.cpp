@@ -272,8 +272,7 @@ void MainWidget::onDeviceDetected()
 
 void MainWidget::onTransferEnded()
 {
-    if (m_heldEventsPosted || (!m_closeHeld && !m_linkOpenedDuringTransfer && !m_detectedDuringTransfer)
-        || isTransferRunning())
+    if (m_heldEventsPosted || (!m_closeHeld && !m_detectedDuringTransfer) || isTransferRunning())
         return;
     m_heldEventsPosted = true;
     // After the commands that held the transfer have returned; the device may have gone again.
@@ -287,11 +286,6 @@ void MainWidget::onTransferEnded()
             if (m_closeHeld) {
                 m_closeHeld = false;
                 closed = close();
-            }
-            // The link's report held back: a shutdown ends the login, else its check and reading run.
-            if (m_linkOpenedDuringTransfer) {
-                m_linkOpenedDuringTransfer = false;
-                onDeviceConnected();
             }
             if (closed || !m_detectedDuringTransfer)
                 return;
@@ -326,7 +320,7 @@ void MainWidget::onClickConnectButton()
         if (dialog.exec() != QDialog::Accepted)
             return;
         m_roleBeforeLogin = g_pApp->loginRole;
-        m_login = Login::OpeningLink;
+        setLogin(Login::OpeningLink);
         g_pApp->deviceData.connected = true;
         g_pApp->loginRole = dialog.role;
         wipe(g_loginPassword);
@@ -350,14 +344,19 @@ void MainWidget::endLogin()
 {
     if (isLoginRunning())
         g_pApp->loginRole = m_roleBeforeLogin;
-    m_login = Login::None;
-    m_linkOpenedDuringTransfer = false;
+    setLogin(Login::None);
+}
+
+void MainWidget::setLogin(Login login)
+{
+    m_login = login;
+    g_pApp->deviceData.loginRunning = login != Login::None;
 }
 
 void MainWidget::onDeviceConnected()
 {
     if (m_login == Login::OpeningLink)
-        m_login = Login::Reading;
+        setLogin(Login::Reading);
     if (m_quitting) {
         wipe(g_loginPassword);
         endLogin();
@@ -365,12 +364,6 @@ void MainWidget::onDeviceConnected()
     }
     if (!g_pApp->deviceData.isConnected())
         return;
-    // A type transfer chosen while the link opened: the check and reading follow its end.
-    if (isTransferRunning()) {
-        if (m_login == Login::Reading)
-            m_linkOpenedDuringTransfer = true;
-        return;
-    }
     const TransferGuard guard(*this);
     // A failed check or reading ends the connection, and with it the login.
     if (checkDevice())
@@ -474,7 +467,7 @@ void MainWidget::readDevice()
         logWarning() << "The device's current preset " << presetIndex << " is not in the preset list, kept "
                      << data.presetList.currentIndex();
     // The reading has passed: what the boxes below meet no longer undoes the login.
-    m_login = Login::None;
+    setLogin(Login::None);
 
     m_pTabWidget->onTabChanged(m_pTabWidget->currentIndex());
     updatePresetNameLabel();

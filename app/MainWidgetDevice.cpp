@@ -89,7 +89,7 @@ void MainWidget::onDeviceSetting()
         return;
     refreshShownPage();
     const DeviceData &data = g_pApp->deviceData;
-    if (!data.isConnected())
+    if (!data.isOnline())
         return;
     const DeviceSetting &setting = data.setting;
     sendVolumeSetting(setting.volumeSettingRecord().data());
@@ -117,7 +117,7 @@ void MainWidget::onStoreConfiguration()
     StoreConfigureDialog dialog(this);
     dialog.setWindowTitle(tr("Preset Store Configuration"));
     dialog.setModal(true);
-    if (dialog.exec() == QDialog::Accepted && g_pApp->deviceData.isConnected())
+    if (dialog.exec() == QDialog::Accepted && g_pApp->deviceData.isOnline())
         sendSetParamInt(PARAM_ID_PRESET_SETTING, qint32(g_pApp->deviceData.presetSettingWord()));
 }
 
@@ -131,7 +131,7 @@ void MainWidget::onERConfigure()
     dialog.setModal(true);
     dialog.m_pSetting = &setting;
     dialog.loadFromSetting();
-    if (dialog.exec() != QDialog::Accepted || !g_pApp->deviceData.isConnected())
+    if (dialog.exec() != QDialog::Accepted || !g_pApp->deviceData.isOnline())
         return;
     std::array<quint8, ERSetting::ByteSize> bytes;
     setting.copyToBytes(bytes.data(), int(bytes.size()));
@@ -157,7 +157,7 @@ void MainWidget::onSetInstallerPwd()
         return;
     }
     data.setting.systemPassword = newPassword;
-    if (data.isConnected())
+    if (data.isOnline())
         sendSystemPassword(reinterpret_cast<const quint8 *>(newPassword.data()));
 }
 
@@ -185,10 +185,10 @@ void MainWidget::runAFSCommand(const AFSCommand &command)
     if (YesNoQuestion::ask(this, QMessageBox::Warning, QStringLiteral("TL450"), tr(command.question),
                            std::nullopt)
             != YesNoQuestion::Yes
-        || !g_pApp->deviceData.isConnected())
+        || !g_pApp->deviceData.isOnline())
         return;
     sendSetParamInt(command.id, 1);
-    if (!waitForDevice(QString::fromLatin1(command.waitText)) || !g_pApp->deviceData.isConnected())
+    if (!waitForDevice(QString::fromLatin1(command.waitText)) || !g_pApp->deviceData.isOnline())
         return;
     BoxButtons::tell(this, QMessageBox::Information, QStringLiteral("TL450"), tr(command.doneText));
 }

@@ -161,7 +161,7 @@ bool MainWidget::loadDeviceFile(const QString &fileName)
         return false;
     }
     refreshAfterLoad();
-    if (!model.isConnected())
+    if (!model.isOnline())
         return true;
 
     DeviceWrite write(model);
@@ -182,10 +182,10 @@ void MainWidget::onOpenDeviceFile()
     const QString file = chooseFile(this, kOpenDevice, false);
     if (file.isEmpty())
         return;
-    if (g_pApp->deviceData.isConnected()
+    if (g_pApp->deviceData.isOnline()
         && !askYes(this, tr("Do you want to copy the data of the file to the device?")))
         return;
-    if (loadDeviceFile(file) && g_pApp->deviceData.isConnected())
+    if (loadDeviceFile(file) && g_pApp->deviceData.isOnline())
         showRestartNotice(this);
 }
 
@@ -215,7 +215,7 @@ void MainWidget::onSaveDeviceFile()
         return;
     }
     DeviceData &model = g_pApp->deviceData;
-    if (model.isConnected()) {
+    if (model.isOnline()) {
         DeviceRead read;
         if (!runTasks(read.tasks()) || !read.loadInto(model)) {
             showWarning(this, tr("Warning"), tr("Reading TL450 device failed, we need to disconnect the TL450"));
@@ -243,7 +243,7 @@ void MainWidget::onOpenPresetFile()
         return;
     }
     m_pTabWidget->onTabChanged(m_pTabWidget->currentIndex());
-    if (!model.isConnected())
+    if (!model.isOnline())
         return;
     QByteArray block(PresetData::BlockSize, '\0');
     const bool made = model.current.makePresetBlock(reinterpret_cast<quint8 *>(block.data()), block.size());

@@ -24,7 +24,7 @@ void MainWidget::onMicSpeakerSetting()
         return;
     DeviceData &data = g_pApp->deviceData;
     masks->applyTo(data.micList, data.speakerList);
-    if (!data.isConnected())
+    if (!data.isOnline())
         return;
     sendSetParamInt(PARAM_ID_MIC_LOCK, qint32(DeviceData::typeLockWord(data.micList)));
     sendSetParamInt(PARAM_ID_SPEAKER_LOCK, qint32(DeviceData::typeLockWord(data.speakerList)));
@@ -32,7 +32,7 @@ void MainWidget::onMicSpeakerSetting()
 
 void MainWidget::onGetDSPLog()
 {
-    if (!g_pApp->deviceData.isConnected() || isTransferRunning())
+    if (!g_pApp->deviceData.isOnline() || isTransferRunning())
         return;
     const TransferGuard guard(*this);
     std::vector<quint8> log(DspLog::Capacity);

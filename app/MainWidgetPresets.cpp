@@ -50,7 +50,7 @@ void MainWidget::onClickRecallButton()
         return;
     const int index = dialog.selectedRow;
 
-    if (g_pApp->deviceData.isConnected()) {
+    if (g_pApp->deviceData.isOnline()) {
         std::vector<quint8> block(PresetData::BlockSize);
         ParamTask task;
         task.text = QStringLiteral("Getting Preset Data");
@@ -97,7 +97,7 @@ void MainWidget::storeCurrentPreset(int index, const QString &name)
         return;
     item->setName(name);
     item->data = data.current;
-    if (data.isConnected() && !isLoginRunning()) {
+    if (data.isOnline()) {
         const TransferGuard guard(*this);
         sendPresetStore(index, item->name());
         waitForDevice(QStringLiteral("Saving Current Preset"));

@@ -66,7 +66,7 @@ void MainWidget::onEditMic()
         return;
     m_pMicEQEditDialog->setMicChannel(channel);
     m_pMicEQEditDialog->selectTypeInUse();
-    if (g_pApp->deviceData.isConnected())
+    if (g_pApp->deviceData.isOnline())
         sendSetParamInt(PARAM_ID_MIC_CHANNEL_SELECT, channel);
     if (!editableType(g_pApp->deviceData.micList, kMicNotEditable, this))
         return;
@@ -119,7 +119,7 @@ void MainWidget::showReadingInTypeEditors()
             continue;
         }
         editor->refreshTypeName();
-        if (mic && data.isConnected())
+        if (mic && data.isOnline())
             sendSetParamInt(PARAM_ID_MIC_CHANNEL_SELECT, m_pMicEQEditDialog->micChannel());
     }
 }

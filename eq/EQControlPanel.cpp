@@ -75,13 +75,13 @@ void EQControlPanel::deleteBand(EQSet &set, int band)
 
 void EQControlPanel::sendInt(quint32 id, int value)
 {
-    if (id != 0 && getDeviceData().isConnected())
+    if (id != 0 && getDeviceData().isOnline())
         sendSetParamInt(id, value);
 }
 
 void EQControlPanel::sendFloat(quint32 id, double value)
 {
-    if (id != 0 && getDeviceData().isConnected())
+    if (id != 0 && getDeviceData().isOnline())
         sendSetParamFloat(id, float(value));
 }
 

@@ -24,7 +24,7 @@ struct PeqIdRow;
 // The editor window of one type EQ (a microphone or speaker type): its own curve across the
 // top, and below it the band buttons, the band's type, frequency, Q, gain, enable and delete,
 // and the HPF and LPF controls. Every control writes the bound set, sends the change while the
-// device is connected and rewrites the controls from the model. The subclass binds the set
+// device is online and rewrites the controls from the model. The subclass binds the set
 // (then calls updateBandButtons, retranslate and refreshEQControls), returns the tab type,
 // fills the picture pane and connects Recall, Store, Open and Save. While no set is bound
 // every operation does nothing.

@@ -33,7 +33,7 @@ struct PeqIdRow;
 // The EQ curve display and editor. It shows the group of one EQSet that the set's edit mode
 // chooses (log-frequency grid 20 Hz to 20 kHz against +-18 dB, band fills, pass curve, summed
 // line, handles, numbers and info boxes), edits it by mouse, wheel, keys and context menu and
-// sends every change while the device is connected. Which set it shows, how a selection is
+// sends every change while the device is online. Which set it shows, how a selection is
 // made and which controls follow belong to the owner, through the pure virtual operations.
 class EQWidget : public QWidget
 {
@@ -95,7 +95,7 @@ public:
     virtual void updateGainControls() = 0;
     virtual int getTabType() const = 0;
 
-    // Senders; each sends nothing while the device is not connected.
+    // Senders; each sends nothing while the device is not online.
     virtual void sendEnable(int index, bool on);
     virtual void sendGain(int index, float db);
     virtual void sendFreq(int index, float hz);

@@ -48,7 +48,7 @@ quint32 floatBits(float value)
 
 bool EQWidget::canSend() const
 {
-    return getDeviceData().isConnected();
+    return getDeviceData().isOnline();
 }
 
 const PeqIdRow *EQWidget::peqRow(int index)

@@ -160,7 +160,7 @@ void TypeEQEditDialog::recall()
     list.setCurrentIndex(r);
     typeChosen(r);
     m_pPresetNameLabel->setText(item->name());
-    if (getDeviceData().isConnected()) {
+    if (getDeviceData().isOnline()) {
         const TypeTransfer::Kind kind = m_table.kind;
         setActionsEnabled(false);
         TypeTransfer::run(this, {kind, r, m_table.recallShown, m_table.loadId[channelSlot()]},
@@ -204,7 +204,7 @@ void TypeEQEditDialog::storeType(int r, const QString &name, NameOrder order)
     m_pPresetNameLabel->setText(item->name());
     if (order == NameOrder::First || m_table.typeChangedOnCloseStore)
         emit typeChanged();
-    if (!getDeviceData().isConnected())
+    if (!getDeviceData().isOnline())
         return;
     const QByteArray nameField = nameFieldValue(item->name());
     const auto sendName = [&] { sendSetParamData(m_table.firstNameId + quint32(r), nameField.constData(), nameField.size()); };
@@ -247,7 +247,7 @@ void TypeEQEditDialog::openFile()
         return;
     }
     refreshEQ();
-    if (!getDeviceData().isConnected())
+    if (!getDeviceData().isOnline())
         return;
     QVector<quint8> block(blockSize(m_table.kind));
     if (!makeBlock(m_table.kind, *m_pEQSet, block.data(), block.size()))

@@ -98,7 +98,7 @@ private:
     // No EQ bound, or a transfer running.
     bool idle() const;
     MSPresetItem *typeAt(int r) const;
-    // Type r takes the name and the bound EQ; while connected the device files it too, the
+    // Type r takes the name and the bound EQ; while online the device files it too, the
     // name going first or last, and gets three seconds for it.
     void storeType(int r, const QString &name, NameOrder order);
     // The close question's save: false keeps the editor open.

@@ -120,7 +120,7 @@ bool TypeTransfer::run(QWidget *parent, const Request &request,
     const bool loaded = transfer(parent, task, request.shown) && load(block.constData(), block.size());
     if (!loaded)
         reportFailure(parent, QStringLiteral("Loading preset failed, we need to disconnect the TL450"));
-    else if (getDeviceData().isConnected())
+    else if (getDeviceData().isOnline())
         sendSetParamInt(request.loadId, request.index);
     return loaded;
 }

@@ -60,7 +60,7 @@ signals:
 Notifier *notifier();
 
 // Reads the type's block (276 or 164 bytes) and hands it to load. When the read and load succeed the load request is
-// queued (while connected) and the result is true. Otherwise (a rejected run, no host, a
+// queued (while online) and the result is true. Otherwise (a rejected run, no host, a
 // block load refuses, another transfer running, an index beyond the types) nothing is loaded and no load request goes out;
 // a failed run disconnects through the host and then says so in a warning box.
 bool run(QWidget *parent, const Request &request,

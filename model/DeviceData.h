@@ -8,10 +8,11 @@
 
 #include <atomic>
 
-// A bool that the device thread reads without a lock. bindTo makes it a view of an atomic that
-// lives elsewhere (the device link's connection gate), so the two can never disagree. A copy
-// starts with the value, but assigning one flag to another leaves the target as it is: a model
-// replaced from a copy keeps its own connection state, and only a plain bool changes it.
+// A bool of the connection state, which the device thread may read without a lock. bindTo makes
+// it a view of an atomic that lives elsewhere (the device link's connection gate), so the two can
+// never disagree. A copy starts with the value, but assigning one flag to another leaves the
+// target as it is: a model replaced from a copy keeps its own connection state, and only a plain
+// bool changes it.
 class SharedFlag
 {
 public:
@@ -46,6 +47,9 @@ struct DeviceData
     ~DeviceData();
 
     bool isConnected() const { return connected; }
+    // Connected and no login running: whatever the user does may talk to the device. Otherwise
+    // it changes the model only, as offline.
+    bool isOnline() const { return connected && !loginRunning; }
     EQSet &mainEQ() { return current.t5_main.eq; }
     EQSet &surEQ() { return current.t8_sur.eq; }
 
@@ -61,8 +65,12 @@ struct DeviceData
     EQSet speakerEQ = speakerTypeEQ(); // EQ now applied to the speakers
     PresetData current;
     CurrentVolume volume;
-    // A logged-in device is connected; senders send only while set. Assigning a model leaves it.
+    // A logged-in device is connected; the link moves traffic only while set. Assigning a model
+    // leaves it.
     SharedFlag connected;
+    // From an accepted login until its reading has been loaded: the link is the login's alone.
+    // Assigning a model leaves it.
+    SharedFlag loginRunning;
 
     static constexpr int MicTypePeqCount = 15;
     static constexpr int SpeakerTypePeqCount = 8;

@@ -98,7 +98,7 @@ void EffectPage::changeValue(int row, int value)
     const EffectRow &r = m_rows[size_t(row)];
     for (qint32 *field : r.fields)
         *field = value;
-    if (getDeviceData().isConnected()) {
+    if (getDeviceData().isOnline()) {
         for (quint32 id : r.ids)
             sendSetParamFloat(id, float(value) / r.scale);
     }
@@ -114,7 +114,7 @@ void EffectPage::toggleMute(int mute)
     m_mutes[size_t(mute)]->showState(muted);
     for (bool *field : m.fields)
         *field = muted;
-    if (getDeviceData().isConnected()) {
+    if (getDeviceData().isOnline()) {
         for (quint32 id : m.ids)
             sendSetParamInt(id, muted ? 1 : 0);
     }

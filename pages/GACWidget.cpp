@@ -157,7 +157,7 @@ void GACWidget::onVolumeChanged(Volume v, int value)
         return;
     level = value;
     updateVolume(v);
-    if (data.isConnected())
+    if (data.isOnline())
         sendSetParamFloat(row.levelId, float(value));
 }
 
@@ -168,7 +168,7 @@ void GACWidget::onMuteClicked(Volume v)
     bool &muted = data.volume.mute[size_t(row.mute)];
     muted = !muted;
     m_volumes[v].mute->showState(muted);
-    if (data.isConnected())
+    if (data.isOnline())
         sendSetParamInt(row.muteId, muted ? 1 : 0);
 }
 

@@ -86,7 +86,7 @@ void LRWidget::onSpeakerChanged(int index)
         logWarning() << "Speaker type " << index << " refused: no such type";
         return;
     }
-    if (!list.setCurrentIndex(index) || !d.isConnected())
+    if (!list.setCurrentIndex(index) || !d.isOnline())
         return;
     auto *item = dynamic_cast<MSPresetItem *>(list.currentItem());
     if (!item) {

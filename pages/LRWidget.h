@@ -27,7 +27,7 @@ public slots:
     // The box lists the speaker types again and shows the current one; sends nothing.
     void onSpeakerTypeChanged();
     void onSpeakerEQEditClosed();
-    // A type chosen: while connected it is read from the device, stored and loaded.
+    // A type chosen: while online it is read from the device, stored and loaded.
     void onSpeakerChanged(int index);
 
 protected:

@@ -106,13 +106,13 @@ FlagButton *yellowButton(const char *onText, const char *offText, bool on, QWidg
 
 void send(quint32 id, qint32 value)
 {
-    if (getDeviceData().isConnected())
+    if (getDeviceData().isOnline())
         sendSetParamInt(id, value);
 }
 
 void sendFloat(quint32 id, float value)
 {
-    if (getDeviceData().isConnected())
+    if (getDeviceData().isOnline())
         sendSetParamFloat(id, value);
 }
 
@@ -350,7 +350,7 @@ void MicWidget::onMicChanged(int index)
         return;
     (ch == 0 ? list.micAIndex : list.micBIndex) = index;
     EQSet &target = ch == 0 ? d.micAEQ : d.micBEQ;
-    if (d.isConnected()) {
+    if (d.isOnline()) {
         TypeTransfer::run(this,
                           {TypeTransfer::Kind::Microphone, index, false,
                            ch == 0 ? PARAM_ID_LOAD_PRESET_TO_MIC_A : PARAM_ID_LOAD_PRESET_TO_MIC_B},

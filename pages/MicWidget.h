@@ -51,7 +51,7 @@ public:
 public slots:
     void onClickPreEQButton();
     void onClickBypassButton();
-    // A type chosen for the edited channel: while connected it is read from the device first,
+    // A type chosen for the edited channel: while online it is read from the device first,
     // then the device is asked to load it; the type's EQ becomes the channel's EQ.
     void onMicChanged(int index);
     void onAFSLevelChanged(int index);

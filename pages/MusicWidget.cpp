@@ -178,7 +178,7 @@ void MusicWidget::chooseSource(qint32 source)
     data.volume.inputSource = source;
     data.setting.inputSource = source;
     updateSourceControls();
-    if (data.isConnected()) {
+    if (data.isOnline()) {
         sendSetParamInt(PARAM_ID_MUSIC_CURRENT_INPUT_SOURCE, source);
         sendSetParamInt(PARAM_ID_MUSIC_INITIAL_INPUT_SOURCE, source);
     }
@@ -191,7 +191,7 @@ void MusicWidget::setTrim(float db)
     DeviceData &data = getDeviceData();
     const SourceRow &row = sourceRow(data.volume.inputSource);
     data.setting.*row.gain = db;
-    if (data.isConnected())
+    if (data.isOnline())
         sendSetParamFloat(row.gainId, db);
     updateSourceControls();
 }

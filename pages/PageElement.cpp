@@ -16,9 +16,9 @@ bool PageElement::live() const
     return m_pPage->signalsLive();
 }
 
-bool PageElement::connected()
+bool PageElement::online()
 {
-    return getDeviceData().isConnected();
+    return getDeviceData().isOnline();
 }
 
 QString PageElement::translated(const char *text)

@@ -33,6 +33,6 @@ void PolarityRow::onClicked()
 {
     *m_pEntry = *m_pEntry == 0 ? 1 : 0;
     show();
-    if (connected())
+    if (online())
         sendSetParamInt(m_id, *m_pEntry);
 }

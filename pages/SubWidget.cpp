@@ -34,7 +34,7 @@ double shown(double v, double lo)
 
 void sendFloat(quint32 id, double value)
 {
-    if (getDeviceData().isConnected())
+    if (getDeviceData().isOnline())
         sendSetParamFloat(id, float(value));
 }
 
@@ -168,7 +168,7 @@ void SubWidget::onSDModeChanged(int index)
         return;
     SubSetting &s = sub();
     s.sdMode = index;
-    if (getDeviceData().isConnected()) {
+    if (getDeviceData().isOnline()) {
         sendSetParamInt(PARAM_ID_SUB_SD_MODE, index);
         if (index == SingDanceDance) {
             sendFloat(PARAM_ID_SUB_SD_ATTACK_TIME, s.activeTimeS);

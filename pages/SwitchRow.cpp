@@ -28,7 +28,7 @@ void SwitchRow::onClicked()
     const bool on = !*m_pField;
     *m_pField = on;
     m_pButton->showState(on);
-    if (connected())
+    if (online())
         sendSetParamInt(m_id, on ? 1 : 0);
     emit toggled(on);
 }

@@ -66,7 +66,7 @@ void ValueRow::change(int value)
     if (!live())
         return;
     *m_pField = value;
-    if (connected())
+    if (online())
         sendSetParamFloat(m_id, float(value));
     page()->refresh();
 }

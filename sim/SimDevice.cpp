@@ -65,6 +65,8 @@ void SimDevice::reset()
     m_plugged = true;
     m_silent = false;
     m_openHeld = false;
+    m_repliesHeld = false;
+    m_heldReplies.clear();
     std::fill(std::begin(m_failures), std::end(m_failures), SimFailure::None);
     m_replyFault = SimReplyFault::None;
     m_epoch = Clock::now();
@@ -135,6 +137,16 @@ bool SimDevice::waitForHeldOpen(int timeoutMs)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     return m_wake.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_heldOpens > 0; });
+}
+
+void SimDevice::setRepliesHeld(bool held)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_repliesHeld = held;
+    if (held || m_heldReplies.isEmpty())
+        return;
+    deliver(m_heldReplies, Clock::now());
+    m_heldReplies.clear();
 }
 
 bool SimDevice::setParam(quint32 id, const QByteArray &value)
@@ -455,8 +467,10 @@ void SimDevice::receive(const QByteArray &report, Clock::time_point at)
     }
     for (const QString &bad : replies.violations())
         addViolation(QStringLiteral("report %1: %2").arg(index).arg(bad));
+    if (m_repliesHeld)
+        m_heldReplies += replies.messages();
     // The answer comes in a later frame than the request.
-    if (!replies.isEmpty())
+    else if (!replies.isEmpty())
         deliver(replies.messages(), at + 1ms);
 }
 

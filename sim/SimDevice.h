@@ -64,6 +64,9 @@ public:
     void setOpenHeld(bool held);
     // Waits at most timeoutMs for an open to wait in the hold; true when one does.
     bool waitForHeldOpen(int timeoutMs);
+    // Held replies wait, in order, until the hold is cleared, then travel as usual: a slow device.
+    // A reset clears the hold and what it holds.
+    void setRepliesHeld(bool held);
 
     // The parameter store (at most 53 bytes a value).
     bool setParam(quint32 id, const QByteArray &value);
@@ -134,6 +137,8 @@ private:
     bool m_silent = false;
     bool m_openHeld = false;
     int m_heldOpens = 0;  // opens waiting in the hold
+    bool m_repliesHeld = false;
+    QVector<QByteArray> m_heldReplies;
     SimFailure m_failures[3] = {};
     SimReplyFault m_replyFault = SimReplyFault::None;
     Clock::time_point m_epoch;

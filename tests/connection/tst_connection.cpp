@@ -281,8 +281,8 @@ private slots:
     void replugDuringATypeTransfersBox();
     void guardQuietsTheConnectButton();
     void commandsWaitForTheLinkToOpen();
-    void typeChosenWhileTheLinkOpens_data();
-    void typeChosenWhileTheLinkOpens();
+    void workedDuringALogin_data();
+    void workedDuringALogin();
     void typeEditorsWaitForTheCheck();
     void deviceSettingSendsTheChosenInitialPreset_data();
     void deviceSettingSendsTheChosenInitialPreset();
@@ -331,8 +331,10 @@ void TestConnection::init()
 
 void TestConnection::cleanup()
 {
-    // A test that failed while an open was held would leave the device thread waiting in it.
+    // A test that failed while an open was held would leave the device thread waiting in it, one
+    // that failed while replies were held a device that never answers.
     SimDevice::instance().setOpenHeld(false);
+    SimDevice::instance().setRepliesHeld(false);
     // A test whose window closed has ended the device thread; the next window needs it.
     if (g_pDeviceThread->isFinished())
         g_pDeviceThread->start();
@@ -806,67 +808,113 @@ void TestConnection::commandsWaitForTheLinkToOpen()
     QCOMPARE(buttonText(), QStringLiteral("Connected"));
 }
 
-void TestConnection::typeChosenWhileTheLinkOpens_data()
+void TestConnection::workedDuringALogin_data()
 {
-    QTest::addColumn<bool>("mic"); // the Mic page's type box, or the main page's speaker type box
-    QTest::newRow("Mic page") << true;
-    QTest::newRow("main page") << false;
+    QTest::addColumn<QString>("control"); // the Mic page's type box, the main page's, the music mute
+    QTest::addColumn<bool>("duringCheck"); // while the check waits for the device, or the link opens
+    QTest::newRow("Mic type, link opening") << "Mic type" << false;
+    QTest::newRow("main type, link opening") << "main type" << false;
+    QTest::newRow("Mic type, check") << "Mic type" << true;
+    QTest::newRow("main type, check") << "main type" << true;
+    QTest::newRow("Music mute, check") << "Music mute" << true;
 }
 
-// A type chosen on its page after an installer's login was accepted and before the link is
-// open: the type is read once the link is open, and the login's check, with the password, and
-// its reading follow the transfer's end.
-void TestConnection::typeChosenWhileTheLinkOpens()
+// What a user works while an installer's login runs on a slow device (its open or its replies
+// held) changes the model only, as offline: the device hears nothing but the login's check and
+// reads, and the reading replaces the change with the device's state, which the page shows.
+void TestConnection::workedDuringALogin()
 {
-    QFETCH(bool, mic);
+    QFETCH(QString, control);
+    QFETCH(bool, duringCheck);
     auto *micPage = window().findChild<MicWidget *>();
     auto *mainPage = window().findChild<LRWidget *>();
-    EQFilterWidget *page = mic ? static_cast<EQFilterWidget *>(micPage) : mainPage;
-    QComboBox *typeBox = mic ? micPage->micTypeBox() : mainPage->speakerTypeBox();
+    auto *musicPage = window().findChild<MusicWidget *>();
+    const bool micType = control == QStringLiteral("Mic type");
+    const bool mainType = control == QStringLiteral("main type");
+    EQFilterWidget *page = micType ? static_cast<EQFilterWidget *>(micPage)
+                                   : mainType ? static_cast<EQFilterWidget *>(mainPage) : musicPage;
     window().selectTab(page->getTabType());
-    QVERIFY(typeBox->isEnabled());
-    const int type = typeBox->currentIndex() + 1;
-    QVERIFY(type < TypeTransfer::TypeCount);
-    // The Mic page edits one channel, whose type the box chooses.
-    const qint32 editMode = page->eqData()->editMode;
-    QVERIFY(!mic || editMode == 0 || editMode == 1);
-    const quint32 loadId = !mic ? PARAM_ID_LOAD_PRESET_TO_SPEAKER
-                                : editMode == 0 ? PARAM_ID_LOAD_PRESET_TO_MIC_A : PARAM_ID_LOAD_PRESET_TO_MIC_B;
+    QComboBox *typeBox = micType ? micPage->micTypeBox() : mainType ? mainPage->speakerTypeBox() : nullptr;
+    QVERIFY(!typeBox || typeBox->isEnabled());
+    // The music volume's mute is the page's first.
+    MarkButton *mute = musicPage->findChildren<MarkButton *>(QStringLiteral("muteButton")).value(0);
+    QVERIFY(mute);
+    DeviceData &model = g_pApp->deviceData;
+    // The Mic page's box chooses the type of the channel it edits; the reading may edit the other.
+    const bool channelA = micPage->eqData()->editMode == 0;
+    QVERIFY(channelA || micPage->eqData()->editMode == 1);
+    const auto typeInUse = [&](const DeviceData &d) {
+        return micType ? (channelA ? d.micList.micAIndex : d.micList.micBIndex) : d.speakerList.currentIndex();
+    };
+    const auto eqsInUse = [&](DeviceData &d) {
+        return micType ? QVector<EQSet *>{&d.micAEQ, &d.micBEQ} : QVector<EQSet *>{&d.speakerEQ};
+    };
+    const auto gains = [&](DeviceData &d) {
+        QVector<double> list;
+        for (const EQSet *eq : eqsInUse(d))
+            list << eq->groups[0].filters[1].gain;
+        return list;
+    };
 
-    // The link opens once the transfer has started.
-    SimDevice::instance().setOpenHeld(true);
-    const QMetaObject::Connection started =
-        connect(TypeTransfer::notifier(), &TypeTransfer::Notifier::runningChanged, this, [](bool running) {
-            if (running)
-                SimDevice::instance().setOpenHeld(false);
-        });
-    bool chosenWhileOpening = false;
-    QObject context;
-    int logins = 0;
-    // Queued as Connect is pressed: runs once the login has been accepted, and the type is chosen
-    // while the device thread opens the link.
-    plugInAndConnect(m_online->boxes(), logins, Role::Installer, [&] {
-        QMetaObject::invokeMethod(&context, [&] {
-            chosenWhileOpening = SimDevice::instance().waitForHeldOpen(WAIT_MS)
-                && g_pApp->deviceData.isConnected() && window().isTransferRunning();
+    // The device uses another type, with another EQ, than the one chosen; its music is not muted.
+    const int chosen = typeBox ? typeBox->currentIndex() + 1 : -1;
+    double deviceGain = 7.0;
+    while (gains(model).contains(deviceGain))
+        deviceGain -= 1.0;
+    DeviceData device = model;
+    if (typeBox) {
+        QVERIFY(chosen + 1 < TypeTransfer::TypeCount);
+        if (micType)
+            device.micList.micAIndex = device.micList.micBIndex = chosen + 1;
+        else
+            QVERIFY(device.speakerList.setCurrentIndex(chosen + 1));
+        for (EQSet *eq : eqsInUse(device))
+            eq->groups[0].filters[1].gain = deviceGain;
+    }
+    QVERIFY(!device.volume.mute[CurrentVolume::MuteMusic]);
+    QVERIFY(seedSimDevice(device));
+
+    bool workedDuring = false;
+    bool modelChanged = false;
+    QTimer poll;
+    const auto work = [&] {
+        workedDuring = model.isConnected() && window().isTransferRunning()
+            && (window().findChild<ParamDialog *>(QStringLiteral("ParamDialog")) != nullptr) == duringCheck;
+        // The device answers the check, but the window has not seen the answer yet.
+        if (duringCheck)
+            SimDevice::instance().setRepliesHeld(false);
+        if (typeBox) {
             typeBox->setFocus();
             QTest::keyClick(typeBox, Qt::Key_Down);
-        }, Qt::QueuedConnection);
-    });
-    QTRY_VERIFY_WITH_TIMEOUT(m_online->isOnline() && longReadStarted(LONG_PARAM_ID_SPEAKER_CURRENT_DATA), WAIT_MS);
-    disconnect(started);
-    QVERIFY(chosenWhileOpening);
-    QCOMPARE(logins, 1);
-    const quint16 typeId = (mic ? LONG_PARAM_ID_MIC_PRESET1 : LONG_PARAM_ID_SPEAKER_PRESET1) + type;
-    QCOMPARE(requests(), QStringList({QStringLiteral("long %1").arg(typeId, 0, 16),
-                                      QStringLiteral("set %1").arg(loadId, 0, 16), QStringLiteral("get 1000000c"),
-                                      QStringLiteral("set 10000000")})
-                             + kReads);
+            modelChanged = typeInUse(model) == chosen;
+        } else {
+            QTest::mouseClick(mute, Qt::LeftButton);
+            modelChanged = model.volume.mute[CurrentVolume::MuteMusic];
+        }
+        if (!duringCheck)
+            SimDevice::instance().setOpenHeld(false);
+    };
+    if (duringCheck) {
+        SimDevice::instance().setRepliesHeld(true);
+        onceItHolds(poll, 5, [] { return requests().contains(QStringLiteral("get 1000000c")); }, work);
+    } else {
+        SimDevice::instance().setOpenHeld(true);
+        onceItHolds(poll, 5, [] { return SimDevice::instance().waitForHeldOpen(0); }, work);
+    }
+    QVERIFY(m_online->login(Role::Installer));
+    QVERIFY(workedDuring);
+    QVERIFY(modelChanged);
+    QCOMPARE(requests(), QStringList({QStringLiteral("get 1000000c"), QStringLiteral("set 10000000")}) + kReads);
     QCOMPARE(SimDevice::instance().logins(), QVector<bool>{true});
-    QCOMPARE(g_pApp->loginRole, 2);
-    QVERIFY(g_loginPassword.isEmpty());
     QVERIFY(m_online->boxes().boxes().isEmpty());
-    QCOMPARE(buttonText(), QStringLiteral("Connected"));
+    if (typeBox) {
+        QCOMPARE(typeBox->currentIndex(), chosen + 1);
+        QCOMPARE(gains(model), QVector<double>(eqsInUse(model).size(), deviceGain));
+    } else {
+        QVERIFY(!model.volume.mute[CurrentVolume::MuteMusic]);
+        QCOMPARE(mute->text(), QStringLiteral("Mute"));
+        QVERIFY(!mute->markFlag());
+    }
 }
 
 // While an installer's hidden check runs, the Tool menu's type editors open nothing: no
