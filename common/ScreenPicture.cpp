@@ -1,6 +1,17 @@
 #include "ScreenPicture.h"
 
 #include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QtMath>
+
+#include <utility>
+
+namespace {
+
+int g_decodeCount = 0;
+
+} // namespace
 
 QString scaledFileName(const QString &fileName, int scale)
 {
@@ -20,12 +31,73 @@ ScreenFile screenFile(const QString &fileName, qreal ratio)
 QPixmap screenPixmap(const QString &fileName, qreal ratio)
 {
     const ScreenFile file = screenFile(fileName, ratio);
-    QPixmap pixmap(file.name);
+    QPixmap pixmap = QPixmap::fromImage(QImage(file.name));
     pixmap.setDevicePixelRatio(file.ratio);
+    ++g_decodeCount;
     return pixmap;
 }
 
 QSize logicalSize(const QPixmap &pixmap)
 {
     return pixmap.size() / pixmap.devicePixelRatio();
+}
+
+QPixmap stretchedPixmap(const QPixmap &picture, const QSize &size, qreal ratio)
+{
+    QPixmap stretched(qCeil(size.width() * ratio), qCeil(size.height() * ratio));
+    stretched.setDevicePixelRatio(ratio);
+    stretched.fill(Qt::transparent);
+    QPainter painter(&stretched);
+    painter.drawPixmap(QRect(QPoint(), size), picture);
+    return stretched;
+}
+
+QPixmap fittedPixmap(const QPixmap &picture, const QSize &size, qreal ratio)
+{
+    QPixmap fitted = picture.scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(ratio);
+    return fitted;
+}
+
+ScreenPicture::ScreenPicture(const QString &fileName, Finish finish)
+    : m_fileName(fileName)
+    , m_finish(std::move(finish))
+{
+}
+
+const QPixmap &ScreenPicture::pixmap(qreal ratio)
+{
+    if (ratio != m_ratio && !isEmpty()) {
+        m_pixmap = screenPixmap(m_fileName, ratio);
+        if (m_finish && !m_pixmap.isNull())
+            m_finish(m_pixmap);
+        m_ratio = ratio;
+    }
+    return m_pixmap;
+}
+
+const QPixmap &ScreenPicture::stretched(qreal ratio, const QSize &size)
+{
+    return sized(ratio, size, stretchedPixmap);
+}
+
+const QPixmap &ScreenPicture::fitted(qreal ratio, const QSize &size)
+{
+    return sized(ratio, size, fittedPixmap);
+}
+
+const QPixmap &ScreenPicture::sized(qreal ratio, const QSize &size, Sizing sizing)
+{
+    if (ratio != m_sizedRatio || size != m_size) {
+        const QPixmap &picture = pixmap(ratio);
+        m_sized = picture.isNull() ? QPixmap() : sizing(picture, size, ratio);
+        m_sizedRatio = ratio;
+        m_size = size;
+    }
+    return m_sized;
+}
+
+int ScreenPicture::decodeCount()
+{
+    return g_decodeCount;
 }
