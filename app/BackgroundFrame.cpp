@@ -13,5 +13,5 @@ BackgroundFrame::~BackgroundFrame() = default;
 void BackgroundFrame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_picture.stretched(devicePixelRatioF(), size()));
+    drawDevicePixels(painter, QPointF(), m_picture.stretched(devicePixelRatioF(), size()));
 }

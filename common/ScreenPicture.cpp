@@ -44,9 +44,10 @@ QSize logicalSize(const QPixmap &pixmap)
 
 QPixmap stretchedPixmap(const QPixmap &picture, const QSize &size, qreal ratio)
 {
+    // Opaque where the picture is, so that drawing it is a copy.
     QPixmap stretched(qCeil(size.width() * ratio), qCeil(size.height() * ratio));
     stretched.setDevicePixelRatio(ratio);
-    stretched.fill(Qt::transparent);
+    stretched.fill(picture.hasAlphaChannel() ? Qt::transparent : Qt::black);
     QPainter painter(&stretched);
     painter.drawPixmap(QRect(QPoint(), size), picture);
     return stretched;
@@ -57,6 +58,17 @@ QPixmap fittedPixmap(const QPixmap &picture, const QSize &size, qreal ratio)
     QPixmap fitted = picture.scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     fitted.setDevicePixelRatio(ratio);
     return fitted;
+}
+
+void drawDevicePixels(QPainter &painter, const QPointF &at, const QPixmap &picture)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    const QRectF pixels(QPointF(), picture.size());
+    painter.save();
+    painter.translate(at);
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.drawPixmap(pixels, picture, pixels);
+    painter.restore();
 }
 
 ScreenPicture::ScreenPicture(const QString &fileName, Finish finish)

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QPainter;
+
 // The embedded pictures for a screen's device pixel ratio. Beside a picture "name.ext" the
 // resources hold its drawing at twice the size, "name@2x.ext". Qt's icons and style sheets
 // take it on a scaled screen themselves; a QPixmap or QMovie made from a file name does not.
@@ -39,6 +41,11 @@ QPixmap stretchedPixmap(const QPixmap &picture, const QSize &size, qreal ratio);
 
 // The picture scaled smoothly to fit a logical size at the ratio, keeping its aspect.
 QPixmap fittedPixmap(const QPixmap &picture, const QSize &size, qreal ratio);
+
+// Draws a picture made for the painter's device pixel ratio at a logical point, its pixels
+// copied one to one onto the device's. Drawn as usual at a ratio other than 1, Qt's raster
+// engine takes its slow scaled path wherever the clip is not one rectangle.
+void drawDevicePixels(QPainter &painter, const QPointF &at, const QPixmap &picture);
 
 // One picture held decoded for the device pixel ratio it was last asked for: its file is
 // decoded again only when the ratio changes, so painting it again decodes nothing. Its

@@ -443,7 +443,7 @@ void EQEditDialog::paintEvent(QPaintEvent *)
     if (background.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, background);
+    drawDevicePixels(painter, QPointF(), background);
 }
 
 void EQEditDialog::resizeEvent(QResizeEvent *event)
