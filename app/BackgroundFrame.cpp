@@ -1,11 +1,10 @@
 #include "BackgroundFrame.h"
 
-#include "ScreenPicture.h"
-
 #include <QPainter>
 
 BackgroundFrame::BackgroundFrame(QWidget *parent)
     : QFrame(parent)
+    , m_picture(QStringLiteral(":Background.png"))
 {
 }
 
@@ -14,6 +13,5 @@ BackgroundFrame::~BackgroundFrame() = default;
 void BackgroundFrame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawPixmap(rect(), screenPixmap(QStringLiteral(":Background.png"), devicePixelRatioF()));
+    drawDevicePixels(painter, QPointF(), m_picture.stretched(devicePixelRatioF(), size()));
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "ScreenPicture.h"
+
 #include <QFrame>
 
 // The picture behind the main window below its top bar, stretched to the frame's size: the
-// picture for the frame's device pixel ratio, chosen at each paint, scaled once to its device
-// pixels.
+// picture for the frame's device pixel ratio, chosen at each paint, stretched once to its
+// device pixels and held for that ratio and size.
 class BackgroundFrame : public QFrame
 {
     Q_OBJECT
@@ -15,4 +17,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    ScreenPicture m_picture;
 };

@@ -16,7 +16,7 @@
 #include "ParamUpdateSlots.h"
 #include "PresetEQWidget.h"
 #include "ReverbWidget.h"
-#include "ScreenPicture.h"
+#include "ScreenPictureLabel.h"
 #include "SeparatorLine.h"
 #include "SpeakerEQEditDialog.h"
 #include "SubWidget.h"
@@ -421,7 +421,8 @@ void MainWidget::about()
     // Qt's About box as QMessageBox::about builds it, with the program's icon and our OK.
     QMessageBox box(QMessageBox::NoIcon, tr("About TL450"), text, QMessageBox::Ok, this);
     box.setTextFormat(Qt::RichText);
-    box.setIconPixmap(windowIcon().pixmap(kAboutIconSize));
+    // The box opens over this window, on its screen.
+    box.setIconPixmap(windowIcon().pixmap(windowHandle(), kAboutIconSize));
     BoxButtons::translate(box);
     box.exec();
 }
@@ -431,9 +432,9 @@ void MainWidget::onShowSystemDiagram()
     // A message box caps its width below the picture's; this box takes the picture's size.
     QDialog box;
     box.setWindowTitle(QStringLiteral("TL450 System Diagram"));
-    auto *picture = new QLabel(&box);
+    auto *picture = new ScreenPictureLabel(&box);
     picture->setObjectName(QStringLiteral("systemDiagram"));
-    picture->setPixmap(screenPixmap(QStringLiteral(":SystemDiagram.png"), picture->devicePixelRatioF()));
+    picture->setPicture(ScreenPicture(QStringLiteral(":SystemDiagram.png")));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &box);
     BoxButtons::translate(*buttons);
     connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);

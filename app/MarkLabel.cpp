@@ -1,7 +1,5 @@
 #include "MarkLabel.h"
 
-#include "ScreenPicture.h"
-
 #include <QBitmap>
 #include <QPainter>
 #include <QPixmap>
@@ -14,6 +12,8 @@ const QColor kBacking(106, 106, 116);
 
 MarkLabel::MarkLabel(QWidget *parent)
     : QWidget(parent)
+    , m_logo(QStringLiteral(":Quilonix_logo.png"),
+             [](QPixmap &logo) { logo.setMask(logo.createMaskFromColor(kBacking)); })
 {
 }
 
@@ -21,8 +21,6 @@ MarkLabel::~MarkLabel() = default;
 
 void MarkLabel::paintEvent(QPaintEvent *)
 {
-    QPixmap logo = screenPixmap(QStringLiteral(":Quilonix_logo.png"), devicePixelRatioF());
-    logo.setMask(logo.createMaskFromColor(kBacking));
     QPainter painter(this);
-    painter.drawPixmap(0, 0, logo);
+    painter.drawPixmap(0, 0, m_logo.pixmap(devicePixelRatioF()));
 }

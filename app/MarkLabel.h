@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ScreenPicture.h"
+
 #include <QWidget>
 
 // The logo of the main window's top bar, drawn unscaled with its backing colour keyed out: the
-// picture for the screen's device pixel ratio, at its logical size.
+// picture for its device pixel ratio, chosen at each paint and held for that ratio, at its
+// logical size.
 class MarkLabel : public QWidget
 {
 public:
@@ -12,4 +15,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    ScreenPicture m_logo;
 };

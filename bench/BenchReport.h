@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,22 @@ inline void benchReport(const std::string &figure, double value, const std::stri
     std::printf("BENCH | %s | %.*f %s | %s | %s | %s\n", figure.c_str(), decimals, value, unit.c_str(), goalText,
                 verdict, note.empty() ? "-" : note.c_str());
     std::fflush(stdout);
+}
+
+// The value of a figure among the BENCH lines in the file BENCH_BASELINE names (scripts/bench.sh
+// names the 100 % run's lines there when it runs a benchmark at 100 % and at 150 %), if any.
+inline std::optional<double> benchBaseline(const std::string &figure)
+{
+    const char *path = std::getenv("BENCH_BASELINE");
+    if (!path)
+        return std::nullopt;
+    std::ifstream lines(path);
+    const std::string head = "BENCH | " + figure + " | ";
+    for (std::string line; std::getline(lines, line);) {
+        if (line.compare(0, head.size(), head) == 0)
+            return std::atof(line.c_str() + head.size());
+    }
+    return std::nullopt;
 }
 
 // The q-quantile (0.5 the median) of the samples.

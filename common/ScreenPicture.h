@@ -4,6 +4,10 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
+class QPainter;
+
 // The embedded pictures for a screen's device pixel ratio. Beside a picture "name.ext" the
 // resources hold its drawing at twice the size, "name@2x.ext". Qt's icons and style sheets
 // take it on a scaled screen themselves; a QPixmap or QMovie made from a file name does not.
@@ -24,9 +28,58 @@ QString scaledFileName(const QString &fileName, int scale);
 // (ratio 1).
 ScreenFile screenFile(const QString &fileName, qreal ratio);
 
-// The picture of screenFile: its device pixel ratio is that file's ratio, so it covers the
-// same logical size either way.
+// The picture of screenFile, decoded from the file (not through Qt's pixmap cache): its device
+// pixel ratio is that file's ratio, so it covers the same logical size either way.
 QPixmap screenPixmap(const QString &fileName, qreal ratio);
 
 // The size a pixmap covers in logical pixels.
 QSize logicalSize(const QPixmap &pixmap);
+
+// The picture as a painter at the ratio draws it over a rectangle of the logical size, without
+// smoothing, at that ratio: drawn at its logical size it covers the same device pixels.
+QPixmap stretchedPixmap(const QPixmap &picture, const QSize &size, qreal ratio);
+
+// The picture scaled smoothly to fit a logical size at the ratio, keeping its aspect.
+QPixmap fittedPixmap(const QPixmap &picture, const QSize &size, qreal ratio);
+
+// Draws a picture made for the painter's device pixel ratio at a logical point, its pixels
+// copied one to one onto the device's. Drawn as usual at a ratio other than 1, Qt's raster
+// engine takes its slow scaled path wherever the clip is not one rectangle.
+void drawDevicePixels(QPainter &painter, const QPointF &at, const QPixmap &picture);
+
+// One picture held decoded for the device pixel ratio it was last asked for: its file is
+// decoded again only when the ratio changes, so painting it again decodes nothing. Its
+// stretched or fitted form is held the same way, for its ratio and size.
+class ScreenPicture
+{
+public:
+    // Applied once to each decoded picture, e.g. to key a colour out.
+    using Finish = std::function<void(QPixmap &)>;
+
+    // No file, no picture.
+    ScreenPicture() = default;
+    explicit ScreenPicture(const QString &fileName, Finish finish = {});
+
+    bool isEmpty() const { return m_fileName.isEmpty(); }
+
+    // The picture of screenPixmap for the ratio, finished.
+    const QPixmap &pixmap(qreal ratio);
+    // stretchedPixmap and fittedPixmap of that picture.
+    const QPixmap &stretched(qreal ratio, const QSize &size);
+    const QPixmap &fitted(qreal ratio, const QSize &size);
+
+    // The pictures screenPixmap has decoded so far.
+    static int decodeCount();
+
+private:
+    using Sizing = QPixmap (*)(const QPixmap &, const QSize &, qreal);
+    const QPixmap &sized(qreal ratio, const QSize &size, Sizing sizing);
+
+    QString m_fileName;
+    Finish m_finish;
+    qreal m_ratio = 0;
+    QPixmap m_pixmap;
+    qreal m_sizedRatio = 0;
+    QSize m_size;
+    QPixmap m_sized;
+};

@@ -1,13 +1,12 @@
 #include "GroupFrame.h"
 
-#include "ScreenPicture.h"
-
 #include <QPainter>
 #include <QPainterPath>
 
 GroupFrame::GroupFrame(QWidget *parent, bool drawBackground)
     : QFrame(parent)
     , m_drawBackground(drawBackground)
+    , m_texture(QStringLiteral(":FrameBackground.png"))
 {
 }
 
@@ -61,6 +60,6 @@ void GroupFrame::paintEvent(QPaintEvent *)
         yRound = int(5 * inner.width() / inner.height());
     QPainterPath path;
     path.addRoundedRect(inner, xRound, yRound, Qt::RelativeSize);
-    painter.fillPath(path, QBrush(screenPixmap(QStringLiteral(":FrameBackground.png"), devicePixelRatioF())));
+    painter.fillPath(path, QBrush(m_texture.pixmap(devicePixelRatioF())));
     painter.fillPath(path, QColor(255, 255, 255, 100));
 }

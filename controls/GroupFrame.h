@@ -1,10 +1,12 @@
 #pragma once
 
+#include "ScreenPicture.h"
+
 #include <QFrame>
 
 // Bevelled rounded frame around a group of controls, optionally over the textured
-// ":FrameBackground.png" (the texture for the frame's device pixel ratio, chosen at each paint,
-// tiled at its logical size).
+// ":FrameBackground.png" (the texture for the frame's device pixel ratio, chosen at each paint
+// and held for that ratio, tiled at its logical size).
 class GroupFrame : public QFrame
 {
 public:
@@ -20,4 +22,5 @@ protected:
 private:
     int m_cornerRadius = 10;
     bool m_drawBackground;
+    ScreenPicture m_texture;
 };

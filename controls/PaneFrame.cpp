@@ -8,12 +8,11 @@
 
 namespace {
 
-QPixmap loadRedMasked(const QString &fileName, qreal ratio)
+ScreenPicture redKeyed(const QString &fileName)
 {
-    QPixmap pixmap = screenPixmap(fileName, ratio);
-    if (!pixmap.isNull())
+    return ScreenPicture(fileName, [](QPixmap &pixmap) {
         pixmap.setMask(pixmap.createMaskFromColor(QColor(255, 0, 0), Qt::MaskInColor));
-    return pixmap;
+    });
 }
 
 } // namespace
@@ -27,13 +26,13 @@ void PaneFrame::setPixmap(const QString &fileName, double scale)
 {
     if (!(scale > 0))
         return;
-    m_pane = loadRedMasked(fileName, devicePixelRatioF());
+    m_pane = redKeyed(fileName);
     m_scale = scale;
 }
 
 void PaneFrame::setLogo(const QString &fileName)
 {
-    m_logo = loadRedMasked(fileName, devicePixelRatioF());
+    m_logo = redKeyed(fileName);
 }
 
 void PaneFrame::paintEvent(QPaintEvent *)
@@ -77,7 +76,9 @@ void PaneFrame::paintEvent(QPaintEvent *)
     painter.fillPath(shadow, QColor(0, 0, 0, 180));
 
     // The scale decides where the picture is centred, not how large it is drawn.
-    const QSize pane = logicalSize(m_pane);
+    const qreal ratio = devicePixelRatioF();
+    const QPixmap &picture = m_pane.pixmap(ratio);
+    const QSize pane = logicalSize(picture);
     int w = int(pane.width() * m_scale);
     int h = int(pane.height() * m_scale);
     if (w > W) {
@@ -89,7 +90,8 @@ void PaneFrame::paintEvent(QPaintEvent *)
         h = H;
     }
     if (w != 0 || h != 0)
-        painter.drawPixmap((W - w) / 2, (H - h) / 2, m_pane);
+        painter.drawPixmap((W - w) / 2, (H - h) / 2, picture);
 
-    painter.drawPixmap(7, H - 10 - logicalSize(m_logo).height(), m_logo);
+    const QPixmap &logo = m_logo.pixmap(ratio);
+    painter.drawPixmap(7, H - 10 - logicalSize(logo).height(), logo);
 }

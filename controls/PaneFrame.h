@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ScreenPicture.h"
+
 #include <QFrame>
-#include <QPixmap>
 
 // Translucent rounded pane with a drop shadow, a centred picture and a small logo at the
 // bottom left. Pure red pixels of both pictures are transparent. Both are the pictures for the
-// screen's device pixel ratio, drawn at their logical size.
+// pane's device pixel ratio, chosen at each paint and held for that ratio, drawn at their
+// logical size.
 class PaneFrame : public QFrame
 {
 public:
@@ -21,7 +23,7 @@ protected:
 private:
     int m_cornerRadius = 10;
     int m_shadowWidth = 6;
-    QPixmap m_pane;
-    QPixmap m_logo;
+    ScreenPicture m_pane;
+    ScreenPicture m_logo;
     double m_scale = 0.0;
 };

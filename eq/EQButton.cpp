@@ -1,12 +1,7 @@
 #include "EQButton.h"
 
-#include "ScreenPicture.h"
-
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
-
-#include <array>
 
 namespace {
 
@@ -18,17 +13,13 @@ const std::array<const char *, 4> kButtonImages = {
     ":EQButton-enable-focus.png",
 };
 
-// The button's picture for a device pixel ratio; QPixmap keeps the loaded files cached.
-QPixmap buttonImage(bool selected, bool enabled, qreal ratio)
-{
-    return screenPixmap(QString::fromLatin1(kButtonImages[size_t(selected) * 2 + size_t(enabled)]), ratio);
-}
-
 } // namespace
 
 EQButton::EQButton(const QString &text, QWidget *parent)
     : QPushButton(text, parent)
 {
+    for (size_t i = 0; i < kButtonImages.size(); ++i)
+        m_images[i] = ScreenPicture(QString::fromLatin1(kButtonImages[i]));
 }
 
 EQButton::~EQButton() = default;
@@ -43,7 +34,8 @@ void EQButton::paintEvent(QPaintEvent *event)
 {
     {
         QPainter painter(this);
-        painter.drawPixmap(rect(), buttonImage(m_selectFlag, m_enableFlag, devicePixelRatioF()));
+        ScreenPicture &image = m_images[size_t(m_selectFlag) * 2 + size_t(m_enableFlag)];
+        painter.drawPixmap(rect(), image.pixmap(devicePixelRatioF()));
         painter.setPen(QPen(Qt::black, 1));
         painter.drawRect(0, 0, width() - 2, height() - 2);
     }

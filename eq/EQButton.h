@@ -1,10 +1,15 @@
 #pragma once
 
+#include "ScreenPicture.h"
+
 #include <QPushButton>
+
+#include <array>
 
 // A numbered band button. It paints one of four images chosen by its two flags (band enabled,
 // band selected), stretched once to its device pixels from the pictures for its device pixel
-// ratio, a black frame and then its number; the owner sets the flags and repaints.
+// ratio, each held for the ratio it was last drawn at, a black frame and then its number; the
+// owner sets the flags and repaints.
 class EQButton : public QPushButton
 {
     Q_OBJECT
@@ -32,4 +37,5 @@ protected:
 private:
     bool m_enableFlag = false;
     bool m_selectFlag = false;
+    std::array<ScreenPicture, 4> m_images;  // by selectFlag * 2 + enableFlag
 };

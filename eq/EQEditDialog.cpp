@@ -14,7 +14,6 @@
 #include "MicEQWidget.h"
 #include "PagePlacement.h"
 #include "PaneFrame.h"
-#include "ScreenPicture.h"
 #include "SeparatorLine.h"
 #include "SignalsLiveGuard.h"
 
@@ -47,6 +46,7 @@ QPushButton *pushButton(QWidget *parent)
 EQEditDialog::EQEditDialog()
     : QDialog(nullptr)
     , m_panel(m_signalsLive)
+    , m_background(QStringLiteral(":Background.png"))
 {
     m_pPicturePane = new PaneFrame(this);
     m_pControlPane = new PaneFrame(this);
@@ -439,13 +439,11 @@ void EQEditDialog::onLPFBoxChanged(double hz)
 
 void EQEditDialog::paintEvent(QPaintEvent *)
 {
-    const QPixmap background = screenPixmap(QStringLiteral(":Background.png"), devicePixelRatioF());
+    const QPixmap &background = m_background.stretched(devicePixelRatioF(), size());
     if (background.isNull())
         return;
-    // Scaled once, to the dialog's device pixels.
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawPixmap(rect(), background);
+    drawDevicePixels(painter, QPointF(), background);
 }
 
 void EQEditDialog::resizeEvent(QResizeEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EQControlPanel.h"
+#include "ScreenPicture.h"
 
 #include <QDialog>
 
@@ -136,6 +137,7 @@ protected:
 
 private:
     EQControlPanel m_panel;
+    ScreenPicture m_background;  // stretched over the dialog
 
     // One identifier of the edited band; 0 when the lookups know none.
     quint32 bandId(quint32 PeqIdRow::*field) const;

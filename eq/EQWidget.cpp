@@ -4,6 +4,7 @@
 #include "EQSet.h"
 #include "EnableButton.h"
 #include "MarkButton.h"
+#include "ScreenPicture.h"
 
 #include <QAction>
 #include <QMenu>
@@ -168,7 +169,7 @@ void EQWidget::paintEvent(QPaintEvent *)
     if (stale || m_redrawLevel <= 2)
         drawCurves();
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_curvePixmap);
+    drawDevicePixels(painter, QPointF(), m_curvePixmap);
     drawMarker(painter);
     m_redrawLevel = 0;
 }

@@ -5,6 +5,7 @@
 #include "EQResponse.h"
 #include "EQSet.h"
 #include "MarkButton.h"
+#include "ScreenPicture.h"
 
 #include <QPainter>
 #include <QRadialGradient>
@@ -133,7 +134,7 @@ void EQWidget::drawGrid()
 
     QPainter painter(&m_gridPixmap);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawPixmap(0, 0, m_axesPixmap);
+    drawDevicePixels(painter, QPointF(), m_axesPixmap);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
     std::fill_n(m_sum.begin(), m_pointCount, 0.0);
@@ -213,7 +214,7 @@ void EQWidget::drawCurves()
         m_curvePixmap = layerPixmap();
     QPainter painter(&m_curvePixmap);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawPixmap(0, 0, m_gridPixmap);
+    drawDevicePixels(painter, QPointF(), m_gridPixmap);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     EQSet *set = eqSet();
     if (!set || !plotUsable())

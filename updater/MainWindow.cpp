@@ -10,7 +10,7 @@
 #include "PCUpdaterApplication.h"
 #include "ParamDialog.h"
 #include "Protocol.h"
-#include "ScreenPicture.h"
+#include "ScreenPictureLabel.h"
 #include "Senders.h"
 #include "UpdaterParams.h"
 #include "UpgradeTexts.h"
@@ -46,7 +46,8 @@ const char kBusyAnimation[] = ":/images/deviceBusy.gif";
 
 constexpr int kMenuBarHeight = 23;
 // The 32 x 32 status pictures are shown scaled to fit within the menu bar.
-constexpr int kStatusIconSize = kMenuBarHeight - 2;
+constexpr int kStatusIconSide = kMenuBarHeight - 2;
+constexpr QSize kStatusIconSize(kStatusIconSide, kStatusIconSide);
 constexpr int kPollStepMs = 100;
 constexpr int kPollSteps = 50;
 constexpr int kImageTimeout = 5;
@@ -74,22 +75,6 @@ bool sendsMcu(int mode)
 bool sendsDsp(int mode)
 {
     return mode == UPGRADE_DSP || mode == UPGRADE_MCU_DSP;
-}
-
-// A status picture at the status size in the device pixels of a label drawn at ratio, scaled
-// once, smoothly.
-QPixmap statusSized(const QPixmap &picture, qreal ratio)
-{
-    const int side = qRound(kStatusIconSize * ratio);
-    QPixmap sized = picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    sized.setDevicePixelRatio(ratio);
-    return sized;
-}
-
-// The status picture for a label drawn at ratio, made from the picture for that ratio.
-QPixmap statusPicture(const char *resource, qreal ratio)
-{
-    return statusSized(screenPixmap(QString::fromLatin1(resource), ratio), ratio);
 }
 
 QString translated(const char *text)
@@ -167,20 +152,19 @@ MainWindow::MainWindow(const FirmwareFiles &files)
     m_pStatusLabel = new QLabel(tr("Disconnected"), m_pUpdateMenuBar);
     m_pStatusLabel->setObjectName(QStringLiteral("StatusLabel"));
     m_pStatusLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_pStatusIconLabel = new QLabel(m_pUpdateMenuBar);
+    m_pStatusIconLabel = new ScreenPictureLabel(m_pUpdateMenuBar);
     m_pStatusIconLabel->setAlignment(Qt::AlignCenter);
-    m_pStatusIconLabel->setPixmap(statusPicture(kDisconnectedIcon, m_pStatusIconLabel->devicePixelRatioF()));
+    m_pStatusIconLabel->setPicture(ScreenPicture(QString::fromLatin1(kDisconnectedIcon)), kStatusIconSize);
 
     m_pProgressBar = new QProgressBar(this);
     m_pProgressBar->setAlignment(Qt::AlignCenter);
 
     m_pLogoDock = new QDockWidget(this);
-    m_pLogoLabel = new QLabel(m_pLogoDock);
-    const QPixmap logo = screenPixmap(QString::fromLatin1(kLogo), m_pLogoLabel->devicePixelRatioF());
-    m_pLogoLabel->setPixmap(logo);
+    m_pLogoLabel = new ScreenPictureLabel(m_pLogoDock);
+    m_pLogoLabel->setPicture(ScreenPicture(QString::fromLatin1(kLogo)));
     m_pLogoDock->setWidget(m_pLogoLabel);
     m_pLogoDock->setTitleBarWidget(new QWidget(m_pLogoDock));
-    const QSize logoSize = logicalSize(logo);
+    const QSize logoSize = logicalSize(m_pLogoLabel->pixmap(Qt::ReturnByValue));
     m_logoWidth = logoSize.width();
     m_logoHeight = logoSize.height();
     m_pLogoDock->setFixedSize(m_logoWidth, m_logoHeight);
@@ -254,16 +238,19 @@ void MainWindow::updateStatus()
         if (m_pBusyMovie)
             m_pBusyMovie->stop();
         const char *icon = m_upgradeState == STATE_CONNECTED ? kConnectedIcon : kDisconnectedIcon;
-        m_pStatusIconLabel->setPixmap(statusPicture(icon, m_pStatusIconLabel->devicePixelRatioF()));
+        m_pStatusIconLabel->setPicture(ScreenPicture(QString::fromLatin1(icon)), kStatusIconSize);
         m_pProgressBar->setValue(0);
         return;
     }
+    // The frames replace the still picture, also on another screen.
+    m_pStatusIconLabel->setPicture(ScreenPicture());
     if (!m_pBusyMovie) {
         // The busy animation for the screen, each frame shown as a status picture.
         const QString file = screenFile(QString::fromLatin1(kBusyAnimation), m_pStatusIconLabel->devicePixelRatioF()).name;
         m_pBusyMovie = new QMovie(file, QByteArray(), this);
         connect(m_pBusyMovie, &QMovie::frameChanged, this, [this] {
-            m_pStatusIconLabel->setPixmap(statusSized(m_pBusyMovie->currentPixmap(), m_pStatusIconLabel->devicePixelRatioF()));
+            m_pStatusIconLabel->setPixmap(
+                fittedPixmap(m_pBusyMovie->currentPixmap(), kStatusIconSize, m_pStatusIconLabel->devicePixelRatioF()));
         });
     }
     if (m_pBusyMovie->state() == QMovie::NotRunning)

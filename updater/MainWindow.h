@@ -15,6 +15,7 @@ class QMenuBar;
 class QMovie;
 class QProgressBar;
 class QShortcut;
+class ScreenPictureLabel;
 
 // Where a run takes its images from while the expert menu is hidden.
 struct FirmwareFiles
@@ -90,12 +91,12 @@ private:
     quint32 m_mcuVersion = 0;
     quint32 m_dspVersion = 0;
     QLabel *m_pStatusLabel = nullptr;
-    QLabel *m_pStatusIconLabel = nullptr;
+    ScreenPictureLabel *m_pStatusIconLabel = nullptr;
     FitLabel *m_pWarningLabel = nullptr;
     UpgradeState m_upgradeState = STATE_DISCONNECTED;
     QProgressBar *m_pProgressBar = nullptr;
     QDockWidget *m_pLogoDock = nullptr;
-    QLabel *m_pLogoLabel = nullptr;
+    ScreenPictureLabel *m_pLogoLabel = nullptr;
     int m_logoWidth = 0;
     int m_logoHeight = 0;
     QMovie *m_pBusyMovie = nullptr;  // its frames shown on the status icon label while upgrading

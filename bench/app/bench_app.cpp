@@ -3,10 +3,16 @@
 // unplugged), resident memory once shown, and the wakeups and CPU of the idle program, offline
 // and logged in. Then, in this process, the window as main() builds it: a tab switch with its
 // refresh and repaint, and a full language switch.
+//
+// With the argument "scales", on the platform and desktop scale it is run with (scripts/bench.sh
+// runs it at 100 % and 150 % on an X server), the figures that grow with the scale: a repaint
+// over the window's background, the EQ curve's repaint in the window, and the CPU of the program
+// idle offline and logged in with the device reporting a slider's value 20 times a second.
 
 #include "AppStyle.h"
 #include "BenchReport.h"
 #include "MainWidget.h"
+#include "PresetEQWidget.h"
 #include "ProgramProcess.h"
 #include "SimDevice.h"
 #include "TL450Application.h"
@@ -18,9 +24,12 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -34,17 +43,21 @@ constexpr int kStarts = 10;
 constexpr int kSwitches = 100;
 constexpr int kSettleMs = 1000;
 constexpr int kIdleMs = 10000;
+constexpr int kReportMs = 50;
 
 const QByteArray kShown("PROBE: shown TL450 - Zeltrano Entertainment");
 
 const QByteArray kLoggedIn("PROBE: closed ParamDialog");
 
+// On the platform this process runs on.
 std::unique_ptr<ProgramProcess> startControlProgram(const QString &folder)
 {
     return std::make_unique<ProgramProcess>(
         QStringLiteral(CONTROL_PROGRAM),
         QStringList{QStringLiteral(SIM_PRELOAD), QStringLiteral(BOX_ANSWER_PRELOAD), QStringLiteral(PROBE_PRELOAD)},
-        QStringList{QStringLiteral("TL450SIM_UNPLUGGED=1")}, folder);
+        QStringList{QStringLiteral("TL450SIM_UNPLUGGED=1"),
+                    QStringLiteral("QT_QPA_PLATFORM=") + QGuiApplication::platformName()},
+        folder);
 }
 
 QByteArray procFile(qint64 pid, const QString &name)
@@ -142,6 +155,17 @@ qint64 wakeupsBetween(const IdleUse &start, const IdleUse &end, const QString &t
     return wakeups;
 }
 
+// The CPU of all threads in percent of one core while the step runs.
+template<typename Step>
+double cpuPercentDuring(const ProgramProcess &program, Step step)
+{
+    QElapsedTimer clock;
+    const double start = cpuMs(program.processId());
+    clock.start();
+    step();
+    return (cpuMs(program.processId()) - start) / double(clock.elapsed()) * 100.0;
+}
+
 // Wakeups a second of the whole program and of its GUI thread, and its CPU, over kIdleMs of rest.
 void reportIdle(const ProgramProcess &program, const std::string &state, BenchGoal programGoal, BenchGoal guiGoal)
 {
@@ -161,36 +185,109 @@ void reportIdle(const ProgramProcess &program, const std::string &state, BenchGo
                 note + ", all threads", 2);
 }
 
+// The program with its window shown, or null.
+std::unique_ptr<ProgramProcess> shownProgram(const QString &folder)
+{
+    auto program = startControlProgram(folder);
+    if (!program->waitForOutput(kShown)) {
+        std::fprintf(stderr, "TL450 did not show its window:\n%s\n", program->diagnosis().constData());
+        return nullptr;
+    }
+    return program;
+}
+
+// Logged in as DJ: in English, the device is plugged in, its detection opens the login dialog,
+// Connect starts the reading. Null when that fails.
+std::unique_ptr<ProgramProcess> loggedInProgram(const QString &folder)
+{
+    auto program = shownProgram(folder);
+    if (!program)
+        return nullptr;
+    program->send("click m_pEnglishButton");
+    program->send("plug");
+    if (!program->waitForNext("PROBE: opened UserLoginDialog"))
+        return nullptr;
+    program->send("click Connect");
+    if (!program->waitForNext(kLoggedIn)) {
+        std::fprintf(stderr, "TL450 did not log in:\n%s\n", program->diagnosis().constData());
+        return nullptr;
+    }
+    return program;
+}
+
 bool measureIdleOffline()
 {
     QTemporaryDir folder;
-    auto program = startControlProgram(folder.path());
-    if (!program->waitForOutput(kShown)) {
-        std::fprintf(stderr, "TL450 did not show its window:\n%s\n", program->diagnosis().constData());
+    auto program = shownProgram(folder.path());
+    if (!program)
         return false;
-    }
     reportIdle(*program, "offline", BenchGoal::atMost(30), BenchGoal::none());
     return program->quit();
 }
 
-// Logged in as DJ: in English, the device is plugged in, its detection opens the login dialog,
-// Connect starts the reading.
 bool measureIdleConnected()
 {
     QTemporaryDir folder;
-    auto program = startControlProgram(folder.path());
-    if (!program->waitForOutput(kShown))
+    auto program = loggedInProgram(folder.path());
+    if (!program)
         return false;
-    program->send("click m_pEnglishButton");
-    program->send("plug");
-    if (!program->waitForNext("PROBE: opened UserLoginDialog"))
+    reportIdle(*program, "connected", BenchGoal::none(), BenchGoal::atMost(30));
+    return program->quit();
+}
+
+// The desktop's scale as it ends the name of a figure measured at each scale.
+std::string atScale(qreal ratio)
+{
+    return " at " + std::to_string(qRound(ratio * 100)) + " %";
+}
+
+// Above 100 %: at most factor times the figure's value at 100 %.
+BenchGoal scaledGoal(const std::string &figure, qreal ratio, double factor)
+{
+    const std::optional<double> base = benchBaseline(figure + atScale(1));
+    return ratio > 1 && base ? BenchGoal::atMost(factor * *base) : BenchGoal::none();
+}
+
+bool measureIdleOfflineAtScale(qreal ratio)
+{
+    QTemporaryDir folder;
+    auto program = shownProgram(folder.path());
+    if (!program)
         return false;
-    program->send("click Connect");
-    if (!program->waitForNext(kLoggedIn)) {
-        std::fprintf(stderr, "TL450 did not log in:\n%s\n", program->diagnosis().constData());
+    QThread::msleep(kSettleMs);
+    const double cpu = cpuPercentDuring(*program, [] { QThread::msleep(kIdleMs); });
+    benchReport("TL450 offline and idle, CPU" + atScale(ratio), cpu, "%",
+                ratio > 1 ? BenchGoal::atMost(0.3) : BenchGoal::none(),
+                "over " + std::to_string(kIdleMs / 1000) + " s, all threads", 2);
+    return program->quit();
+}
+
+// The music page shown, the device reports its volume, another value each time, every kReportMs.
+bool measureReportsAtScale(qreal ratio)
+{
+    QTemporaryDir folder;
+    auto program = loggedInProgram(folder.path());
+    if (!program)
+        return false;
+    QThread::msleep(kSettleMs);
+    bool reported = true;
+    const double cpu = cpuPercentDuring(*program, [&] {
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; reported && i < kIdleMs / kReportMs; ++i) {
+            const QByteArray report = "report 00010000 " + QByteArray::number(-12 - i % 2);
+            program->send(report);
+            reported = program->waitForNext("PROBE: " + report + '\n');
+            QThread::msleep(ulong(std::max<qint64>(0, qint64(i + 1) * kReportMs - clock.elapsed())));
+        }
+    });
+    if (!reported) {
+        std::fprintf(stderr, "TL450 did not take the reports:\n%s\n", program->diagnosis().constData());
         return false;
     }
-    reportIdle(*program, "connected", BenchGoal::none(), BenchGoal::atMost(30));
+    const std::string figure = "TL450 connected, the music volume reported 20 times a second, CPU";
+    benchReport(figure + atScale(ratio), cpu, "%", scaledGoal(figure, ratio, 2),
+                "over " + std::to_string(kIdleMs / 1000) + " s, all threads; 150 %: at most twice the 100 % figure", 2);
     return program->quit();
 }
 
@@ -209,7 +306,9 @@ std::vector<long long> timeSteps(Step step)
     return times;
 }
 
-void measureSwitches(TL450Application &app)
+// The window as main() builds it, shown, offline.
+template<typename Measure>
+void withMainWindow(TL450Application &app, Measure measure)
 {
     SimDevice::instance().unplug();
     g_pApp = &app;
@@ -218,8 +317,17 @@ void measureSwitches(TL450Application &app)
     g_pMainWidget = &window;
     window.show();
     app.refreshEQ();
+    QElapsedTimer clock;
+    clock.start();
+    while (!window.windowHandle()->isExposed() && clock.elapsed() < kSettleMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     QCoreApplication::processEvents();
+    measure(window);
+    g_pDeviceThread->stop(5000);
+}
 
+void measureSwitches(MainWidget &window)
+{
     auto *tabs = window.findChild<TL450TabWidget *>(QStringLiteral("m_pTabWidget"));
     benchReportNs("tab switch with its refresh and repaint",
                   timeSteps([tabs](int i) { tabs->setCurrentIndex((i + 1) % tabs->count()); }), BenchGoal::below(16));
@@ -228,18 +336,39 @@ void measureSwitches(TL450Application &app)
                               window.findChild<QPushButton *>(QStringLiteral("m_pChineseButton"))};
     benchReportNs("language switch with its repaint", timeSteps([&buttons](int i) { buttons[i % 2]->click(); }),
                   BenchGoal::below(50));
+}
 
-    g_pDeviceThread->stop(5000);
+// A widget's repaint in the window, at the window's scale; above 100 % at most 2.5 times the
+// 100 % figure (2.25 times the pixels).
+void reportRepaint(QWidget *widget, const std::string &figure, qreal ratio)
+{
+    const std::vector<long long> ns = timeSteps([widget](int) { widget->repaint(); });
+    benchReportNs(figure + atScale(ratio), ns, scaledGoal(figure, ratio, 2.5));
+}
+
+void measureRepaintsAtScale(MainWidget &window)
+{
+    const qreal ratio = window.devicePixelRatioF();
+    reportRepaint(window.findChild<QLabel *>(QStringLiteral("m_pPresetNameLabel")),
+                  "repaint of the preset name over the window background", ratio);
+    reportRepaint(window.findChild<PresetEQWidget *>(), "EQ curve repaint in the main window", ratio);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool scales = argc > 1 && qstrcmp(argv[1], "scales") == 0;
+    if (!scales)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     TL450Application app(argc, argv);
+    if (scales) {
+        withMainWindow(app, measureRepaintsAtScale);
+        const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+        return measureIdleOfflineAtScale(ratio) && measureReportsAtScale(ratio) ? 0 : 1;
+    }
     if (!measureStarts() || !measureIdleOffline() || !measureIdleConnected())
         return 1;
-    measureSwitches(app);
+    withMainWindow(app, measureSwitches);
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "PasswordSettingDialog.h"
 #include "PixmapImage.h"
 #include "RecallDialog.h"
+#include "ScreenPicture.h"
 #include "SimDevice.h"
 #include "SliderCaption.h"
 #include "SpeakerEQEditDialog.h"
@@ -1580,7 +1581,7 @@ void TestMainWindow::picturesDrawnForTheScreen_data()
 // On a scaled screen each picture is the one drawn at twice its size, drawn once to the device
 // pixels it covers: the window's background stretched over its frame, the top bar's logo
 // unscaled with its backing colour keyed out, a band button's lamp stretched over the button.
-// At 100 % each is the picture it always was.
+// At 100 % each is the picture it always was. Painted again, none is decoded again.
 void TestMainWindow::picturesDrawnForTheScreen()
 {
     QFETCH(PicturePlace, place);
@@ -1605,6 +1606,10 @@ void TestMainWindow::picturesDrawnForTheScreen()
             p.drawPixmap(QRect(QPoint(), widget->size()), shown);
     });
     QCOMPARE(differingPixels(pixmapImage(widget->grab()), want, area), 0);
+    // Painted again at its ratio, the picture is not decoded again.
+    const int decodes = ScreenPicture::decodeCount();
+    widget->grab();
+    QCOMPARE(ScreenPicture::decodeCount(), decodes);
 }
 
 void TestMainWindow::boxTextsOutlastAPendingLanguageChange_data()

@@ -9,6 +9,7 @@
 #include "PixmapImage.h"
 #include "TL450Application.h"
 #include "TL450TabWidget.h"
+#include "WindowOnScreen.h"
 #include "YesNoQuestion.h"
 
 #include <QAction>
@@ -228,6 +229,11 @@ void TestWindowShell::systemDiagramShowsWholePicture()
             QVERIFY(box->width() >= picture.width() && box->height() >= picture.height());
             QVERIFY(shown->geometry().bottom() < buttons->geometry().top());
             QCOMPARE(buttonTexts(buttons), QStringList{ok});
+            // Moved to a screen of another ratio, the picture for that ratio.
+            const qreal other = shown->devicePixelRatioF() + 0.5;
+            const OtherScreenRatio moved(box, other);
+            QCOMPARE(pixmapImage(shown->pixmap(Qt::ReturnByValue)),
+                     pixmapImage(QPixmap(pictureFor(QStringLiteral(":SystemDiagram.png"), other))));
         }();
         buttons->button(QDialogButtonBox::Ok)->click();
         return true;

@@ -13,10 +13,12 @@
 #include "PaneFrame.h"
 #include "PixmapImage.h"
 #include "QueuedMessages.h"
+#include "ScreenPicture.h"
 #include "SpeakerEQEditDialog.h"
 #include "TL450Application.h"
 #include "TypedEQValue.h"
 #include "TypedValue.h"
+#include "WindowOnScreen.h"
 
 #include <QBitmap>
 #include <QComboBox>
@@ -31,6 +33,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -662,30 +665,37 @@ void TestEQEditDialog::picturesDrawnForTheScreen_data()
     QTest::addColumn<Drawn>("drawn");
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QRect>("area");  // compared, in the widget's coordinates
+    QTest::addColumn<qreal>("moved");  // added to the ratio when the shown dialog moves to another screen
     const PicturePlace dialog = [](EQEditDialog &editor) -> QWidget * { return &editor; };
     const PicturePlace pane = [](EQEditDialog &editor) -> QWidget * { return editor.m_pPicturePane; };
     // Left of the current preset's label, below the frame's rounded corner.
     QTest::newRow("background") << QStringLiteral("plain") << dialog << QStringLiteral(":Background.png") << Drawn::Stretched << QPoint()
-                                << QRect(0, 0, 5, 700);
+                                << QRect(0, 0, 5, 700) << 0.0;
     QTest::newRow("preset frame")
         << QStringLiteral("plain") << PicturePlace([](EQEditDialog &editor) -> QWidget * {
                return static_cast<TypeEditor &>(editor).m_pPresetFrame;
            })
-        << QStringLiteral(":FrameBackground.png") << Drawn::Tiled << QPoint() << QRect(6, 15, 14, 130);
+        << QStringLiteral(":FrameBackground.png") << Drawn::Tiled << QPoint() << QRect(6, 15, 14, 130) << 0.0;
     // The 255 x 370 pane centres the 200 x 300 picture and sets the 96 x 24 badge 10 px above its
     // bottom, 7 px from its left.
     QTest::newRow("microphone") << QStringLiteral("mic") << pane << QStringLiteral(":Mic.png") << Drawn::RedKeyedAt << QPoint(27, 35)
-                                << QRect(0, 0, 255, 370);
+                                << QRect(0, 0, 255, 370) << 0.0;
     QTest::newRow("microphone badge") << QStringLiteral("mic") << pane << QStringLiteral(":Mic-logo.png") << Drawn::RedKeyedAt << QPoint(7, 336)
-                                      << QRect(0, 0, 255, 370);
+                                      << QRect(0, 0, 255, 370) << 0.0;
     QTest::newRow("speaker") << QStringLiteral("speaker") << pane << QStringLiteral(":Speaker.png") << Drawn::RedKeyedAt << QPoint(27, 35)
-                             << QRect(0, 0, 255, 370);
+                             << QRect(0, 0, 255, 370) << 0.0;
+    QTest::newRow("microphone on another screen")
+        << QStringLiteral("mic") << pane << QStringLiteral(":Mic.png") << Drawn::RedKeyedAt << QPoint(27, 35)
+        << QRect(0, 0, 255, 370) << 0.5;
+    QTest::newRow("background on another screen") << QStringLiteral("plain") << dialog << QStringLiteral(":Background.png")
+                                                  << Drawn::Stretched << QPoint() << QRect(0, 0, 5, 700) << 0.5;
     QTest::newRow("speaker badge") << QStringLiteral("speaker") << pane << QStringLiteral(":Speaker-logo.png") << Drawn::RedKeyedAt
-                                   << QPoint(7, 336) << QRect(0, 0, 255, 370);
+                                   << QPoint(7, 336) << QRect(0, 0, 255, 370) << 0.0;
 }
 
 // On a scaled screen each picture of the editor is the one drawn at twice its size, drawn
-// once to the device pixels it covers; at 100 % the one it always was.
+// once to the device pixels it covers; at 100 % the one it always was. Moved to a screen of
+// another ratio, the picture for that one. Painted again, none is decoded again.
 void TestEQEditDialog::picturesDrawnForTheScreen()
 {
     QFETCH(QString, editor);
@@ -694,11 +704,15 @@ void TestEQEditDialog::picturesDrawnForTheScreen()
     QFETCH(Drawn, drawn);
     QFETCH(QPoint, at);
     QFETCH(QRect, area);
+    QFETCH(qreal, moved);
 
     EQSet set = typeEQ(MicTab);
     const std::unique_ptr<EQEditDialog> dialog = makeEditor(editor, set);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    std::optional<OtherScreenRatio> other;
+    if (moved > 0)
+        other.emplace(dialog.get(), dialog->devicePixelRatioF() + moved);
     QWidget *widget = place(*dialog);
     const qreal ratio = widget->devicePixelRatioF();
     QPixmap shown(pictureFor(picture, ratio));
@@ -717,6 +731,9 @@ void TestEQEditDialog::picturesDrawnForTheScreen()
         }
     });
     QCOMPARE(differingPixels(pixmapImage(widget->grab()), want, area), 0);
+    const int decodes = ScreenPicture::decodeCount();
+    widget->grab();
+    QCOMPARE(ScreenPicture::decodeCount(), decodes);
 }
 
 void TestEQEditDialog::lineUnderTheBandButtons_data()

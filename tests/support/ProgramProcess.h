@@ -1,10 +1,11 @@
 #pragma once
 
-// ProgramProcess: a built program started as a user starts it, offscreen, with helper
-// libraries preloaded (the simulated TL450, the box answerer, the probe), with a temporary
-// folder that the programs of this process share and nothing else, and optionally in a working
-// folder of its own; everything it writes on stderr is collected. With the box answerer
-// and the probe preloaded, lines written on stdin are the probe's commands (ProgramDriver).
+// ProgramProcess: a built program started as a user starts it, offscreen unless its environment
+// names another platform, with helper libraries preloaded (the simulated TL450, the box
+// answerer, the probe), with a temporary folder that the programs of this process share and
+// nothing else, and optionally in a working folder of its own; everything it writes on stderr
+// is collected. With the box answerer and the probe preloaded, lines written on stdin are the
+// probe's commands (ProgramDriver).
 
 #include <QByteArray>
 #include <QProcess>
@@ -17,7 +18,8 @@ class ProgramProcess
 public:
     static constexpr int kWaitMs = 30000;
 
-    // environment: "NAME=value" settings added to the test's own environment.
+    // environment: "NAME=value" settings added to the test's own environment, QT_QPA_PLATFORM
+    // among them.
     ProgramProcess(const QString &program, const QStringList &preloads, const QStringList &environment = {},
                    const QString &workingDirectory = {});
     // Kills the program when it still runs.

@@ -206,6 +206,15 @@ void TestUpdaterWindow::disconnectedFits()
     const QPixmap shown = logo->pixmap(Qt::ReturnByValue);
     QCOMPARE(pixmapImage(shown), pixmapImage(QPixmap(pictureFor(QStringLiteral(":/images/logo_big.png"), ratio))));
     QCOMPARE(QSizeF(shown.size()) / shown.devicePixelRatio(), QSizeF(118, 120));
+
+    // Moved to a screen of another ratio, both are the pictures for that ratio.
+    const qreal other = ratio + 0.5;
+    const OtherScreenRatio moved(m_window.get(), other);
+    const QPixmap otherStatus = icon->pixmap(Qt::ReturnByValue);
+    QCOMPARE(otherStatus.devicePixelRatio(), other);
+    QCOMPARE(otherStatus.size(), QSize(21, 21) * other);
+    QCOMPARE(pixmapImage(logo->pixmap(Qt::ReturnByValue)),
+             pixmapImage(QPixmap(pictureFor(QStringLiteral(":/images/logo_big.png"), other))));
 }
 
 // On a screen too small for the window at the desktop's factor, the window and its frame fill
