@@ -36,19 +36,21 @@ void setScreenFactor(QScreen *screen, qreal factor)
 const char *const kDpiScalingSwitches[] = {"QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING"};
 
 // Turns Qt's dpi scaling back on where the environment turned it off, every screen keeping its
-// factor: point texts then grow with the factor alone, as the layout does. The variables stay
-// unset, so Qt keeps to it when it looks at them again (on a change of a screen's dpi).
+// factor: point texts then grow with the factor alone, as the layout does. Qt reads the
+// variables only here and on a change of a screen's dpi, which puts the desktop's factors back
+// anyway; so they are set again afterwards, and the programs this one starts get the
+// environment the desktop gave.
 void scaleTextsByFactor()
 {
-    bool off = false;
+    QHash<const char *, QByteArray> off;
     for (const char *name : kDpiScalingSwitches) {
         bool set = false;
         if (qEnvironmentVariableIntValue(name, &set) < 1 && set) {
+            off.insert(name, qgetenv(name));
             qunsetenv(name);
-            off = true;
         }
     }
-    if (!off)
+    if (off.isEmpty())
         return;
     QHash<QScreen *, qreal> factors;
     for (QScreen *screen : QGuiApplication::screens())
@@ -58,6 +60,8 @@ void scaleTextsByFactor()
         if (!qFuzzyCompare(factor.value(), QHighDpiScaling::factor(factor.key())))
             setScreenFactor(factor.key(), factor.value());
     }
+    for (auto variable = off.cbegin(); variable != off.cend(); ++variable)
+        qputenv(variable.key(), variable.value());
 }
 
 void fitScreen(QScreen *screen, const QSize &window, const QMargins &frame, DesktopFactors &desktops)

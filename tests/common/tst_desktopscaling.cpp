@@ -68,10 +68,14 @@ private slots:
     void pluggedScreenFitted_data();
     void pluggedScreenFitted();
     void screenPluggedInAgainFitted();
+
+private:
+    QByteArray m_dpiScalingSwitch;
 };
 
 void TestDesktopScaling::initTestCase()
 {
+    m_dpiScalingSwitch = qgetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
     DesktopScaling::fitScreens(kWindow);
 }
 
@@ -129,6 +133,8 @@ void TestDesktopScaling::startScreenFitted()
     const QScreen *screen = QGuiApplication::primaryScreen();
     QCOMPARE(screen->devicePixelRatio(), fittedFactor(screen));
     QCOMPARE(screen->logicalDotsPerInch(), 96.0);
+    // What the programs it starts inherit is the desktop's.
+    QCOMPARE(qgetenv("QT_AUTO_SCREEN_SCALE_FACTOR"), m_dpiScalingSwitch);
 }
 
 void TestDesktopScaling::pluggedScreenFitted_data()
