@@ -1,5 +1,7 @@
 #include "ScreenPicture.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -10,6 +12,29 @@
 namespace {
 
 int g_decodeCount = 0;
+
+// Each file decoded once for the program, its pixels shared by every holder of the picture;
+// released with the application object.
+QHash<QString, QPixmap> *g_decodedFiles = nullptr;
+
+void releaseDecodedFiles()
+{
+    delete g_decodedFiles;
+    g_decodedFiles = nullptr;
+}
+
+QPixmap decodedPixmap(const QString &fileName, qreal ratio)
+{
+    if (!g_decodedFiles) {
+        g_decodedFiles = new QHash<QString, QPixmap>;
+        qAddPostRoutine(releaseDecodedFiles);
+    }
+    const QString file = screenFile(fileName, ratio).name;
+    auto decoded = g_decodedFiles->constFind(file);
+    if (decoded == g_decodedFiles->cend())
+        decoded = g_decodedFiles->insert(file, screenPixmap(fileName, ratio));
+    return *decoded;
+}
 
 } // namespace
 
@@ -80,7 +105,7 @@ ScreenPicture::ScreenPicture(const QString &fileName, Finish finish)
 const QPixmap &ScreenPicture::pixmap(qreal ratio)
 {
     if (ratio != m_ratio && !isEmpty()) {
-        m_pixmap = screenPixmap(m_fileName, ratio);
+        m_pixmap = decodedPixmap(m_fileName, ratio);
         if (m_finish && !m_pixmap.isNull())
             m_finish(m_pixmap);
         m_ratio = ratio;

@@ -47,9 +47,9 @@ QPixmap fittedPixmap(const QPixmap &picture, const QSize &size, qreal ratio);
 // engine takes its slow scaled path wherever the clip is not one rectangle.
 void drawDevicePixels(QPainter &painter, const QPointF &at, const QPixmap &picture);
 
-// One picture held decoded for the device pixel ratio it was last asked for: its file is
-// decoded again only when the ratio changes, so painting it again decodes nothing. Its
-// stretched or fitted form is held the same way, for its ratio and size.
+// One picture held decoded for the device pixel ratio it was last asked for: painting it again
+// decodes nothing, and each file is decoded once for the program, its pixels shared by every
+// holder of the picture. Its stretched or fitted form is held for its ratio and size.
 class ScreenPicture
 {
 public:

@@ -695,7 +695,8 @@ void TestEQEditDialog::picturesDrawnForTheScreen_data()
 
 // On a scaled screen each picture of the editor is the one drawn at twice its size, drawn
 // once to the device pixels it covers; at 100 % the one it always was. Moved to a screen of
-// another ratio, the picture for that one. Painted again, none is decoded again.
+// another ratio, the picture for that one. Painted again, or by a second editor, none is
+// decoded again.
 void TestEQEditDialog::picturesDrawnForTheScreen()
 {
     QFETCH(QString, editor);
@@ -733,6 +734,14 @@ void TestEQEditDialog::picturesDrawnForTheScreen()
     QCOMPARE(differingPixels(pixmapImage(widget->grab()), want, area), 0);
     const int decodes = ScreenPicture::decodeCount();
     widget->grab();
+    QCOMPARE(ScreenPicture::decodeCount(), decodes);
+    if (moved > 0)
+        return;
+    // A second editor shows the pictures the first has decoded.
+    const std::unique_ptr<EQEditDialog> second = makeEditor(editor, set);
+    second->show();
+    QVERIFY(QTest::qWaitForWindowExposed(second.get()));
+    second->grab();
     QCOMPARE(ScreenPicture::decodeCount(), decodes);
 }
 
