@@ -2,8 +2,8 @@
 # Builds the tree and runs every benchmark under build/bench (or $BUILD_DIR/bench), offscreen,
 # then prints one table of their figures: figure, measured value, goal, verdict, note.
 # The benchmarks in scaled_runs run again with their arguments at 100 % and at 150 % on the
-# tests' X server, the 150 % run setting its goals from the 100 % figures; the table shows each
-# such figure at both scales side by side.
+# tests' X server, the 150 % run setting its relative goals from the 100 % figures; the table
+# shows each such figure at both scales, one under the other.
 # Arguments are names of benchmarks to run (e.g. bench_taskrun); none runs them all.
 # Fails when a benchmark fails to run or a figure misses its goal.
 set -euo pipefail
