@@ -1643,11 +1643,17 @@ void TestConnection::unplugAtAnEditorsBoxKeepsTheRole()
     bool unplugged = false;
     int logins = 0;
     boxes.setPolicy([&](const BoxAnswerer::Box &box) {
-        if (box.text != notEditable || logins == 0 || unplugTried)
+        if (box.text != notEditable || logins == 0)
             return BoxAnswerer::Answer(BoxAnswerer::Accept);
-        unplugTried = true;
-        unplugged = unplugAndAwaitRemoval();
-        return BoxAnswerer::Answer(BoxAnswerer::Leave); // asked again once the removal is handled
+        if (!unplugTried) {
+            unplugTried = true;
+            unplugged = unplugAndAwaitRemoval();
+        }
+        // Open until the window has handled the removal, whose box opens over this one; asked
+        // again when that box closes.
+        if (unplugged && !shownBoxTexts(boxes).contains(kDisconnected))
+            return BoxAnswerer::Answer(BoxAnswerer::Leave);
+        return BoxAnswerer::Answer(BoxAnswerer::Accept);
     });
     bool editorOpen = false;
     boxes.onDialog<TypeEQEditDialog>([&](TypeEQEditDialog *) {
